@@ -1,0 +1,295 @@
+#pragma once
+// The engine: the current scene, its objects, time, and the frame loop.
+//
+// One frame, in this order (Engine::step):
+//   1. input          the touch list and back key of this frame (Input::beginFrame)
+//   2. UI events      the UI event system (pointer over UI, selection, clicks)       [system]
+//   3. pointer        press / drag / release reports on colliders                      [system]
+//   4. frame steps    start hooks of new components, then frame steps in hierarchy order
+//   5. routines       delayed routines and operations invoked by name
+//   6. tweens                                                                           [system]
+//   7. physics        the physics step, then trigger and collision reports              [system]
+//   8. animation                                                                        [system]
+//   9. particles                                                                        [system]
+//  10. drawing        visibility reports and drawing                                    [system]
+//  11. end of frame   deferred and delayed destruction, then a requested scene load
+// Modules (physics, tweens, drawing...) plug in as systems: Engine::system<S>() creates S on
+// first use and steps it in the phase S::kPhase.
+//
+// Only one engine exists at a time; Engine::current() reaches it from game code.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+struct RoutineState;
+class SceneLoadOperation;
+struct InvokeEntry;
+struct SceneFile;
+
+enum class FramePhase { UIEvents, Pointer, Tweens, Physics, Animation, Particles, Drawing };
+
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // Called once a frame in the system's phase.
+    virtual void step(Engine& engine) = 0;
+    // Called after a scene was replaced (the objects of the old scene are gone).
+    virtual void onSceneChanged(Engine& /*engine*/) {}
+};
+
+struct Time {
+    double time = 0;            // scaled seconds since the engine started
+    double unscaledTime = 0;    // real seconds since the engine started
+    float deltaTime = 0;        // scaled seconds of this frame
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;        // 0 freezes scaled waits, tweens and physics
+    long frameCount = 0;        // frames stepped so far (the current frame's number, from 1)
+};
+
+class Engine {
+public:
+    // `contentDir` is the folder with scenes/, templates/, art/, audio/, anim/.
+    explicit Engine(std::filesystem::path contentDir = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    // ---- the frame ----
+    // Runs one frame of `realSeconds` of real time (scaled by the time scale).
+    void step(float realSeconds);
+    const Time& time() const { return time_; }
+    float timeScale() const { return time_.timeScale; }
+    void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    const std::filesystem::path& contentDir() const { return contentDir_; }
+
+    // ---- objects ----
+    // A new active object under `parent` (nullptr = the scene root), at the parent's origin.
+    SceneObject& createObject(const std::string& name, SceneObject* parent = nullptr);
+    // Destroys at the end of this frame (or after `delaySeconds` of scaled time).
+    void destroy(SceneObject& object, float delaySeconds = 0);
+    void destroy(Component& component, float delaySeconds = 0);
+    // Destroys at once: hooks run now and references read as empty; memory is freed at the end of the frame.
+    void destroyNow(SceneObject& object);
+    void destroyNow(Component& component);
+    // Keeps a root object (a non-root object is first moved to the root) through scene loads.
+    void markSurvivesSceneLoad(SceneObject& object);
+    bool survivesSceneLoad(const SceneObject& object) const { return object.survivesSceneLoad_; }
+    // For components that live across scenes: the first instance is kept and survives scene
+    // loads; a later copy's object is destroyed at once. Returns true when `self` is the keeper.
+    template <class T>
+    bool keepFirstInstance(T& self, Ref<T>& instance);
+
+    // Root objects of the current scene, then those that survive scene loads.
+    std::vector<SceneObject*> roots() const;
+    const std::vector<std::unique_ptr<SceneObject>>& sceneRoots() const { return sceneRoots_; }
+    const std::vector<std::unique_ptr<SceneObject>>& survivingRoots() const { return survivingRoots_; }
+    // Every object, in hierarchy order (scene roots first, then surviving ones), inactive ones too.
+    std::vector<SceneObject*> allObjects() const;
+    // First active object with that name (or "A/B" path from a root), or nullptr.
+    SceneObject* find(const std::string& nameOrPath) const;
+    SceneObject* findWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* findComponent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> findComponents(bool includeInactive = false) const;
+
+    // ---- scenes ----
+    // Name of the active scene ("" before the first load).
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    // The scene file's top-level values (reference resolution, orientation).
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    // Replaces the current scene at the end of this frame. Unknown names are logged and ignored.
+    void loadScene(const std::string& name);
+    // Replaces the current scene now; for hosts and tests between frames, never inside a hook.
+    bool loadSceneNow(const std::string& name);
+    // Loads in the background: the file is read and parsed over the next frames while the
+    // current scene runs on, then the scene is replaced at the end of a frame.
+    std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
+    // Builds a scene from an already parsed file (tests build scenes in code or from strings).
+    bool loadSceneFrom(const SceneFile& file);
+    // Starts an empty scene with that name (tests that build objects in code).
+    void newEmptyScene(const std::string& name);
+    // Path of the file of a scene by name, or empty when unknown.
+    std::filesystem::path sceneFilePath(const std::string& name) const;
+    // Raised after a scene has been loaded, with its name (after onSceneLoaded of survivors).
+    // Game-wide listeners (not components) use it.
+    std::vector<std::function<void(const std::string&)>> afterSceneLoad;
+
+    // ---- templates (copies made at run time) ----
+    // A copy of the template file (relative to the content folder, "templates/cup.json").
+    SceneObject* instantiate(const std::string& templatePath, SceneObject* parent = nullptr);
+    SceneObject* instantiate(const std::string& templatePath, Vec3 worldPosition, const Quat& rotation,
+                             SceneObject* parent = nullptr);
+    // A copy of a live object with its reflected fields (references inside the copied subtree
+    // point into the copy).
+    SceneObject* instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    SceneObject* instantiate(const SceneObject& original, Vec3 worldPosition, const Quat& rotation,
+                             SceneObject* parent = nullptr);
+
+    // ---- systems ----
+    template <class S>
+    S& system();
+    template <class S>
+    S* systemIfCreated() const;
+
+    // ---- used by SceneObject and Component ----
+    void componentAttached(Component& c);
+    void objectActivated(SceneObject& o);
+    RoutineHandle startRoutine(Component& owner, Routine routine);
+    void stopRoutine(const std::shared_ptr<RoutineState>& state);
+    void stopRoutinesOf(const SceneObject& owner);
+    void stopRoutinesOfComponent(const Component& owner);
+    void addInvoke(Component& owner, const std::string& method, float delay, float repeat);
+    void cancelInvoke(const Component& owner, const std::string& method);
+    bool isInvoking(const Component& owner, const std::string& method) const;
+    // Queues the start hook of a component that became active and enabled.
+    void queueStart(Component& c);
+    // While suspended (a file or copy is being built), hooks wait until resumeHooks, which runs
+    // the created and enabled hooks of the given objects' active subtrees in hierarchy order.
+    void suspendHooks() { ++hooksSuspended_; }
+    void resumeHooks(const std::vector<SceneObject*>& builtRoots);
+    bool hooksSuspended() const { return hooksSuspended_ > 0; }
+    // Guards against the same frame being stepped from inside a hook.
+    bool inFrame() const { return inFrame_; }
+
+private:
+    friend class SceneObject;
+    friend class SceneLoadOperation;
+
+    using SystemFactory = std::function<std::unique_ptr<EngineSystem>(Engine&)>;
+    EngineSystem& systemSlot(size_t slot, FramePhase phase, const SystemFactory& make);
+    static size_t nextSystemSlot();
+    template <class S>
+    static size_t systemSlotOf() {
+        static const size_t slot = nextSystemSlot();
+        return slot;
+    }
+
+    void runFrameSteps();
+    void runRoutines();
+    void runInvokes();
+    void runSystems(FramePhase phase);
+    void endOfFrame();
+    void destroyTree(SceneObject& o);
+    void removeFromParent(SceneObject& o, std::unique_ptr<SceneObject>& out);
+    void replaceScene(const SceneFile& file);
+    void clearScene();
+    void notifyCreatedAndEnabled(SceneObject& o);
+    std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& o);
+
+    std::filesystem::path contentDir_;
+    Time time_;
+    Input input_;
+    Screen screen_;
+    std::string activeSceneName_;
+    Vec2 referenceResolution_{1368, 1024};
+
+    std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
+    std::vector<std::unique_ptr<SceneObject>> survivingRoots_;
+    std::vector<std::unique_ptr<SceneObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<Ref<SceneObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    struct DelayedDestroy {
+        double at;
+        Ref<SceneObject> object;
+        Ref<Component> component;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Component*> stepList_;
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<std::shared_ptr<InvokeEntry>> invokes_;
+
+    std::string pendingSceneLoad_;
+    std::shared_ptr<SceneLoadOperation> pendingAsyncLoad_;
+
+    struct SystemEntry {
+        std::unique_ptr<EngineSystem> system;
+        FramePhase phase;
+    };
+    std::vector<SystemEntry> systems_;  // by slot
+    bool inFrame_ = false;
+    int hooksSuspended_ = 0;
+};
+
+// A background scene load: progress runs from 0 to 1 and isDone turns true once the new scene is in place.
+class SceneLoadOperation {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool failed() const { return failed_; }
+    const std::string& sceneName() const { return name_; }
+
+private:
+    friend class Engine;
+    std::string name_;
+    float progress_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+    int stage_ = 0;
+    std::shared_ptr<SceneFile> file_;
+};
+
+template <class S>
+S& Engine::system() {
+    return static_cast<S&>(systemSlot(systemSlotOf<S>(), S::kPhase, [](Engine& e) { return std::make_unique<S>(e); }));
+}
+
+template <class S>
+S* Engine::systemIfCreated() const {
+    size_t slot = systemSlotOf<S>();
+    if (slot >= systems_.size() || !systems_[slot].system) return nullptr;
+    return static_cast<S*>(systems_[slot].system.get());
+}
+
+template <class T>
+bool Engine::keepFirstInstance(T& self, Ref<T>& instance) {
+    if (instance && instance.get() != &self) {
+        destroyNow(self.sceneObject());
+        return false;
+    }
+    instance = &self;
+    markSurvivesSceneLoad(self.sceneObject());
+    return true;
+}
+
+template <class T>
+T* Engine::findComponent(bool includeInactive) const {
+    for (SceneObject* r : roots())
+        if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::findComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (SceneObject* r : roots()) {
+        auto part = r->getComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::pressFinger(int fingerId, Vec2 p) { pending_.push_back({RawKind::Down, fingerId, p}); }
+void Input::moveFinger(int fingerId, Vec2 p) { pending_.push_back({RawKind::Move, fingerId, p}); }
+void Input::releaseFinger(int fingerId, Vec2 p) { pending_.push_back({RawKind::Up, fingerId, p}); }
+void Input::cancelFinger(int fingerId) { pending_.push_back({RawKind::Cancel, fingerId, {}}); }
+void Input::pressBackKey() { pendingBack_ = true; }
+
+void Input::clear() {
+    pending_.clear();
+    fingers_.clear();
+    touches_.clear();
+    pendingBack_ = backKey_ = false;
+    pointerDown_ = pointerUp_ = pointerHeld_ = false;
+    pointerFinger_ = -1;
+}
+
+void Input::beginFrame() {
+    // Fingers that ended last frame leave the list.
+    std::erase_if(fingers_, [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Cancelled; });
+    for (Finger& f : fingers_) {
+        f.phase = TouchPhase::Stationary;
+        f.lastPosition = f.position;
+    }
+
+    auto findFinger = [this](int id) -> Finger* {
+        for (Finger& f : fingers_)
+            if (f.fingerId == id) return &f;
+        return nullptr;
+    };
+
+    size_t used = 0;
+    for (; used < pending_.size(); ++used) {
+        const RawEvent& e = pending_[used];
+        Finger* f = findFinger(e.fingerId);
+        if (e.kind == RawKind::Down) {
+            if (f) continue;
+            if (!multiTouch_ && !fingers_.empty()) continue;
+            fingers_.push_back({e.fingerId, e.position, e.position, TouchPhase::Began});
+        } else if (e.kind == RawKind::Move) {
+            if (!f) continue;
+            f->position = e.position;
+            if (f->phase == TouchPhase::Stationary) f->phase = TouchPhase::Moved;
+        } else {
+            if (!f) continue;
+            // A finger that went down in this frame is seen as began first; its end waits a frame.
+            if (f->phase == TouchPhase::Began) break;
+            if (e.kind == RawKind::Up) {
+                f->position = e.position;
+                f->phase = TouchPhase::Ended;
+            } else {
+                f->phase = TouchPhase::Cancelled;
+            }
+        }
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(used));
+
+    touches_.clear();
+    for (const Finger& f : fingers_) touches_.push_back({f.fingerId, f.position, f.position - f.lastPosition, f.phase});
+
+    // The primary pointer follows the first finger that went down while none was held.
+    pointerDown_ = pointerUp_ = false;
+    if (pointerFinger_ < 0) {
+        for (const Finger& f : fingers_)
+            if (f.phase == TouchPhase::Began) {
+                pointerFinger_ = f.fingerId;
+                pointerDown_ = true;
+                break;
+            }
+    }
+    if (pointerFinger_ >= 0) {
+        if (const Finger* f = findFinger(pointerFinger_)) {
+            pointerPosition_ = f->position;
+            pointerHeld_ = true;
+            if (f->phase == TouchPhase::Ended || f->phase == TouchPhase::Cancelled) {
+                pointerUp_ = true;
+                pointerHeld_ = false;
+                pointerFinger_ = -1;
+            }
+        } else {
+            pointerHeld_ = false;
+            pointerFinger_ = -1;
+        }
+    }
+
+    backKey_ = pendingBack_;
+    pendingBack_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,357 @@
+#include "engine/core/SceneFile.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxTemplateDepth = 8;
+
+std::optional<json> parseJson(const std::string& text, const std::string& source) {
+    try {
+        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& e) {
+        Log::error(source + ": not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Merges a scene entry over a template object: plain values override, components of the same
+// class are merged in order, children of the same name are merged, the rest is appended.
+json mergeOver(const json& base, const json& over) {
+    json out = base;
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "template") continue;
+        if (key == "components" && it->is_array() && out.contains("components") && out["components"].is_array()) {
+            std::map<std::string, int> seen;
+            for (const json& comp : *it) {
+                std::string cls = comp.value("class", std::string());
+                int nth = seen[cls]++;
+                bool merged = false;
+                int count = 0;
+                for (json& existing : out["components"]) {
+                    if (existing.value("class", std::string()) != cls) continue;
+                    if (count++ != nth) continue;
+                    for (auto f = comp.begin(); f != comp.end(); ++f) existing[f.key()] = f.value();
+                    merged = true;
+                    break;
+                }
+                if (!merged) out["components"].push_back(comp);
+            }
+        } else if (key == "children" && it->is_array() && out.contains("children") && out["children"].is_array()) {
+            for (const json& child : *it) {
+                bool merged = false;
+                if (child.is_object() && child.contains("name") && !child.contains("template")) {
+                    for (json& existing : out["children"])
+                        if (existing.is_object() && existing.value("name", std::string()) == child["name"]) {
+                            existing = mergeOver(existing, child);
+                            merged = true;
+                            break;
+                        }
+                }
+                if (!merged) out["children"].push_back(child);
+            }
+        } else {
+            out[key] = *it;
+        }
+    }
+    return out;
+}
+
+class Builder : public ObjectResolver {
+public:
+    Builder(Engine& engine, const std::string& source, SceneObject* parent) : engine_(engine), parent_(parent) {
+        ctx_.file = source;
+        ctx_.contentDir = engine.contentDir();
+    }
+
+    std::vector<SceneObject*> run(const json& objects) {
+        if (!objects.is_array()) {
+            ctx_.objectPath.clear();
+            ctx_.className.clear();
+            ctx_.error("objects", "expected a list of objects");
+            return {};
+        }
+        for (const json& entry : objects)
+            if (SceneObject* o = buildObject(entry, parent_, "", 0)) roots_.push_back(o);
+        ctx_.runDeferred(*this);
+        return roots_;
+    }
+
+    SceneObject* resolve(const std::string& path) const override {
+        if (path.empty()) return nullptr;
+        size_t slash = path.find('/');
+        std::string head = path.substr(0, slash);
+        std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+        // Paths from the built roots first, then below each built root, then the whole scene.
+        for (SceneObject* r : roots_)
+            if (r->isAlive() && r->name() == head) {
+                if (rest.empty()) return r;
+                if (SceneObject* o = r->find(rest)) return o;
+            }
+        for (SceneObject* r : roots_)
+            if (r->isAlive())
+                if (SceneObject* o = r->find(path)) return o;
+        for (SceneObject* r : engine_.roots())
+            if (r->name() == head) {
+                if (rest.empty()) return r;
+                if (SceneObject* o = r->find(rest)) return o;
+            }
+        return nullptr;
+    }
+
+private:
+    SceneObject* buildObject(const json& entryIn, SceneObject* parent, const std::string& parentPath, int depth) {
+        ctx_.className.clear();
+        if (!entryIn.is_object()) {
+            ctx_.objectPath = parentPath;
+            ctx_.error("", "an object must be a JSON object, found " + codec_detail::describe(entryIn));
+            return nullptr;
+        }
+        json entry = entryIn;
+        std::string name = entry.value("name", std::string("Object"));
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        ctx_.objectPath = path;
+
+        // Expand templates (a template may itself start from another one).
+        int expansions = 0;
+        while (entry.contains("template") && entry["template"].is_string()) {
+            std::string tpl = entry["template"].get<std::string>();
+            if (++expansions > kMaxTemplateDepth || depth > kMaxTemplateDepth) {
+                ctx_.error("template", "templates nest too deeply (a template that includes itself?)");
+                entry.erase("template");
+                break;
+            }
+            const json* base = SceneBuilder::templateObject(engine_, tpl);
+            if (!base) {
+                ctx_.error("template", "cannot use the template \"" + tpl + "\"");
+                entry.erase("template");
+                break;
+            }
+            json merged = mergeOver(*base, entry);
+            if (base->contains("template")) merged["template"] = (*base)["template"];
+            else merged.erase("template");
+            if (!entry.contains("name")) merged["name"] = base->value("name", name);
+            entry = std::move(merged);
+        }
+        name = entry.value("name", std::string("Object"));
+        path = parentPath.empty() ? name : parentPath + "/" + name;
+        ctx_.objectPath = path;
+
+        SceneObject& o = engine_.createObject(name, parent);
+        readObjectValues(entry, o);
+
+        if (entry.contains("components")) {
+            if (!entry["components"].is_array()) ctx_.error("components", "expected a list of components");
+            else
+                for (const json& comp : entry["components"]) buildComponent(comp, o, path);
+        }
+        if (entry.contains("children")) {
+            if (!entry["children"].is_array()) {
+                ctx_.className.clear();
+                ctx_.objectPath = path;
+                ctx_.error("children", "expected a list of objects");
+            } else {
+                for (const json& child : entry["children"]) buildObject(child, &o, path, depth + 1);
+            }
+        }
+        return &o;
+    }
+
+    void readObjectValues(const json& entry, SceneObject& o) {
+        static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                      "components", "children", "template"};
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            bool ok = false;
+            for (const char* k : known) ok = ok || it.key() == k;
+            if (!ok) ctx_.error(it.key(), "unknown object value (known: name, tag, layer, active, position, rotation, scale, components, children, template)");
+        }
+        if (entry.contains("tag")) {
+            std::string tag;
+            if (FieldCodec<std::string>::read(entry["tag"], tag, ctx_, "tag")) o.setTag(tag.empty() ? "Untagged" : tag);
+        }
+        if (entry.contains("layer")) {
+            const json& l = entry["layer"];
+            int layer = l.is_string() ? Layers::nameToLayer(l.get<std::string>()) : (l.is_number_integer() ? l.get<int>() : -1);
+            if (layer < 0 || layer >= 32) ctx_.error("layer", "unknown physics layer " + codec_detail::describe(l));
+            else o.setLayer(layer);
+        }
+        Vec3 p;
+        if (entry.contains("position") && FieldCodec<Vec3>::read(entry["position"], p, ctx_, "position"))
+            o.setLocalPosition(p);
+        Quat q;
+        if (entry.contains("rotation") && FieldCodec<Quat>::read(entry["rotation"], q, ctx_, "rotation"))
+            o.setLocalRotation(q);
+        if (entry.contains("scale")) {
+            const json& s = entry["scale"];
+            Vec3 sc;
+            if (s.is_number()) o.setLocalScale({s.get<float>(), s.get<float>(), 1});
+            else if (s.is_array() && s.size() == 2 && FieldCodec<Vec3>::read(s, sc, ctx_, "scale"))
+                o.setLocalScale({sc.x, sc.y, 1});
+            else if (FieldCodec<Vec3>::read(s, sc, ctx_, "scale"))
+                o.setLocalScale(sc);
+        }
+        if (entry.contains("active")) {
+            bool active = true;
+            if (FieldCodec<bool>::read(entry["active"], active, ctx_, "active") && !active) o.setActive(false);
+        }
+    }
+
+    void buildComponent(const json& comp, SceneObject& o, const std::string& path) {
+        ctx_.objectPath = path;
+        ctx_.className.clear();
+        if (!comp.is_object() || !comp.contains("class") || !comp["class"].is_string()) {
+            ctx_.error("components", "a component needs a \"class\" name");
+            return;
+        }
+        std::string cls = comp["class"].get<std::string>();
+        const ClassInfo* info = Reflection::find(cls);
+        if (!info) {
+            ctx_.error("", "unknown component class \"" + cls + "\"");
+            return;
+        }
+        std::unique_ptr<Component> c = info->create();
+        ctx_.className = cls;
+        for (auto it = comp.begin(); it != comp.end(); ++it) {
+            if (it.key() == "class") continue;
+            if (it.key() == "enabled") {
+                bool e = true;
+                if (FieldCodec<bool>::read(*it, e, ctx_, "enabled")) c->setEnabled(e);
+                continue;
+            }
+            const FieldInfo* f = info->findField(it.key());
+            if (!f) {
+                ctx_.error(it.key(), "unknown field");
+                continue;
+            }
+            f->read(*c, *it, ctx_);
+        }
+        o.attach(std::move(c));
+    }
+
+    Engine& engine_;
+    SceneObject* parent_;
+    LoadContext ctx_;
+    std::vector<SceneObject*> roots_;
+};
+
+}  // namespace
+
+std::optional<SceneFile> SceneFile::parse(const std::string& text, const std::string& source) {
+    auto j = parseJson(text, source);
+    if (!j) return std::nullopt;
+    if (!j->is_object() || !j->contains("scene") || !(*j)["scene"].is_string()) {
+        Log::error(source + ": a scene file needs a \"scene\" name");
+        return std::nullopt;
+    }
+    SceneFile f;
+    f.source = source;
+    f.name = (*j)["scene"].get<std::string>();
+    LoadContext ctx;
+    ctx.file = source;
+    if (j->contains("referenceResolution")) FieldCodec<Vec2>::read((*j)["referenceResolution"], f.referenceResolution, ctx, "referenceResolution");
+    if (j->contains("orientation")) {
+        std::string o = (*j)["orientation"].is_string() ? (*j)["orientation"].get<std::string>() : "";
+        if (o == "portrait") f.orientation = ScreenOrientation::Portrait;
+        else if (o == "landscape") f.orientation = ScreenOrientation::Landscape;
+        else ctx.error("orientation", "expected \"landscape\" or \"portrait\"");
+    }
+    if (j->contains("objects")) f.objects = (*j)["objects"];
+    return f;
+}
+
+std::optional<SceneFile> SceneFile::load(const std::filesystem::path& file) {
+    auto text = readFile(file);
+    if (!text) {
+        Log::error(file.string() + ": cannot read the file");
+        return std::nullopt;
+    }
+    return parse(*text, file.string());
+}
+
+std::vector<SceneObject*> SceneBuilder::build(Engine& engine, const json& objects, const std::string& source,
+                                              SceneObject* parent) {
+    engine.suspendHooks();
+    std::vector<SceneObject*> roots;
+    {
+        Builder b(engine, source, parent);
+        roots = b.run(objects);
+    }
+    engine.resumeHooks(roots);
+    std::vector<SceneObject*> alive;
+    for (SceneObject* r : roots)
+        if (r->isAlive()) alive.push_back(r);
+    return alive;
+}
+
+const json* SceneBuilder::templateObject(Engine& engine, const std::string& templatePath) {
+    // Parsed templates are kept for the whole run; content does not change while the game runs.
+    static std::map<std::string, std::optional<json>> cache;
+    if (templatePath.find("..") != std::string::npos || (!templatePath.empty() && templatePath[0] == '/')) {
+        Log::error("template path \"" + templatePath + "\" must stay inside the content folder");
+        return nullptr;
+    }
+    std::filesystem::path full = engine.contentDir() / templatePath;
+    std::string key = full.string();
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        std::optional<json> value;
+        auto text = readFile(full);
+        if (!text) {
+            Log::error(templatePath + ": cannot read the template file");
+        } else if (auto j = parseJson(*text, templatePath)) {
+            if (j->is_object() && j->contains("object") && (*j)["object"].is_object()) value = (*j)["object"];
+            else Log::error(templatePath + ": a template file needs an \"object\"");
+        }
+        it = cache.emplace(key, std::move(value)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+json SceneBuilder::toJson(const SceneObject& o, const DumpContext& ctx) {
+    json j;
+    j["name"] = o.name();
+    j["tag"] = o.tag();
+    std::string layer = Layers::layerToName(o.layer());
+    j["layer"] = layer.empty() ? json(o.layer()) : json(layer);
+    j["active"] = o.activeSelf();
+    Vec3 p = o.localPosition(), s = o.localScale(), e = o.localEulerAngles();
+    j["position"] = {p.x, p.y, p.z};
+    j["rotation"] = {e.x, e.y, e.z};
+    j["scale"] = {s.x, s.y, s.z};
+    json comps = json::array();
+    for (const auto& c : o.components()) {
+        if (!c->isAlive() || !c->classInfo()) continue;
+        json cj;
+        cj["class"] = c->className();
+        if (!c->enabled()) cj["enabled"] = false;
+        for (const FieldInfo* f : c->classInfo()->allFields()) cj[f->name] = f->write(*c, ctx);
+        comps.push_back(std::move(cj));
+    }
+    j["components"] = std::move(comps);
+    json kids = json::array();
+    for (const auto& ch : o.childrenOwned())
+        if (ch->isAlive()) kids.push_back(toJson(*ch, ctx));
+    j["children"] = std::move(kids);
+    return j;
+}
+
+}  // namespace engine

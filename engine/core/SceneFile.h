@@ -1,0 +1,64 @@
+#pragma once
+// Scene files and templates: JSON trees of scene objects, as the scene editor writes them.
+//
+//   { "scene": "Kitchen Interior", "referenceResolution": [1368, 1024], "orientation": "landscape",
+//     "objects": [ OBJECT, ... ] }
+//
+// A template file ("templates/cup.json") holds { "template": "Cup", "object": OBJECT }. An OBJECT:
+//
+//   { "name": "Cup", "tag": "Untagged", "layer": "Default", "active": true,
+//     "position": [x, y, z], "rotation": degrees-about-z | [x, y, z], "scale": s | [x, y] | [x, y, z],
+//     "template": "templates/cup.json",          // optional: start from a copy of the template
+//     "components": [ { "class": "Interactable", "enabled": true, FIELD: VALUE, ... } ],
+//     "children": [ OBJECT, ... ] }
+//
+// Position, rotation and scale are local (relative to the parent). With "template", the entry's
+// values override the template's: components of the same class (matched in order) get their
+// fields merged, children of the same name are merged, the rest is added. References to objects
+// and components are paths of object names from the file's roots ("Shelf/Point 1"); in a template
+// they may also name objects of the scene the copy is made in. JSON comments are allowed.
+// Every problem is logged with the file, the object path and the field, and building goes on.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+struct DumpContext;
+
+struct SceneFile {
+    std::string name;
+    std::string source;  // the file, as named in messages
+    Vec2 referenceResolution{1368, 1024};
+    ScreenOrientation orientation = ScreenOrientation::Landscape;
+    nlohmann::json objects = nlohmann::json::array();
+
+    // Parses a scene file's text; logs and returns nothing when it is not a scene file.
+    static std::optional<SceneFile> parse(const std::string& text, const std::string& source);
+    static std::optional<SceneFile> load(const std::filesystem::path& file);
+};
+
+class SceneBuilder {
+public:
+    // Builds the objects of `objects` (a JSON array) under `parent` (nullptr = scene root) and
+    // resolves their references. Hooks run once everything is built. Returns the built roots.
+    static std::vector<SceneObject*> build(Engine& engine, const nlohmann::json& objects, const std::string& source,
+                                           SceneObject* parent);
+    // Reads a template file from the content folder (cached); logs and returns null on errors.
+    static const nlohmann::json* templateObject(Engine& engine, const std::string& templatePath);
+    // An object and its subtree as JSON (the same shape the builder reads). Object references
+    // are written through `ctx`.
+    static nlohmann::json toJson(const SceneObject& object, const DumpContext& ctx);
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "tests/engine/core/Recorder.h"
+
+namespace playhouse::testing {
+PLAYHOUSE_REGISTER_COMPONENT(Recorder)
+}
