@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Playhouse and runs the whole test suite.
+#   scripts/test.sh                 the normal build (build/)
+#   scripts/test.sh --sanitize      the same under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build
+cmake_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  build_dir=build-sanitize
+  cmake_flags=(-DCMAKE_BUILD_TYPE=Debug -DPLAYHOUSE_SANITIZE=ON -DPLAYHOUSE_BUILD_BENCH=OFF)
+fi
+
+PLAYHOUSE_TEST_DEPS=1 scripts/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B "$build_dir" -G Ninja "${cmake_flags[@]}" >/dev/null
+cmake --build "$build_dir" -j "$jobs"
+
+# No display, no sound card: the headless backends.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+if [ "$build_dir" = build-sanitize ]; then
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 300
+
+# The content checker loads every scene and template and fails on any error.
+if [ -x "$build_dir/tools/content-check/playhouse-content-check" ]; then
+  "$build_dir/tools/content-check/playhouse-content-check" content
+fi
