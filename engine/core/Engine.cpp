@@ -602,8 +602,10 @@ void Engine::replaceScene(const SceneFile& file) {
 SceneObject* Engine::instantiate(const std::string& templatePath, SceneObject* parent) {
     const nlohmann::json* obj = SceneBuilder::templateObject(*this, templatePath);
     if (!obj) return nullptr;
-    nlohmann::json list = nlohmann::json::array({*obj});
-    list[0]["name"] = list[0].value("name", std::string("Object")) + "(Clone)";
+    nlohmann::json entry;
+    entry["template"] = templatePath;
+    entry["name"] = obj->value("name", std::string("Object")) + "(Clone)";
+    nlohmann::json list = nlohmann::json::array({entry});
     auto built = SceneBuilder::build(*this, list, templatePath, parent);
     return built.empty() ? nullptr : built.front();
 }

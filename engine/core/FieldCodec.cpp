@@ -15,7 +15,7 @@ void LoadContext::error(const std::string& field, const std::string& message) {
 }
 
 void LoadContext::defer(std::function<void(const ObjectResolver&, LoadContext&)> resolve) {
-    deferred_.push_back({objectPath, className, std::move(resolve)});
+    deferred_.push_back({objectPath, className, scopes, std::move(resolve)});
 }
 
 void LoadContext::runDeferred(const ObjectResolver& resolver) {
@@ -24,6 +24,7 @@ void LoadContext::runDeferred(const ObjectResolver& resolver) {
     for (auto& d : list) {
         objectPath = d.objectPath;
         className = d.className;
+        scopes = d.scopes;
         d.fn(resolver, *this);
     }
 }

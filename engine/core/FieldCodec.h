@@ -45,6 +45,9 @@ public:
     std::string className;   // component being read
     std::filesystem::path contentDir;
     int errorCount = 0;
+    // Copies of templates that enclose the object being read, innermost last: a path that starts
+    // with a template's own root name resolves inside that copy.
+    std::vector<std::pair<std::string, SceneObject*>> scopes;
 
     // Logs "file: object path: class.field: message".
     void error(const std::string& field, const std::string& message);
@@ -55,6 +58,7 @@ public:
 private:
     struct Deferred {
         std::string objectPath, className;
+        std::vector<std::pair<std::string, SceneObject*>> scopes;
         std::function<void(const ObjectResolver&, LoadContext&)> fn;
     };
     std::vector<Deferred> deferred_;

@@ -101,7 +101,13 @@ public:
         size_t slash = path.find('/');
         std::string head = path.substr(0, slash);
         std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-        // Paths from the built roots first, then below each built root, then the whole scene.
+        // Inside a template's copy, the template's own root name means that copy.
+        for (auto it = ctx_.scopes.rbegin(); it != ctx_.scopes.rend(); ++it)
+            if (it->first == head && it->second->isAlive()) {
+                if (rest.empty()) return it->second;
+                if (SceneObject* o = it->second->find(rest)) return o;
+            }
+        // Then paths from the built roots, then below each built root, then the whole scene.
         for (SceneObject* r : roots_)
             if (r->isAlive() && r->name() == head) {
                 if (rest.empty()) return r;
@@ -133,6 +139,7 @@ private:
 
         // Expand templates (a template may itself start from another one).
         int expansions = 0;
+        std::vector<std::string> templateNames;
         while (entry.contains("template") && entry["template"].is_string()) {
             std::string tpl = entry["template"].get<std::string>();
             if (++expansions > kMaxTemplateDepth || depth > kMaxTemplateDepth) {
@@ -146,6 +153,7 @@ private:
                 entry.erase("template");
                 break;
             }
+            templateNames.push_back(base->value("name", std::string("Object")));
             json merged = mergeOver(*base, entry);
             if (base->contains("template")) merged["template"] = (*base)["template"];
             else merged.erase("template");
@@ -157,6 +165,7 @@ private:
         ctx_.objectPath = path;
 
         SceneObject& o = engine_.createObject(name, parent);
+        for (const std::string& t : templateNames) ctx_.scopes.emplace_back(t, &o);
         readObjectValues(entry, o);
 
         if (entry.contains("components")) {
@@ -173,6 +182,7 @@ private:
                 for (const json& child : entry["children"]) buildObject(child, &o, path, depth + 1);
             }
         }
+        ctx_.scopes.resize(ctx_.scopes.size() - templateNames.size());
         return &o;
     }
 
