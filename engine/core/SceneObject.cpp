@@ -21,7 +21,8 @@ void SceneObject::setLayer(int layer) {
         return;
     }
     layer_ = layer;
-    ++transformVersion_;  // physics rereads the filter of moved or changed objects
+    ++transformVersion_;
+    ++transformChangeCount_;  // physics rereads the filter of moved or changed objects
 }
 
 void SceneObject::setActive(bool active) {
@@ -133,6 +134,7 @@ SceneObject* SceneObject::root() {
 
 void SceneObject::markTransformDirty() {
     ++transformVersion_;
+    ++transformChangeCount_;
     if (worldDirty_) {
         // Descendants of a dirty object are dirty already; still let them know they moved.
         for (auto& ch : children_)

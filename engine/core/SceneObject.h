@@ -6,6 +6,7 @@
 // Engine::destroy); a parent owns its children and an object owns its components. Local values
 // are relative to the parent; world values are computed from the parent chain and cached.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -90,6 +91,9 @@ public:
     // Grows by one every time this object's world transform may have changed (own or a parent's
     // move, re-parenting); lets physics and drawing skip objects that did not move.
     unsigned transformVersion() const { return transformVersion_; }
+    // Grows whenever any object's world transform may have changed (moves, re-parenting, layer
+    // changes); lets physics skip its scan of colliders when nothing moved since it last looked.
+    static uint64_t transformChangeCount() { return transformChangeCount_; }
 
     // ---- components ----
     template <class T, class... A>
@@ -137,6 +141,7 @@ private:
     mutable Affine world_;
     mutable bool worldDirty_ = true;
     unsigned transformVersion_ = 0;
+    static inline uint64_t transformChangeCount_ = 0;
 };
 
 }  // namespace engine
