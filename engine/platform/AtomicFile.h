@@ -1,0 +1,19 @@
+#pragma once
+// Writing a file so that a crash or power loss never leaves a half-written file behind: the
+// bytes go to a temporary file in the same folder, which is flushed and synced to the disk and
+// then renamed over the old file. Readers see either the old file or the new one.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Writes `bytes` to `path` atomically (the folder must exist). On failure returns false, leaves
+// any old file as it was, removes the temporary file and puts a short reason in `error`.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// Reads a whole file. Returns false (with a reason in `error`) when it cannot be opened or read.
+bool readWholeFile(const std::filesystem::path& path, std::string& out, std::string* error = nullptr);
+
+}  // namespace engine
