@@ -46,6 +46,15 @@ public:
 
     bool backKeyPressedThisFrame() const { return backKey_; }
 
+    // What the UI event system found this frame (it runs before the pointer reports and the
+    // frame steps): whether the primary pointer is over a UI element, and whether a UI element
+    // is selected. Modules that react to presses in the world read these, so that a press on a
+    // button never reaches the scene behind it.
+    bool pointerOverUI() const { return pointerOverUI_; }
+    bool uiElementSelected() const { return uiElementSelected_; }
+    void setPointerOverUI(bool over) { pointerOverUI_ = over; }
+    void setUIElementSelected(bool selected) { uiElementSelected_ = selected; }
+
     // When off, only the first finger is listed (fingers that go down while another is held are ignored).
     bool multiTouchEnabled() const { return multiTouch_; }
     void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
@@ -72,6 +81,8 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     bool pendingBack_ = false;
+    bool pointerOverUI_ = false;
+    bool uiElementSelected_ = false;
     bool backKey_ = false;
     bool multiTouch_ = true;
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
