@@ -24,6 +24,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -144,7 +145,8 @@ bool registerComponent(const char* name, void (*reflect)(ClassBuilder<T>&)) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     info->type = typeid(T);
-    info->create = [] { return std::make_unique<T>(); };
+    // Abstract bases register their fields for their subclasses but cannot be made themselves.
+    if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::make_unique<T>(); };
     info->hasFrameStep = overridesFrameStep<T>;
     ClassBuilder<T> builder(*info);
     if (reflect) reflect(builder);

@@ -238,6 +238,10 @@ private:
             ctx_.error("", "unknown component class \"" + cls + "\"");
             return;
         }
+        if (!info->create) {
+            ctx_.error("", "the component class \"" + cls + "\" cannot be used on its own");
+            return;
+        }
         std::unique_ptr<Component> c = info->create();
         ctx_.className = cls;
         for (auto it = comp.begin(); it != comp.end(); ++it) {

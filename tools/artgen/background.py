@@ -1,0 +1,159 @@
+from common import *
+import math
+
+W, H = 2600, 1024
+FLOOR = 804
+B = dict(
+    wall="#F8E7CC", stripe="#F4DFC0", petal="#EED3AE", petal_mid="#F6DCB8",
+    crown="#EFD3AE", skirting="#EACAA2",
+    floor1="#DCAA76", floor2="#D3A06C", floor_line="#B98A5A", floor_light="#F1CFA0",
+    tile="#D2E9E3", grout="#B3D5CD", tile_dot="#F2C6B8",
+    cup="#CDE6D6", cup_panel="#BFDECB", knob="#EBCB9C",
+    hood="#DCE3E6", hood_sh="#C6D0D5",
+    frame="#FCF6EC", sky_top="#B7E0F4", sky_low="#E4F4FA", cloud="#FFFFFF", sun="#FBE7A6",
+    hill1="#C4E2AC", hill2="#AED59A", tree="#9CCB88", trunk="#C9A27E",
+    curtain="#F4C2B5", curtain_sh="#EAAE9F", rod="#D9B48D",
+    utensil="#C9D3D8", clock="#F6C1A9", pot="#E8AE92", leaf="#A8D092",
+    lamp="#F8DC92",
+)
+S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
+parts = []
+add = parts.append
+
+# wall with soft stripes and a small flower motif
+add(f'<rect x="0" y="0" width="{W}" height="{FLOOR}" fill="{B["wall"]}"/>')
+for x in range(40, W, 140):
+    add(f'<rect x="{x}" y="0" width="56" height="{FLOOR}" fill="{B["stripe"]}"/>')
+row = 0
+for y in range(80, FLOOR - 20, 110):
+    for x in range(138 + (70 if row % 2 else 0) - 140, W + 70, 140):
+        if x < 0:
+            continue
+        for a in range(4):
+            ang = a * math.pi / 2 + math.pi / 4
+            add(f'<circle cx="{x + 7 * math.cos(ang):.1f}" cy="{y + 7 * math.sin(ang):.1f}" r="5.5" fill="{B["petal"]}"/>')
+        add(f'<circle cx="{x}" cy="{y}" r="3.5" fill="{B["petal_mid"]}"/>')
+    row += 1
+add(f'<rect x="-10" y="-10" width="{W + 20}" height="36" fill="{B["crown"]}" {S}/>')
+
+# upper cupboards drawn flat into the wall, above the counter (x 470 to 900)
+for x in (470, 690):
+    add(f'<rect x="{x}" y="70" width="210" height="240" rx="14" fill="{B["cup"]}" {S}/>')
+    add(f'<rect x="{x + 22}" y="92" width="166" height="196" rx="10" fill="{B["cup_panel"]}"/>')
+add(f'<circle cx="662" cy="260" r="10" fill="{B["knob"]}" {S}/>')
+add(f'<circle cx="708" cy="260" r="10" fill="{B["knob"]}" {S}/>')
+add(f'<rect x="460" y="306" width="450" height="14" rx="6" fill="{B["cup_panel"]}" {S}/>')
+
+# cooker hood above the stove (the stove is on the right part of the counter)
+add(f'<rect x="1010" y="-10" width="90" height="250" fill="{B["hood"]}" {S}/>')
+add(f'<path d="M1010,236 L1100,236 L1166,312 C1168,318 1164,322 1158,322 L952,322 '
+    f'C946,322 942,318 944,312 Z" fill="{B["hood"]}" {S}/>')
+add(f'<rect x="944" y="306" width="222" height="16" rx="6" fill="{B["hood_sh"]}" {S}/>')
+
+# tiled splash-back behind the counter
+sx0, sx1, sy0, sy1 = 460, 1180, 334, 552
+add(f'<rect x="{sx0}" y="{sy0}" width="{sx1 - sx0}" height="{sy1 - sy0}" fill="{B["tile"]}"/>')
+for x in range(sx0 + 40, sx1, 40):
+    add(f'<path d="M{x},{sy0} L{x},{sy1}" stroke="{B["grout"]}" stroke-width="3"/>')
+for y in range(sy0 + 40, sy1, 40):
+    add(f'<path d="M{sx0},{y} L{sx1},{y}" stroke="{B["grout"]}" stroke-width="3"/>')
+for i, (tx, ty) in enumerate([(560, 374), (720, 414), (880, 374), (1040, 414), (600, 454), (960, 454), (1120, 374)]):
+    cx, cy = tx + 20, ty + 20
+    for a in range(4):
+        ang = a * math.pi / 2
+        add(f'<circle cx="{cx + 7 * math.cos(ang):.1f}" cy="{cy + 7 * math.sin(ang):.1f}" r="5" fill="{B["tile_dot"]}"/>')
+add(f'<rect x="{sx0}" y="{sy0}" width="{sx1 - sx0}" height="{sy1 - sy0}" fill="none" {S}/>')
+
+# utensil rail with a ladle, a spatula and a whisk hanging on the tiles
+add(f'<path d="M520,366 L880,366" stroke="{BGOL}" stroke-width="8" stroke-linecap="round"/>')
+add(f'<path d="M520,366 L880,366" stroke="{B["utensil"]}" stroke-width="3" stroke-linecap="round"/>')
+add(f'<path d="M580,366 L580,470" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
+    f'<path d="M580,366 L580,470" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
+add(f'<path d="M556,470 C556,500 604,500 604,470 Z" fill="{B["utensil"]}" {S}/>')
+add(f'<path d="M680,366 L680,440" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
+    f'<path d="M680,366 L680,440" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
+add(f'<rect x="662" y="436" width="36" height="54" rx="10" fill="{B["utensil"]}" {S}/>')
+add(f'<path d="M780,366 L780,420" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
+    f'<path d="M780,366 L780,420" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
+for dx in (-14, -5, 5, 14):
+    add(f'<path d="M780,418 C{780 + dx * 1.6},440 {780 + dx * 1.3},486 780,494" fill="none" {S}/>')
+
+# wall clock between the cupboards and the window: dots, no numbers
+add(f'<circle cx="2370" cy="150" r="56" fill="{B["clock"]}" {S}/>')
+add(f'<circle cx="2370" cy="150" r="42" fill="{B["frame"]}" {S}/>')
+for i in range(12):
+    a = i * math.pi / 6
+    add(f'<circle cx="{2370 + 33 * math.cos(a):.1f}" cy="{150 + 33 * math.sin(a):.1f}" r="{4 if i % 3 == 0 else 2.5}" fill="{BGOL}"/>')
+add(f'<path d="M2370,150 L2370,124 M2370,150 L2389,160" stroke="{BGOL}" stroke-width="5" stroke-linecap="round"/>')
+
+# window with sky, sun, clouds and hills, curtains at the sides
+wx0, wy0, wx1, wy1 = 1330, 140, 1870, 460
+add(f'<defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="{wy0}" x2="0" y2="{wy1}">'
+    f'<stop offset="0" stop-color="{B["sky_top"]}"/><stop offset="1" stop-color="{B["sky_low"]}"/></linearGradient></defs>')
+add(f'<rect x="{wx0 - 22}" y="{wy0 - 22}" width="{wx1 - wx0 + 44}" height="{wy1 - wy0 + 44}" rx="16" fill="{B["frame"]}" {S}/>')
+add(f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" rx="6" fill="url(#sky)"/>')
+add(f'<circle cx="1790" cy="200" r="34" fill="{B["sun"]}"/>')
+for cx, cy, s in [(1420, 200, 1.0), (1660, 250, 0.8)]:
+    for dx, dy, r in [(-30, 6, 20), (0, -4, 28), (32, 6, 20), (0, 12, 18)]:
+        add(f'<circle cx="{cx + dx * s:.1f}" cy="{cy + dy * s:.1f}" r="{r * s:.1f}" fill="{B["cloud"]}"/>')
+add(f'<path d="M{wx0},{wy1} L{wx0},400 C1420,350 1520,360 1620,404 C1700,372 1800,360 {wx1},390 L{wx1},{wy1} Z" fill="{B["hill1"]}"/>')
+add(f'<path d="M{wx0},{wy1} L{wx0},436 C1480,400 1620,410 1720,440 C1780,430 1830,424 {wx1},428 L{wx1},{wy1} Z" fill="{B["hill2"]}"/>')
+add(f'<rect x="1757" y="350" width="10" height="50" fill="{B["trunk"]}"/>')
+add(f'<circle cx="1762" cy="342" r="26" fill="{B["tree"]}"/>')
+add(f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" rx="6" fill="none" {S}/>')
+add(f'<rect x="1593" y="{wy0}" width="14" height="{wy1 - wy0}" fill="{B["frame"]}" {S}/>')
+add(f'<rect x="{wx0}" y="293" width="{wx1 - wx0}" height="14" fill="{B["frame"]}" {S}/>')
+add(f'<path d="M1350,168 L1380,150 M1350,198 L1412,160" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+add(f'<rect x="{wx0 - 40}" y="{wy1 + 16}" width="{wx1 - wx0 + 80}" height="24" rx="8" fill="{B["frame"]}" {S}/>')
+# a small plant on the sill
+add(f'<path d="M1404,420 C1392,396 1396,384 1410,378 C1414,392 1414,406 1410,420 Z" fill="{B["leaf"]}" {S}/>')
+add(f'<path d="M1416,420 C1424,392 1440,386 1452,390 C1446,406 1432,416 1420,422 Z" fill="{B["leaf"]}" {S}/>')
+add(f'<path d="M1390,420 L1446,420 L1438,474 C1437,478 1434,480 1430,480 L1406,480 C1402,480 1399,478 1398,474 Z" fill="{B["pot"]}" {S}/>')
+# curtains and rod
+for x0, flip in ((1262, 1), (1938, -1)):
+    xo = x0 + flip * 96
+    d = (f"M{x0},102 L{xo},102 C{xo - flip * 10},200 {xo - flip * 40},260 {xo - flip * 46},300 "
+         f"C{xo - flip * 20},360 {xo - flip * 26},440 {xo - flip * 10},512 L{x0},512 Z")
+    add(f'<path d="{d}" fill="{B["curtain"]}" {S}/>')
+    for k in (1, 2):
+        fx = x0 + flip * 26 * k
+        add(f'<path d="M{fx},110 C{fx + flip * 6},220 {fx - flip * 2},380 {fx + flip * 4},504" fill="none" '
+            f'stroke="{B["curtain_sh"]}" stroke-width="7" stroke-linecap="round"/>')
+    add(f'<rect x="{x0 - (0 if flip == 1 else 60)}" y="292" width="60" height="16" rx="8" fill="{B["curtain_sh"]}" {S}/>')
+add(f'<path d="M1240,102 L1960,102" stroke="{BGOL}" stroke-width="14" stroke-linecap="round"/>')
+add(f'<path d="M1240,102 L1960,102" stroke="{B["rod"]}" stroke-width="6" stroke-linecap="round"/>')
+add(f'<circle cx="1236" cy="102" r="12" fill="{B["rod"]}" {S}/><circle cx="1964" cy="102" r="12" fill="{B["rod"]}" {S}/>')
+
+# ceiling lamp above the table
+add(f'<path d="M1600,20 L1600,56" stroke="{BGOL}" stroke-width="5"/>')
+add(f'<path d="M1556,90 C1556,60 1644,60 1644,90 Z" fill="{B["lamp"]}" {S}/>')
+
+# a framed picture above the bear's place: a flower in a vase
+add(f'<rect x="1960" y="150" width="160" height="190" rx="12" fill="{B["rod"]}" {S}/>')
+add(f'<rect x="1978" y="168" width="124" height="154" rx="6" fill="{B["frame"]}" {S}/>')
+add(f'<path d="M2040,270 L2040,216" stroke="{B["leaf"]}" stroke-width="6" stroke-linecap="round"/>')
+for a in range(6):
+    ang = a * math.pi / 3
+    add(f'<circle cx="{2040 + 13 * math.cos(ang):.1f}" cy="{212 + 13 * math.sin(ang):.1f}" r="10" fill="{B["curtain"]}"/>')
+add(f'<circle cx="2040" cy="212" r="8" fill="{B["sun"]}"/>')
+add(f'<path d="M2018,268 L2062,268 L2056,308 L2024,308 Z" fill="{B["tile"]}" {S}/>')
+
+# skirting board and the wooden floor
+add(f'<rect x="-10" y="{FLOOR - 30}" width="{W + 20}" height="34" fill="{B["skirting"]}" {S}/>')
+rows = [(FLOOR + 2, 48), (FLOOR + 50, 52), (FLOOR + 102, 58), (FLOOR + 160, 70)]
+for i, (y, h) in enumerate(rows):
+    add(f'<rect x="0" y="{y}" width="{W}" height="{h}" fill="{B["floor1"] if i % 2 == 0 else B["floor2"]}"/>')
+    add(f'<path d="M0,{y} L{W},{y}" stroke="{B["floor_line"]}" stroke-width="3"/>')
+    off = [60, 260, 140, 340][i]
+    for x in range(off, W, 420):
+        add(f'<path d="M{x},{y} L{x},{y + h}" stroke="{B["floor_line"]}" stroke-width="3"/>')
+        add(f'<circle cx="{x + 14}" cy="{y + h / 2:.0f}" r="2.5" fill="{B["floor_line"]}"/>')
+        add(f'<circle cx="{x - 14}" cy="{y + h / 2:.0f}" r="2.5" fill="{B["floor_line"]}"/>')
+    for x in range(off + 120, W, 420):
+        add(f'<path d="M{x},{y + h * 0.35:.0f} C{x + 40},{y + h * 0.2:.0f} {x + 90},{y + h * 0.5:.0f} {x + 140},{y + h * 0.35:.0f}" '
+            f'fill="none" stroke="{B["floor_light"]}" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
+# sunlight from the window on the floor
+add(f'<path d="M1400,{FLOOR + 4} L1820,{FLOOR + 4} L1980,{H} L1440,{H} Z" fill="#FFF3D6" opacity="0.2"/>')
+
+svg("kitchen/background.svg", W, H, "\n".join(parts),
+    "kitchen wall and floor; the floor is the lower 220 px (its top at y 804)")
