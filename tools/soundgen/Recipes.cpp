@@ -1,0 +1,179 @@
+#include "tools/soundgen/Recipes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace soundgen {
+
+namespace {
+
+double orDefault(double value, double fallback) { return value > 0 ? value : fallback; }
+
+// A soft tone: a sine with a little second harmonic, gentle on small speakers.
+Samples tone(const Options& o) {
+    double hz = orDefault(o.pitchHz, noteHz(3));  // C5
+    double seconds = orDefault(o.seconds, 0.5);
+    Samples s = sine(hz, seconds);
+    mixInto(s, sine(hz * 2, seconds), 0, 0.2f);
+    applyAttackRelease(s, 0.01, 0.08);
+    normalize(s, o.peak);
+    return s;
+}
+
+// One bell strike: inharmonic partials that die away, higher ones sooner.
+Samples bell(double hz, double seconds) {
+    static const double ratios[] = {1.0, 2.0, 2.76, 4.07, 5.4};
+    static const float gains[] = {1.0f, 0.5f, 0.35f, 0.2f, 0.12f};
+    Samples s(samplesOf(seconds), 0.0f);
+    for (int i = 0; i < 5; ++i) {
+        Samples p = sine(hz * ratios[i], seconds);
+        applyDecay(p, seconds * 0.35 / (1 + i * 0.6));
+        mixInto(s, p, 0, gains[i]);
+    }
+    return s;
+}
+
+// Two bell notes a fifth apart: a friendly "ding-ding" for something placed or found.
+Samples chime(const Options& o) {
+    double hz = orDefault(o.pitchHz, noteHz(15));  // C6
+    double seconds = orDefault(o.seconds, 1.0);
+    Samples s(samplesOf(seconds), 0.0f);
+    mixInto(s, bell(hz, seconds), 0);
+    mixInto(s, bell(hz * 1.5, seconds - 0.12), 0.12);
+    s.resize(samplesOf(seconds));
+    applyAttackRelease(s, 0, 0.02);
+    normalize(s, o.peak);
+    return s;
+}
+
+// A bubble pop: a quick downward pitch drop that fades fast.
+Samples pop(const Options& o) {
+    double hz = orDefault(o.pitchHz, 900);
+    double seconds = orDefault(o.seconds, 0.15);
+    Samples s = glide(hz, hz * 0.25, seconds);
+    applyDecay(s, seconds * 0.25, 0.002);
+    normalize(s, o.peak);
+    return s;
+}
+
+// A swish of air: noise through a filter that opens and closes.
+Samples swish(const Options& o) {
+    double seconds = orDefault(o.seconds, 0.4);
+    double hz = orDefault(o.pitchHz, 3000);
+    Samples s = noise(seconds, o.seed);
+    applySweepingLowPass(s, hz * 0.15, hz, 2.0);
+    // Rise over the first third, fall over the rest.
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / s.size();
+        double gain = t < 0.33 ? t / 0.33 : (1 - t) / 0.67;
+        s[i] *= static_cast<float>(gain * gain);
+    }
+    normalize(s, o.peak * 0.8f);
+    return s;
+}
+
+// A button click: a tiny tick of noise on a short high tone.
+Samples click(const Options& o) {
+    double hz = orDefault(o.pitchHz, 2400);
+    double seconds = orDefault(o.seconds, 0.06);
+    Samples s = sine(hz, seconds);
+    applyDecay(s, 0.012, 0.001);
+    Samples tick = noise(0.004, o.seed);
+    applyAttackRelease(tick, 0, 0.004);
+    mixInto(s, tick, 0, 0.5f);
+    normalize(s, o.peak);
+    return s;
+}
+
+// Praise: a rising arpeggio of bells, C E G C.
+Samples jingle(const Options& o) {
+    double hz = orDefault(o.pitchHz, noteHz(3));
+    double seconds = orDefault(o.seconds, 1.2);
+    static const int steps[] = {0, 4, 7, 12};
+    Samples s(samplesOf(seconds), 0.0f);
+    for (int i = 0; i < 4; ++i) {
+        double at = i * 0.11;
+        mixInto(s, bell(hz * std::pow(2.0, steps[i] / 12.0), seconds - at), at, i == 3 ? 1.0f : 0.7f);
+    }
+    s.resize(samplesOf(seconds));
+    applyAttackRelease(s, 0, 0.02);
+    normalize(s, o.peak);
+    return s;
+}
+
+// A missed try: two falling tones, "uh-oh", kind rather than harsh.
+Samples uhoh(const Options& o) {
+    double hz = orDefault(o.pitchHz, noteHz(-2));  // G4
+    double seconds = orDefault(o.seconds, 0.6);
+    Samples s(samplesOf(seconds), 0.0f);
+    Options first = o;
+    first.pitchHz = hz;
+    first.seconds = seconds * 0.4;
+    Options second = o;
+    second.pitchHz = hz * std::pow(2.0, -4 / 12.0);
+    second.seconds = seconds * 0.55;
+    mixInto(s, tone(first), 0);
+    mixInto(s, tone(second), seconds * 0.45);
+    s.resize(samplesOf(seconds));
+    normalize(s, o.peak);
+    return s;
+}
+
+// A simple looping tune in C major pentatonic at 120 beats a minute: a melody over a bass, in
+// whole bars, every note ending before the bar line, so the end joins the start without a click.
+Samples tune(const Options& o) {
+    const double beat = 0.5;
+    const int bars = static_cast<int>(orDefault(std::round(o.seconds / (4 * beat)), 4));
+    const double length = bars * 4 * beat;
+    static const int scale[] = {-9, -7, -5, -2, 0, 3, 5, 7};  // C4 D4 E4 G4 A4 C5 D5 E5
+    static const int bassRoots[] = {-21, -16, -19, -14};     // C3 F3 D3 G3
+    std::mt19937 rng(o.seed);
+    Samples s(samplesOf(length), 0.0f);
+    int degree = 4;
+    for (int bar = 0; bar < bars; ++bar) {
+        int root = bassRoots[bar % 4];
+        for (int b = 0; b < 4; b += 2) {
+            Samples bass = sine(noteHz(root), beat * 1.8);
+            applyAttackRelease(bass, 0.01, 0.2);
+            mixInto(s, bass, (bar * 4 + b) * beat, 0.35f);
+        }
+        for (int b = 0; b < 8; ++b) {
+            if (b % 2 == 1 && rng() % 3 == 0) continue;  // a rest now and then
+            degree = std::clamp(degree + static_cast<int>(rng() % 5) - 2, 0, 7);
+            if (bar == bars - 1 && b >= 6) degree = 4;   // come home to A before the loop
+            double hz = noteHz(scale[degree]);
+            Samples note = sine(hz, beat * 0.45);
+            mixInto(note, sine(hz * 2, beat * 0.45), 0, 0.15f);
+            applyAttackRelease(note, 0.008, 0.12);
+            mixInto(s, note, (bar * 8 + b) * beat * 0.5, 0.5f);
+        }
+    }
+    s.resize(samplesOf(length));
+    normalize(s, o.peak * 0.75f);
+    return s;
+}
+
+}  // namespace
+
+const std::vector<Recipe>& recipes() {
+    static const std::vector<Recipe> all = {
+        {"tone", "a soft tone (default C5, 0.5 s)", tone},
+        {"chime", "two bell notes a fifth apart (1 s)", chime},
+        {"pop", "a bubble pop (0.15 s)", pop},
+        {"swish", "a swish of air (0.4 s)", swish},
+        {"click", "a button click (0.06 s)", click},
+        {"jingle", "a rising arpeggio of bells, for praise (1.2 s)", jingle},
+        {"uhoh", "two falling tones, for a missed try (0.6 s)", uhoh},
+        {"tune", "a looping tune in whole bars (4 bars, 8 s)", tune},
+    };
+    return all;
+}
+
+const Recipe* findRecipe(const std::string& name) {
+    for (const Recipe& r : recipes())
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
+}  // namespace soundgen
