@@ -1,0 +1,89 @@
+#include "game/characters/CameraController.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/MainScript.h"
+#include "game/core/UiQueries.h"
+
+namespace playhouse {
+
+engine::Ref<CameraController> CameraController::instance;
+bool CameraController::stop = false;
+
+namespace {
+const bool resetRegistered = engine::StaticReset::add([] {
+    CameraController::instance.reset();
+    CameraController::stop = false;
+});
+constexpr float kCameraZ = -10;
+}  // namespace
+
+void CameraController::reflect(engine::ClassBuilder<CameraController>& c) {
+    c.field("isTouchEnabled", &CameraController::isTouchEnabled)
+        .field("minimum_CameraX", &CameraController::minimum_CameraX)
+        .field("maximum_CameraX", &CameraController::maximum_CameraX)
+        .field("onTouchMove", &CameraController::onTouchMove);
+}
+
+void CameraController::onCreated() {
+    instance = this;
+    isTouchEnabled = true;
+}
+
+void CameraController::onStart() {
+    myCamera = engine::Camera::main();
+    if (MainScript* dispatcher = MainScript::instance.get()) background = dispatcher->bgTransform;
+    SetCameraRelatedSettings();
+}
+
+void CameraController::SetCameraRelatedSettings() {
+    engine::Camera* camera = myCamera.get();
+    engine::SpriteRenderer* bg = background ? background->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (!camera || !bg) {
+        engine::Log::error("CameraController of \"" + sceneObject().path() + "\" needs the main camera and the background");
+        return;
+    }
+    float s = camera->orthographicSize;
+    float w = static_cast<float>(engine().screen().width);
+    float h = static_cast<float>(engine().screen().height);
+    float v = s * w / h;
+    float bx = background->worldPosition().x;
+    float bw = bg->worldBounds().size.x;
+    minimum_CameraX = v + (bx - 0.5f * bw);
+    maximum_CameraX = bx + 0.5f * bw - v;
+}
+
+void CameraController::frameStep() {
+    const engine::Input& input = engine().input();
+    if (input.pointerPressedThisFrame()) OnTouchBegin(input.pointerPosition());
+    else if (input.pointerReleasedThisFrame()) OnTouchEnded();
+    else if (onTouchMove) OnTouchMoved();
+}
+
+void CameraController::OnTouchBegin(engine::Vec3 /*screenPosition*/) {
+    if (pointerOverUI() || uiElementSelected() || stop) return;
+    TouchStartingPosition = engine().input().pointerPosition();
+    CameraStartingPostion = myCamera ? myCamera->sceneObject().worldPosition() : sceneObject().worldPosition();
+    onTouchMove = true;
+}
+
+void CameraController::OnTouchMoved() {
+    if (stop) return;
+    engine::Camera* camera = myCamera.get();
+    if (!camera) return;
+    currentTouchPosition = engine().input().pointerPosition();
+    float d = camera->screenToWorldPoint(currentTouchPosition).x - camera->screenToWorldPoint(TouchStartingPosition).x;
+    // When the view is wider than the background the limits cross; the camera is then pinned.
+    float wanted = CameraStartingPostion.x - d;
+    float x = wanted < minimum_CameraX ? minimum_CameraX : (wanted > maximum_CameraX ? maximum_CameraX : wanted);
+    engine::SceneObject& cam = camera->sceneObject();
+    cam.setWorldPosition({x, cam.worldPosition().y, kCameraZ});
+}
+
+PLAYHOUSE_REGISTER_COMPONENT(CameraController)
+
+}  // namespace playhouse

@@ -1,0 +1,247 @@
+// Picking up, dragging and dropping things in a small play scene, as a child's finger does it.
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/characters/CameraController.h"
+#include "game/core/ItemMover.h"
+#include "game/interaction/Interactable.h"
+#include "game/interaction/PlacingObjectData.h"
+#include "tests/game/PlaySceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+const char* kFloor = R"({"name": "Floor", "tag": "Ground", "position": [0, -3.6], "components": [{"class": "BoxCollider2D", "size": [26, 1]}]})";
+
+class DragAndDrop : public PlaySceneFixture {
+protected:
+    Interactable& item(const std::string& name) { return *object(name).getComponent<Interactable>(); }
+    int lowestOrder(const std::string& name) { return item(name).GetLowesetSortingOrder(); }
+    std::string layerOf(const std::string& name) {
+        return object(name).getComponent<engine::SpriteRenderer>()->sortingLayerName;
+    }
+};
+
+TEST_F(DragAndDrop, ACupDroppedOnAShelfSitsOnTheNearestFreePoint) {
+    loadPlayScene(areaJson("Shelf", {3, 1}, {4, 1}, {{-1, 0.3f}, {0, 0.3f}, {1, 0.3f}},
+                           R"(, "isManualMode": true, "sortingOrderOfPlacingObject": 50, "arrayOfObjectPlacedSounds": ["audio/place.wav"])") +
+                  ",\n" + draggableJson("Cup", {-2, -1}, R"(["Shelf"])", 0, R"(, "tappingSound": "audio/tap.wav")"));
+    int placedEvents = 0;
+    engine::SceneObject* placedAt = nullptr;
+    object("Shelf").getComponent<PlacingObjectData>()->OnObjectPlaced.add([&](engine::SceneObject* p) {
+        ++placedEvents;
+        placedAt = p;
+    });
+
+    press(at(-2, -1));
+    step();
+    EXPECT_EQ(ItemMover::selectedItem.get(), &object("Cup"));
+    EXPECT_TRUE(CameraController::stop);
+    EXPECT_EQ(layerOf("Cup"), "Drag_Layer");
+    EXPECT_EQ(plays("audio/tap.wav"), 1);
+    for (int i = 1; i <= 6; ++i) {
+        move(at(-2 + 5.1f * i / 6, -1 + 2.2f * i / 6));
+        step();
+    }
+    release(at(3.1f, 1.2f));
+    step(4);  // the release frame, then 0.05 s
+    EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+    EXPECT_FALSE(CameraController::stop);
+    EXPECT_EQ(object("Cup").parent(), engine().find("Shelf/Point 2")) << "the point nearest to where it was let go";
+    EXPECT_EQ(lowestOrder("Cup"), 50);
+    EXPECT_EQ(layerOf("Cup"), "Default");
+    EXPECT_EQ(plays("audio/place.wav"), 1) << "the area's placed sound";
+    EXPECT_EQ(placedEvents, 0) << "raised on arrival, not before";
+
+    step(15);  // the 0.25 s move onto the point
+    EXPECT_EQ(placedEvents, 1);
+    EXPECT_EQ(placedAt, engine().find("Shelf/Point 2"));
+    Vec3 p = position("Cup"), q = position("Shelf/Point 2");
+    EXPECT_NEAR(p.x, q.x, 1e-4);
+    EXPECT_NEAR(p.y, q.y, 1e-4);
+}
+
+TEST_F(DragAndDrop, ThePickTakesTheHighestOrderAndTheFirstListedOnATie) {
+    struct Case {
+        int orderA, orderB;
+        bool bDraggable;
+        const char* picked;
+    };
+    for (Case c : {Case{5, 9, true, "B"}, Case{9, 5, true, "A"}, Case{7, 7, true, "A"}, Case{1, 9, false, "A"}}) {
+        loadPlayScene(draggableJson("A", {0, 0}, "[]", c.orderA) + ",\n" +
+                      draggableJson("B", {0.2f, 0}, "[]", c.orderB, c.bDraggable ? "" : R"(, "isAllowToDrag": false)"));
+        press(at(0.1f, 0));
+        step();
+        ASSERT_TRUE(ItemMover::selectedItem) << c.orderA << " " << c.orderB;
+        EXPECT_EQ(ItemMover::selectedItem->name(), c.picked) << c.orderA << " vs " << c.orderB;
+        release(at(0.1f, 0));
+        step(4);
+    }
+}
+
+TEST_F(DragAndDrop, WhileSomethingIsDraggedNothingElseIsPicked) {
+    loadPlayScene(draggableJson("A", {-3, 0}) + ",\n" + draggableJson("B", {3, 0}));
+    press(at(-3, 0), 0);
+    step();
+    press(at(3, 0), 1);
+    step();
+    EXPECT_EQ(ItemMover::selectedItem->name(), "A");
+    release(at(-3, 0), 0);
+    step();
+    // Within the 0.05 s of the release, a new press still picks nothing.
+    press(at(3, 0), 0);
+    step();
+    EXPECT_EQ(ItemMover::selectedItem->name(), "A");
+    EXPECT_TRUE(ItemMover::stop);
+}
+
+TEST_F(DragAndDrop, TheDraggedThingScalesWithItsHeightAndStaysInsideTheBackground) {
+    loadPlayScene(draggableJson("A", {0, 0}));
+    press(at(0, 0));
+    step();
+    struct Case {
+        float y, scale;
+    };
+    for (Case c : {Case{1, 0.4f}, Case{-1, 0.7f}, Case{-3, 1}, Case{-2, 1}, Case{0, 0.4f}}) {
+        move(at(0, c.y));
+        step();
+        EXPECT_NEAR(object("A").localScale().x, c.scale, 1e-4) << "at y " << c.y;
+        EXPECT_NEAR(object("A").localScale().y, c.scale, 1e-4);
+    }
+    move(at(0, 4.8f));
+    step();
+    move(at(0, 7.0f));  // above the screen: the finger left the picture
+    step();
+    EXPECT_NEAR(position("A").y, 5.12f, 1e-4) << "camera y + half the background height";
+}
+
+TEST_F(DragAndDrop, AReleaseWhileTimeIsFrozenResolvesWhenTimeRunsAgain) {
+    loadPlayScene(draggableJson("A", {0, 0}));
+    press(at(0, 0));
+    step();
+    move(at(1, 1));
+    step();
+    engine().setTimeScale(0);
+    release(at(1, 1));
+    step(30);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &object("A"));
+    engine().setTimeScale(1);
+    step(3);
+    EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+    EXPECT_EQ(position("A"), Vec3(0, 0, 0)) << "nothing took it: back at its place";
+}
+
+// ---- where a dropped thing ends up ----
+
+class DropResolution : public DragAndDrop {
+protected:
+    // Drops `name` at a world point: picked there, moved, released, resolved.
+    void dropAt(const std::string& name, Vec2 to) {
+        Vec3 from = position(name);
+        dragWorld(from.xy(), to);
+    }
+};
+
+TEST_F(DropResolution, AFullAreaIsPassedOverForTheGround) {
+    loadPlayScene(std::string(kFloor) + ",\n" + areaJson("Plate", {0, -3}, {2, 1}, {{0, 0.2f}}) + ",\n" +
+                  draggableJson("Apple", {-4, 0}, R"(["Plate"])") + ",\n" + draggableJson("Pear", {4, 0}, R"(["Plate"])"));
+    dropAt("Apple", {0, -3});
+    EXPECT_EQ(object("Apple").parent(), engine().find("Plate/Point 1"));
+    dropAt("Pear", {0.1f, -3});
+    EXPECT_EQ(object("Pear").parent(), nullptr) << "the only point is taken";
+    EXPECT_NEAR(position("Pear").x, 0.1f, 1e-3) << "it touches the floor: it stays where it was let go";
+    EXPECT_NEAR(position("Pear").y, -3, 1e-3);
+}
+
+TEST_F(DropResolution, OfTwoAllowedAreasTheFirstListedWithAFreePointWins) {
+    loadPlayScene(areaJson("Left", {0, 0}, {3, 3}, {{-0.5f, 0}}) + ",\n" + areaJson("Right", {0.5f, 0}, {3, 3}, {{0.5f, 0}}) +
+                  ",\n" + draggableJson("Apple", {-4, -2}, R"(["Right", "Left"])"));
+    dropAt("Apple", {0.3f, 0});
+    // Both colliders overlap; the query lists them by creation order: Left first.
+    EXPECT_EQ(object("Apple").parent(), engine().find("Left/Point 1"));
+}
+
+TEST_F(DropResolution, OfTwoPointsAtTheSameDistanceTheEarlierIsTaken) {
+    loadPlayScene(areaJson("Tray", {0, 0}, {4, 2}, {{1, 0}, {-1, 0}}) + ",\n" + draggableJson("Apple", {-4, -2}, R"(["Tray"])"));
+    dropAt("Apple", {0, 0});
+    EXPECT_EQ(object("Apple").parent(), engine().find("Tray/Point 1"));
+}
+
+TEST_F(DropResolution, DroppedInTheAirAboveAShelfItMovesToTheShelfsNearestFreePoint) {
+    loadPlayScene(std::string(kFloor) + ",\n" + areaJson("Shelf", {2, -1}, {4, 0.6f}, {{-1, 0.3f}, {1, 0.3f}}) + ",\n" +
+                  draggableJson("Cup", {-4, -2}, R"(["Shelf"])"));
+    dropAt("Cup", {2.8f, 3});
+    EXPECT_EQ(object("Cup").parent(), engine().find("Shelf/Point 2"));
+    step(14);
+    EXPECT_GT(position("Cup").y, -0.7f + 0.01f) << "still on its way at frame 14";
+    step();
+    EXPECT_NEAR(position("Cup").y, -0.7f, 1e-4) << "arrived at frame 15 (0.25 s)";
+}
+
+TEST_F(DropResolution, DroppedAboveNothingItGoesBackAtOnceAboveGroundItFalls) {
+    loadPlayScene(std::string(kFloor) + ",\n" + draggableJson("Apple", {-4, -2}, "[]", 0, "", "art/kitchen/apple.svg",
+                                                                  R"(, "scale": [1.5, 1.5])"));
+    dropAt("Apple", {2, 2});
+    EXPECT_EQ(object("Apple").parent(), nullptr);
+    EXPECT_NEAR(position("Apple").y, 2, 1e-3) << "the fall has just begun";
+    step(15);
+    EXPECT_GT(position("Apple").y, -3.6f);
+    step(15);
+    EXPECT_NEAR(position("Apple").y, -3.6f, 1e-4) << "on the floor's line after 0.5 s";
+    EXPECT_NEAR(position("Apple").x, 2, 1e-3);
+
+    // The same drop in a scene without a floor: back to its place at once.
+    loadPlayScene(draggableJson("Apple", {-4, -2}, "[]", 0, "", "art/kitchen/apple.svg", R"(, "scale": [1.5, 1.5])"));
+    dropAt("Apple", {2, 2});
+    EXPECT_EQ(position("Apple"), Vec3(-4, -2, 0));
+    EXPECT_EQ(object("Apple").localScale(), Vec3(1.5f, 1.5f, 1));
+}
+
+TEST_F(DropResolution, WithoutLookingDownwardsAThingFallsOrGoesBack) {
+    loadPlayScene(std::string(kFloor) + ",\n" + draggableJson("Apple", {-4, -2}, "[]", 0, R"(, "isCheckDownwards": false)"));
+    dropAt("Apple", {2, 2});
+    step(30);
+    EXPECT_NEAR(position("Apple").y, -3.6f, 1e-4);
+}
+
+TEST_F(DropResolution, AnAreaWithoutPointsTakesTheThingWhereItWasLetGo) {
+    loadPlayScene(areaJson("Basket", {0, 0}, {3, 2}, {}, R"(, "isAutoGet": false)") + ",\n" +
+                  draggableJson("Apple", {-4, -2}, R"(["Basket"])"));
+    dropAt("Apple", {0.4f, 0.2f});
+    EXPECT_EQ(object("Apple").parent(), &object("Basket"));
+    EXPECT_NEAR(position("Apple").x, 0.4f, 1e-3);
+    EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), &object("Basket"));
+}
+
+TEST_F(DropResolution, AnAreaThatTakesThingsAwayShrinksThemAndPutsThemBack) {
+    loadPlayScene(areaJson("Mouth", {0, 0}, {3, 2}, {{0, 0}}, R"(, "isTouchedObjectReset": true)") + ",\n" +
+                  draggableJson("Apple", {-4, -2}, R"(["Mouth"])"));
+    dropAt("Apple", {0, 0});
+    EXPECT_EQ(object("Apple").parent(), engine().find("Mouth/Point 1"));
+    step(15);
+    EXPECT_EQ(object("Apple").parent(), nullptr);
+    EXPECT_EQ(position("Apple"), Vec3(-4, -2, 0));
+    EXPECT_EQ(object("Apple").localScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), nullptr);
+}
+
+TEST_F(DropResolution, ResolvingInPlaceKeepsTheThingOnItsOwnPoint) {
+    loadPlayScene(areaJson("Shelf", {0, 0}, {4, 1}, {{-1, 0}, {1, 0}}) + ",\n" + draggableJson("Cup", {5, 0}, R"(["Shelf"])"));
+    engine::SceneObject& cup = object("Cup");
+    cup.setParent(engine().find("Shelf/Point 2"), false);
+    cup.setLocalPosition({0, 0, 0});
+    EXPECT_EQ(item("Cup").FindNearestAvailableChildPointInArea(0), 1) << "it already sits there";
+    cup.detachToRoot();
+    object("Shelf/Point 2").setParent(&object("Shelf"));
+    auto& other = engine().createObject("Other", engine().find("Shelf/Point 1"));
+    (void)other;
+    EXPECT_EQ(item("Cup").FindNearestAvailableChildPointInArea(0), 1);
+    engine().createObject("Another", engine().find("Shelf/Point 2"));
+    EXPECT_EQ(item("Cup").FindNearestAvailableChildPointInArea(0), -1) << "all taken";
+}
+
+}  // namespace
+}  // namespace playhouse::testing
