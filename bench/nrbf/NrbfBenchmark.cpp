@@ -1,0 +1,180 @@
+// Speed and memory of writing and reading scene state records in memory (no disk), for a scene
+// of 1 000 saved objects with 1 500 structure entries and one of 10 000 with 15 000. The C# peer
+// (tests/nrbf/peer, "bench" mode) times the classic formatter on the same records.
+//
+//   nrbf_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+//
+// Heap use of one call (allocations, peak bytes) is in the JSON output: --benchmark_format=json.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <map>
+#include <cstdlib>
+#include <new>
+
+#include "nrbf/MyLevelDataFormat.h"
+#include "nrbf/Reader.h"
+
+namespace {
+
+// Heap use of the measured code, counted by the global allocation functions below.
+std::atomic<std::int64_t> allocations{0};
+std::atomic<std::int64_t> bytesInUse{0};
+std::atomic<std::int64_t> peakBytes{0};
+std::atomic<std::int64_t> bytesAllocated{0};
+
+void* allocate(std::size_t size) {
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    const auto usable = static_cast<std::int64_t>(malloc_usable_size(memory));
+    ++allocations;
+    bytesAllocated += usable;
+    const std::int64_t now = bytesInUse += usable;
+    std::int64_t peak = peakBytes.load();
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+    }
+    return memory;
+}
+
+void release(void* memory) {
+    if (memory != nullptr) {
+        bytesInUse -= static_cast<std::int64_t>(malloc_usable_size(memory));
+        std::free(memory);
+    }
+}
+
+class HeapCounter : public benchmark::MemoryManager {
+public:
+    void Start() override {
+        allocations = 0;
+        bytesAllocated = 0;
+        startBytes_ = bytesInUse.load();
+        peakBytes = startBytes_;
+    }
+    void Stop(Result* result) override {
+        result->num_allocs = allocations.load();
+        result->max_bytes_used = peakBytes.load() - startBytes_;
+        result->total_allocated_bytes = bytesAllocated.load();
+        result->net_heap_growth = bytesInUse.load() - startBytes_;
+    }
+
+private:
+    std::int64_t startBytes_ = 0;
+};
+
+// The benchmark record; the C# peer builds the same one (Bench.Record).
+nrbf::MyLevelData benchRecord(std::int32_t size, std::int32_t allObjectSize) {
+    static const char* const layers[] = {"Default", "Character_Layer", "Drag", "Drag_Layer"};
+    const std::int32_t others = size / 50;
+    nrbf::MyLevelData r(size, allObjectSize, others, others, others);
+    for (std::int32_t i = 0; i < size; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        r.arrayOfPositionsX[k] = static_cast<float>(i) * 0.25f;
+        r.arrayOfPositionsY[k] = static_cast<float>(-i) * 0.125f;
+        r.arrayOfPositionsZ[k] = 0.0f;
+        r.arrayOfLocalScaleX[k] = 1.0f + static_cast<float>(i % 5) * 0.25f;
+        r.arrayOfBaseSortingOrder[k] = i % 300;
+        r.arrayOfSortingLayerName[k] = layers[i % 4];
+        r.arrayOfIsAllowToDrag[k] = i % 3 != 0;
+        r.arrayOfActiveStatus[k] = i % 7 != 0;
+    }
+    for (std::int32_t j = 0; j < others; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        r.arrayOfGeneratorObjectUsed[k] = j % 4;
+        r.arrayOfSwitcherObjectsUsed[k] = j % 2 == 0;
+        r.arrayOfStateChangerObjectsUsed[k] = j % 3;
+    }
+    for (std::int32_t k = 0; k < allObjectSize; ++k) {
+        r.arrayOfStructure[static_cast<std::size_t>(k)] = {k, k % 3 == 0 ? -1 : k / 2};
+    }
+    r.CameraX = 3.5f;
+    return r;
+}
+
+// Inputs are made once and kept, so that the heap figures show the measured work alone.
+const nrbf::MyLevelData& benchRecord(const benchmark::State& state) {
+    static std::map<std::pair<std::int64_t, std::int64_t>, nrbf::MyLevelData> records;
+    const auto key = std::make_pair(state.range(0), state.range(1));
+    auto it = records.find(key);
+    if (it == records.end()) {
+        it = records.emplace(key, benchRecord(static_cast<std::int32_t>(key.first), static_cast<std::int32_t>(key.second)))
+                 .first;
+    }
+    return it->second;
+}
+
+const std::vector<std::uint8_t>& benchStream(const benchmark::State& state) {
+    static std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::uint8_t>> streams;
+    const auto key = std::make_pair(state.range(0), state.range(1));
+    auto it = streams.find(key);
+    if (it == streams.end()) {
+        it = streams.emplace(key, *nrbf::writeMyLevelData(benchRecord(state))).first;
+    }
+    return it->second;
+}
+
+void WriteMyLevelData(benchmark::State& state) {
+    const auto& record = benchRecord(state);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto bytes = nrbf::writeMyLevelData(record);
+        benchmark::DoNotOptimize(bytes->data());
+        size = bytes->size();
+    }
+    state.counters["file_bytes"] = static_cast<double>(size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void ReadMyLevelData(benchmark::State& state) {
+    const auto& bytes = benchStream(state);
+    for (auto _ : state) {
+        auto record = nrbf::readMyLevelData(bytes);
+        benchmark::DoNotOptimize(record->arrayOfStructure.data());
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+// The general graph alone, without building the record from it.
+void ReadGraph(benchmark::State& state) {
+    const auto& bytes = benchStream(state);
+    for (auto _ : state) {
+        auto graph = nrbf::readGraph(bytes);
+        benchmark::DoNotOptimize(graph->objects.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Args({1000, 1500})->Args({10000, 15000})->ArgNames({"objects", "structure"});
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(WriteMyLevelData)->Apply(sizes);
+BENCHMARK(ReadMyLevelData)->Apply(sizes);
+BENCHMARK(ReadGraph)->Apply(sizes);
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* memory) noexcept { release(memory); }
+void operator delete[](void* memory) noexcept { release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { release(memory); }
+
+int main(int argc, char** argv) {
+    HeapCounter heap;
+    benchmark::RegisterMemoryManager(&heap);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

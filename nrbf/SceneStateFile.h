@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "nrbf/MyLevelData.h"
+#include "nrbf/MyLevelDataFormat.h"
+#include "nrbf/Result.h"
+
+namespace nrbf {
+
+// Larger state files are refused unread: a scene's record is far smaller.
+inline constexpr std::size_t kMaxStateFileBytes = 64u << 20;
+
+// Writes the record as the scene's state file, replacing any earlier one atomically.
+Result<void> writeMyLevelDataFile(const std::filesystem::path& path, const MyLevelData& record,
+                                  const WriteOptions& options = {});
+
+// Reads the record from a state file. A file that cannot be read or decoded is an Error; a fault
+// in its bytes carries the byte offset.
+Result<MyLevelData> readMyLevelDataFile(const std::filesystem::path& path, const ReadLimits& limits = {});
+
+}  // namespace nrbf

@@ -1,0 +1,191 @@
+// The playhouse-save command-line tool, run as a subprocess.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "nrbf/MyLevelDataFormat.h"
+#include "tests/nrbf/TestSupport.h"
+
+namespace nrbf_test {
+namespace {
+
+using nrbf::MyLevelData;
+
+class PlayhouseSaveTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef PLAYHOUSE_SAVE_EXE
+        GTEST_SKIP() << "the playhouse-save target is not part of this build";
+#else
+        directory_ = freshDirectory();
+#endif
+    }
+
+    static CommandResult tool(std::vector<std::string> arguments) {
+#ifdef PLAYHOUSE_SAVE_EXE
+        arguments.insert(arguments.begin(), PLAYHOUSE_SAVE_EXE);
+#endif
+        return run(arguments);
+    }
+
+    // Writes `json` to a file and runs `write` on it; returns the result and the file it made.
+    CommandResult writeFromJson(const std::string& json, const std::string& name = "out.dat") {
+        writeText(directory_ / "record.json", json);
+        return tool({"write", (directory_ / "record.json").string(), (directory_ / name).string()});
+    }
+
+    static void expectOneErrorLine(const CommandResult& result, const std::string& expected) {
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.out.empty()) << result.out;
+        ASSERT_FALSE(result.err.empty());
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+        EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+    }
+
+    std::filesystem::path directory_;
+};
+
+// The JSON of an empty record, with one member's value replaced.
+std::string emptyJsonWith(const std::string& member = "", const std::string& value = "") {
+    std::string json = R"({"arrayOfPositionsX": [], "arrayOfPositionsY": [], "arrayOfPositionsZ": [],
+"arrayOfLocalScaleX": [], "arrayOfBaseSortingOrder": [], "arrayOfSortingLayerName": [],
+"arrayOfIsAllowToDrag": [], "arrayOfActiveStatus": [], "arrayOfGeneratorObjectUsed": [],
+"arrayOfSwitcherObjectsUsed": [], "arrayOfStateChangerObjectsUsed": [], "arrayOfStructure": [],
+"CameraX": 0.0})";
+    if (!member.empty()) {
+        const std::string key = "\"" + member + "\": ";
+        const auto start = json.find(key) + key.size();
+        const auto end = json.find_first_of(",}", member == "CameraX" ? start : json.find(']', start));
+        json.replace(start, end - start, value);
+    }
+    return json;
+}
+
+constexpr const char* kSampleJson = R"({
+  "arrayOfPositionsX": [1.5, -3.25, 0.1, 12.75, 0.0],
+  "arrayOfPositionsY": [-2.0, 0.5, 7.125, -0.75, 3.0],
+  "arrayOfPositionsZ": [0.0, 0.0, -1.0, 0.0, 0.25],
+  "arrayOfLocalScaleX": [1.0, 0.8, 1.25, 1.0, 0.5],
+  "arrayOfBaseSortingOrder": [120, -3, 0, 5000, 7],
+  "arrayOfSortingLayerName": ["Default", "Character_Layer", null, "Default", "Vordergrund-äöü-☃"],
+  "arrayOfIsAllowToDrag": [true, false, true, true, false],
+  "arrayOfActiveStatus": [true, true, false, true, true],
+  "arrayOfGeneratorObjectUsed": [0, 3],
+  "arrayOfSwitcherObjectsUsed": [true, false, true],
+  "arrayOfStateChangerObjectsUsed": [2],
+  "arrayOfStructure": [{"childIndex": 0, "parentIndex": -1}, {"childIndex": 1, "parentIndex": 0}, {"childIndex": 2, "parentIndex": 1}, {"childIndex": 3, "parentIndex": -1}],
+  "CameraX": 4.25
+}
+)";
+
+TEST_F(PlayhouseSaveTool, DumpsTheRecordAsJson) {
+    const CommandResult result = tool({"dump", fixture("sample-struct.dat").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, kSampleJson);
+    EXPECT_TRUE(result.err.empty());
+}
+
+TEST_F(PlayhouseSaveTool, WritesTheFormattersBytesFromJson) {
+    const CommandResult result = writeFromJson(kSampleJson);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(directory_ / "out.dat"), readBytes(fixture("sample-struct.dat")));
+}
+
+// dump then write keeps every float's bits, except that any NaN becomes the formatter's NaN.
+TEST_F(PlayhouseSaveTool, DumpAndWriteKeepEveryBit) {
+    const CommandResult dumped = tool({"dump", fixture("edge-struct.dat").string()});
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
+    ASSERT_EQ(writeFromJson(dumped.out).exitCode, 0);
+    auto read = nrbf::readMyLevelData(readBytes(directory_ / "out.dat"));
+    ASSERT_TRUE(read.ok()) << read.error().describe();
+
+    MyLevelData expected = edgeRecord();
+    for (auto* values : {&expected.arrayOfPositionsX, &expected.arrayOfPositionsY}) {
+        for (float& value : *values) {
+            if (std::isnan(value)) value = std::bit_cast<float>(0xFFC00000u);
+        }
+    }
+    EXPECT_TRUE(nrbf::sameBits(*read, expected));
+    EXPECT_EQ(tool({"dump", (directory_ / "out.dat").string()}).out, dumped.out);
+}
+
+TEST_F(PlayhouseSaveTool, PrintsFloatsThatReadBackToTheSameBits) {
+    MyLevelData record(0, 0, 0, 0, 0);
+    record.arrayOfPositionsX = {std::bit_cast<float>(0xFFC00000u), -0.0f, std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::denorm_min(),
+                                std::numeric_limits<float>::max(), 0.1f, 1.0f, 1e20f, 123456.79f};
+    writeBytes(directory_ / "floats.dat", encode(record));
+    const CommandResult result = tool({"dump", (directory_ / "floats.dat").string()});
+    EXPECT_NE(result.out.find(R"("arrayOfPositionsX": ["NaN", -0.0, "Infinity", "-Infinity", 1e-45, )"
+                              R"(3.4028235e+38, 0.1, 1.0, 1e+20, 123456.79],)"),
+              std::string::npos)
+        << result.out;
+}
+
+TEST_F(PlayhouseSaveTool, ReadsFloatsStraightFromTheirDecimalText) {
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"0.1", 0x3DCCCCCD},
+        {"-0.0", 0x80000000},
+        {"1e-45", 0x00000001},
+        {"3.4028235e+38", 0x7F7FFFFF},
+        {"\"NaN\"", 0xFFC00000},
+        {"\"Infinity\"", 0x7F800000},
+        {"\"-Infinity\"", 0xFF800000},
+        {"16777217", 0x4B800000},
+        // Just above the midpoint between 1 and the next float: a detour through double would
+        // land on the midpoint and round down to 1.
+        {"1.000000059604644775390625000001", 0x3F800001},
+    };
+    for (const auto& [text, bits] : cases) {
+        ASSERT_EQ(writeFromJson(emptyJsonWith("CameraX", text)).exitCode, 0) << text;
+        auto read = nrbf::readMyLevelData(readBytes(directory_ / "out.dat"));
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read->CameraX), bits) << text;
+    }
+}
+
+TEST_F(PlayhouseSaveTool, BadFileIsOneLineWithTheByteOffset) {
+    auto bytes = readBytes(fixture("sample-struct.dat"));
+    bytes[17] = 0x42;  // where the library record starts
+    writeBytes(directory_ / "bad.dat", bytes);
+    expectOneErrorLine(tool({"dump", (directory_ / "bad.dat").string()}), "unknown record type 0x42 at byte 17");
+    expectOneErrorLine(tool({"dump", (directory_ / "none.dat").string()}), "cannot open");
+}
+
+TEST_F(PlayhouseSaveTool, BadJsonIsOneLineAndWritesNothing) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"arrayOfPositionsX\": [", "invalid JSON"},
+        {"[]", "the JSON is not an object"},
+        {R"({"arrayOfPositionsX": []})", "missing key \"arrayOfPositionsY\""},
+        {emptyJsonWith().replace(1, 0, "\"extra\": 1, "), "unknown key \"extra\""},
+        {emptyJsonWith().replace(1, 0, "\"CameraX\": 1.0, "), "duplicate key \"CameraX\""},
+        {emptyJsonWith("arrayOfPositionsY", "[1.0, \"one\"]"), "arrayOfPositionsY[1]: expected a number"},
+        {emptyJsonWith("arrayOfPositionsY", "[1e39]"), "the number 1e39 is outside the range of a 32-bit float"},
+        {emptyJsonWith("arrayOfBaseSortingOrder", "[2147483648]"), "arrayOfBaseSortingOrder[0]: outside the 32-bit"},
+        {emptyJsonWith("arrayOfBaseSortingOrder", "[1.5]"), "arrayOfBaseSortingOrder[0]: expected an integer"},
+        {emptyJsonWith("arrayOfIsAllowToDrag", "[1]"), "arrayOfIsAllowToDrag[0]: expected true or false"},
+        {emptyJsonWith("arrayOfSortingLayerName", "[7]"), "arrayOfSortingLayerName[0]: expected a string or null"},
+        {emptyJsonWith("arrayOfStructure", R"([{"childIndex": 0}])"), "arrayOfStructure[0]: expected an object"},
+        {emptyJsonWith("arrayOfActiveStatus", "null"), "arrayOfActiveStatus: expected an array"},
+    };
+    for (const auto& [json, message] : cases) {
+        SCOPED_TRACE(json);
+        expectOneErrorLine(writeFromJson(json), message);
+        EXPECT_FALSE(std::filesystem::exists(directory_ / "out.dat"));
+    }
+}
+
+TEST_F(PlayhouseSaveTool, WrongArgumentsShowTheUsage) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"dump"}, {"write", "a"}, {"load", "a"}}) {
+        const CommandResult result = tool(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+    }
+    EXPECT_EQ(tool({"--help"}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace nrbf_test

@@ -1,0 +1,86 @@
+// playhouse-save: looks into and makes scene state files.
+//
+//   playhouse-save dump FILE         print the record in FILE as JSON
+//   playhouse-save write JSON FILE   write FILE from the JSON record in JSON ("-" reads standard input)
+//
+// Exit status: 0 done, 1 a bad file or bad JSON (one line on standard error says what and,
+// for a bad state file, at which byte), 2 wrong arguments.
+
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "nrbf/AtomicFile.h"
+#include "nrbf/SceneStateFile.h"
+#include "tools/playhouse-save/RecordJson.h"
+
+namespace {
+
+constexpr std::size_t kMaxJsonBytes = 1u << 30;
+
+constexpr const char* kUsage =
+    "usage: playhouse-save dump FILE\n"
+    "       playhouse-save write JSON FILE   (JSON may be - for standard input)\n";
+
+int failure(const std::string& subject, const nrbf::Error& error) {
+    std::cerr << "playhouse-save: " << subject << ": " << error.describe() << "\n";
+    return 1;
+}
+
+int dump(const std::string& file) {
+    auto record = nrbf::readMyLevelDataFile(file);
+    if (!record) {
+        return failure(file, record.error());
+    }
+    std::cout << playhouse_save::recordToJson(*record);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+nrbf::Result<std::string> readJson(const std::string& source) {
+    if (source == "-") {
+        std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        return text;
+    }
+    auto bytes = nrbf::readWholeFile(source, kMaxJsonBytes);
+    if (!bytes) {
+        return bytes.error();
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+int write(const std::string& jsonSource, const std::string& file) {
+    auto text = readJson(jsonSource);
+    if (!text) {
+        return failure(jsonSource, text.error());
+    }
+    auto record = playhouse_save::recordFromJson(*text);
+    if (!record) {
+        return failure(jsonSource, record.error());
+    }
+    auto written = nrbf::writeMyLevelDataFile(file, *record);
+    if (!written) {
+        return failure(file, written.error());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "dump" && argc == 3) {
+        return dump(argv[2]);
+    }
+    if (command == "write" && argc == 4) {
+        return write(argv[2], argv[3]);
+    }
+    if (command == "-h" || command == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    std::cerr << kUsage;
+    return 2;
+}
