@@ -33,22 +33,22 @@ bool startsWith(const std::vector<uint8_t>& bytes, const char* magic, size_t off
 // SDL decodes every WAV encoding it plays (PCM, float, ADPCM), so its reading gives the length.
 bool readWav(const std::vector<uint8_t>& bytes, Format& out, std::string& why) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &samples, &length)) {
         why = SDL_GetError();
         return false;
     }
     SDL_FreeWAV(samples);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (spec.freq <= 0 || frameBytes <= 0) {
+    int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    if (format.freq <= 0 || frameBytes <= 0) {
         why = "no sample rate or channels";
         return false;
     }
-    out.sampleRate = spec.freq;
-    out.channels = spec.channels;
-    out.duration = static_cast<float>(static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq);
+    out.sampleRate = format.freq;
+    out.channels = format.channels;
+    out.duration = static_cast<float>(static_cast<double>(length / static_cast<Uint32>(frameBytes)) / format.freq);
     return true;
 }
 
