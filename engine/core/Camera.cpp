@@ -1,6 +1,7 @@
 #include "engine/core/Camera.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 
@@ -46,5 +47,17 @@ Bounds Camera::viewBounds() const {
     Vec3 c = sceneObject().worldPosition();
     return {{c.x, c.y, 0}, {2 * halfWidth(), 2 * orthographicSize, 0}};
 }
+
+}  // namespace engine
+
+namespace engine {
+
+void Camera::reflect(ClassBuilder<Camera>& c) {
+    c.field("orthographicSize", &Camera::orthographicSize)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("depth", &Camera::depth);
+}
+
+PLAYHOUSE_REGISTER_COMPONENT(Camera)
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class ClassBuilder;
+
 class Camera : public Component {
 public:
     float orthographicSize = 5;
@@ -16,6 +19,8 @@ public:
     // Cameras draw in increasing depth; the main camera is the enabled camera tagged
     // "MainCamera" (or, failing that, the first enabled camera).
     float depth = 0;
+
+    static void reflect(ClassBuilder<Camera>& c);
 
     // The main camera of the current scene, or nullptr.
     static Camera* main();
