@@ -4,7 +4,9 @@
 //   { "scene": "Kitchen Interior", "referenceResolution": [1368, 1024], "orientation": "landscape",
 //     "objects": [ OBJECT, ... ] }
 //
-// A template file ("templates/cup.json") holds { "template": "Cup", "object": OBJECT }. An OBJECT:
+// A template file ("templates/cup.json") holds { "template": "Cup", "object": OBJECT }, and
+// "usedIn": SCENE when its references name objects of that scene (the content checker copies it
+// there). An OBJECT:
 //
 //   { "name": "Cup", "tag": "Untagged", "layer": "Default", "active": true,
 //     "position": [x, y, z], "rotation": degrees-about-z | [x, y, z], "scale": s | [x, y] | [x, y, z],

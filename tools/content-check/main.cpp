@@ -1,0 +1,87 @@
+// playhouse-content-check CONTENT_DIR
+//
+// Loads every scene of CONTENT_DIR/scenes and makes a copy of every template of
+// CONTENT_DIR/templates, headless, and prints every problem the loader reports (each names its
+// file, object path and field). Exits 0 when there is none, 1 otherwise. A template that names
+// objects of a scene says so with "usedIn": SCENE, and is copied into that scene.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneFile.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> filesBelow(const fs::path& dir) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Runs `check` in a fresh engine and returns the lines it logged as problems.
+template <class F>
+std::vector<std::string> problemsOf(const fs::path& contentDir, F check) {
+    engine::Log::startCapture(false);
+    {
+        engine::Engine e(contentDir);
+        check(e);
+        e.step(1.0f / 60);
+    }
+    std::vector<std::string> lines = engine::Log::captured();
+    engine::Log::stopCapture();
+    return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: playhouse-content-check CONTENT_DIR\n");
+        return 2;
+    }
+    fs::path content = argv[1];
+    int problems = 0, checked = 0;
+    auto report = [&](const std::vector<std::string>& lines) {
+        for (const auto& l : lines) std::printf("%s\n", l.c_str());
+        problems += static_cast<int>(lines.size());
+    };
+
+    for (const fs::path& scene : filesBelow(content / "scenes")) {
+        ++checked;
+        report(problemsOf(content, [&](engine::Engine& e) {
+            if (auto file = engine::SceneFile::load(scene)) e.loadSceneFrom(*file);
+        }));
+    }
+    for (const fs::path& tpl : filesBelow(content / "templates")) {
+        ++checked;
+        std::string relative = fs::relative(tpl, content).generic_string();
+        std::string usedIn;
+        try {
+            std::ifstream in(tpl);
+            auto j = nlohmann::json::parse(in, nullptr, true, true);
+            if (j.is_object() && j.contains("usedIn") && j["usedIn"].is_string()) usedIn = j["usedIn"].get<std::string>();
+        } catch (const nlohmann::json::exception&) {
+            // The copy below reports the file's fault.
+        }
+        report(problemsOf(content, [&](engine::Engine& e) {
+            if (usedIn.empty() || !e.loadSceneNow(usedIn)) e.newEmptyScene("Template check");
+            e.instantiate(relative);
+        }));
+    }
+    std::printf("%d files checked, %d problems\n", checked, problems);
+    return problems == 0 ? 0 : 1;
+}
