@@ -94,7 +94,8 @@ void Engine::runFrameSteps() {
     // Frame steps in hierarchy order, parents first. The list is taken first, so objects made
     // during the frame step first in the next frame.
     stepList_.clear();
-    std::vector<SceneObject*> stack;
+    std::vector<SceneObject*>& stack = walkStack_;
+    stack.clear();
     auto pushRoots = [&](const std::vector<std::unique_ptr<SceneObject>>& roots) {
         for (size_t i = roots.size(); i-- > 0;) stack.push_back(roots[i].get());
     };

@@ -218,6 +218,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Component*> stepList_;
+    std::vector<SceneObject*> walkStack_;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::shared_ptr<InvokeEntry>> invokes_;

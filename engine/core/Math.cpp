@@ -93,6 +93,14 @@ Quat Quat::slerpUnclamped(const Quat& a, const Quat& bIn, float t) {
 
 Affine Affine::fromTRS(Vec3 p, const Quat& q, Vec3 s) {
     Affine a;
+    if (q.x == 0 && q.y == 0 && q.z == 0) {
+        // Unrotated, as most 2D objects are: only the scale on the diagonal.
+        a.m[0][0] = s.x;
+        a.m[1][1] = s.y;
+        a.m[2][2] = s.z;
+        a.t = p;
+        return a;
+    }
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;

@@ -165,8 +165,18 @@ const Affine& SceneObject::localToWorld() const {
         Affine local = Affine::fromTRS(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? parent_->localToWorld() * local : local;
         worldDirty_ = false;
+        inverseDirty_ = true;
     }
     return world_;
+}
+
+const Affine& SceneObject::worldToLocal() const {
+    const Affine& world = localToWorld();
+    if (inverseDirty_) {
+        worldInverse_ = world.inverse();
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
 }
 
 Vec3 SceneObject::worldPosition() const { return localToWorld().t; }

@@ -85,7 +85,7 @@ public:
     // The product of the scales up the chain (exact without rotations, approximate with them).
     Vec3 lossyScale() const;
     const Affine& localToWorld() const;
-    Affine worldToLocal() const { return localToWorld().inverse(); }
+    const Affine& worldToLocal() const;
     Vec3 transformPoint(Vec3 local) const { return localToWorld().transformPoint(local); }
     Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().transformPoint(world); }
     // Grows by one every time this object's world transform may have changed (own or a parent's
@@ -139,7 +139,9 @@ private:
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
     mutable Affine world_;
+    mutable Affine worldInverse_;
     mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
     unsigned transformVersion_ = 0;
     static inline uint64_t transformChangeCount_ = 0;
 };
