@@ -1,0 +1,41 @@
+#pragma once
+// The command line of the desktop program.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playhouse::app {
+
+struct AppOptions {
+    std::string scene;                    // --scene NAME: the scene to start at
+    std::filesystem::path dataDir;        // --data-dir DIR: overrides the persistent data directory
+    std::filesystem::path contentDir;     // --content DIR: scenes, templates, art, audio, anim
+    bool headless = false;                // --headless: no window, no audio device, fixed 1/60 s frames
+    int width = 0, height = 0;            // --size WxH: the screen size (0 = the scene's reference resolution)
+    std::optional<long> frames;           // --frames N: stop after N frames
+    std::filesystem::path screenshot;     // --screenshot FILE.png: the last frame as a picture
+    std::filesystem::path record;         // --record FILE: the session's input, one event a line
+    std::filesystem::path replay;         // --replay FILE: input to apply, as --record writes it
+    std::filesystem::path dump;           // --dump FILE.json: the state after the last frame
+    std::optional<unsigned long long> seed;  // --seed N: the random source's seed
+
+    bool fixedSize() const { return width > 0 && height > 0; }
+};
+
+struct ParseResult {
+    bool run = false;     // false: exit with `exitCode` (help shown, or a usage error)
+    int exitCode = 0;
+    std::string message;  // what to print (help text or the error, with a hint)
+};
+
+// Reads the flags. `defaultContentDir` is used when --content is not given.
+ParseResult parseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir,
+                         AppOptions& out);
+
+// The content folder the program uses without --content: "content" next to the program or in
+// ../share/playhouse below it when installed there, else the project's own content folder.
+std::filesystem::path defaultContentDir(const std::filesystem::path& programPath);
+
+}  // namespace playhouse::app

@@ -1,0 +1,116 @@
+#include "app/StateDump.h"
+
+#include <cxxabi.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/render/Renderer.h"
+
+namespace playhouse::app {
+
+using nlohmann::json;
+using Ordered = nlohmann::ordered_json;
+
+namespace {
+
+Ordered vec3(engine::Vec3 v) { return {v.x, v.y, v.z}; }
+
+Ordered ordered(const json& j) {
+    if (j.is_object()) {
+        Ordered out = Ordered::object();
+        for (const auto& [key, value] : j.items()) out[key] = ordered(value);
+        return out;
+    }
+    if (j.is_array()) {
+        Ordered out = Ordered::array();
+        for (const auto& value : j) out.push_back(ordered(value));
+        return out;
+    }
+    return Ordered::parse(j.dump());
+}
+
+// The C++ class name without namespaces, for components that are not registered.
+std::string plainClassName(const engine::Component& c) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(c).name();
+    if (size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+// Floats stored as doubles print with noise digits (0.1f as 0.10000000149011612): give every
+// number that is exactly a float the shortest text of that float.
+void tidyNumbers(Ordered& j) {
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        float f = static_cast<float>(d);
+        if (static_cast<double>(f) == d) {
+            char buffer[32];
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
+            if (ec == std::errc()) j = std::strtod(std::string(buffer, end).c_str(), nullptr);
+        }
+        return;
+    }
+    if (j.is_array() || j.is_object())
+        for (auto& child : j) tidyNumbers(child);
+}
+
+Ordered objectEntry(const engine::SceneObject& o, const engine::DumpContext& ctx) {
+    Ordered entry;
+    entry["path"] = o.path();
+    entry["name"] = o.name();
+    entry["tag"] = o.tag();
+    entry["activeSelf"] = o.activeSelf();
+    entry["activeInHierarchy"] = o.activeInHierarchy();
+    entry["parent"] = o.parent() ? Ordered(o.parent()->path()) : Ordered(nullptr);
+    entry["position"] = vec3(o.worldPosition());
+    entry["localPosition"] = vec3(o.localPosition());
+    entry["localScale"] = vec3(o.localScale());
+    Ordered renderers = Ordered::array();
+    Ordered components = Ordered::array();
+    for (const auto& c : o.components()) {
+        if (!c->isAlive()) continue;
+        if (const auto* r = dynamic_cast<const engine::Renderer*>(c.get()))
+            renderers.push_back({{"layer", r->sortingLayerName}, {"order", r->sortingOrder}});
+        Ordered fields = Ordered::object();
+        if (const engine::ClassInfo* info = c->classInfo())
+            for (const engine::FieldInfo* f : info->allFields()) fields[f->name] = ordered(f->write(*c, ctx));
+        std::string className = c->className().empty() ? plainClassName(*c) : c->className();
+        components.push_back({{"class", className}, {"fields", std::move(fields)}});
+    }
+    entry["renderers"] = std::move(renderers);
+    entry["components"] = std::move(components);
+    return entry;
+}
+
+}  // namespace
+
+Ordered dumpState(engine::Engine& engine) {
+    engine::DumpContext ctx{[](const engine::SceneObject* o) { return o ? o->path() : std::string(); }};
+    Ordered dump;
+    dump["scene"] = engine.activeSceneName();
+    dump["screen"] = {engine.screen().width, engine.screen().height};
+    if (engine::Camera* camera = engine::Camera::main())
+        dump["camera"] = {{"position", vec3(camera->sceneObject().worldPosition())},
+                          {"orthographicSize", camera->orthographicSize}};
+    else
+        dump["camera"] = nullptr;
+    Ordered objects = Ordered::array();
+    for (const engine::SceneObject* o : engine.allObjects()) objects.push_back(objectEntry(*o, ctx));
+    dump["objects"] = std::move(objects);
+    tidyNumbers(dump);
+    return dump;
+}
+
+bool writeDump(const std::filesystem::path& file, const Ordered& dump, std::string* error) {
+    return engine::writeFileAtomically(file, dump.dump(2) + "\n", error);
+}
+
+}  // namespace playhouse::app

@@ -1,0 +1,33 @@
+#pragma once
+// The state of the running scene as one JSON object, for tools and bug reports:
+//
+//   {"scene": NAME, "screen": [W, H], "camera": {"position": [x, y, z], "orthographicSize": s},
+//    "objects": [{"path", "name", "tag", "activeSelf", "activeInHierarchy", "parent",
+//                 "position", "localPosition", "localScale", "renderers": [{"layer", "order"}],
+//                 "components": [{"class", "fields": {FIELD: VALUE}}]}, ...]}
+//
+// Every scene object is listed (those that survive scene loads included) in hierarchy order. A
+// path is the object names from the scene root joined with "/". "camera" is null without a main
+// camera, "parent" null for root objects. "fields" holds every reflected field of the
+// component (base class fields first, in the order they are registered); references are written as object paths, empty
+// references as null. Numbers that were floats are written with the fewest digits that read
+// back as the same float.
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace playhouse::app {
+
+// Keys keep the order shown above.
+nlohmann::ordered_json dumpState(engine::Engine& engine);
+
+// Writes the dump (indented) so that a reader never sees half a file; false with a reason.
+bool writeDump(const std::filesystem::path& file, const nlohmann::ordered_json& dump, std::string* error);
+
+}  // namespace playhouse::app

@@ -1,0 +1,20 @@
+// The desktop program: reads the command line and hands over to the host that runs the game.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/Hosts.h"
+
+int main(int argc, char** argv) {
+    using namespace playhouse::app;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    AppOptions options;
+    ParseResult parsed = parseOptions(args, defaultContentDir(argv[0]), options);
+    if (!parsed.run) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode;
+    }
+    return runApp(options);
+}

@@ -1,0 +1,243 @@
+#include "engine/render/Draw2D.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Font.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SlicedMesh.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+}  // namespace
+
+Draw2D::Draw2D(RenderTarget& target) : target_(target) {}
+
+Draw2D::~Draw2D() {
+    if (clips_.empty()) return;
+    clips_.clear();
+    applyClip();
+}
+
+Vec2 Draw2D::size() const { return {static_cast<float>(target_.width()), static_cast<float>(target_.height())}; }
+
+void Draw2D::clear(Color color) {
+    SDL_Renderer* r = target_.sdlRenderer();
+    if (!r) return;
+    SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r);
+}
+
+void Draw2D::fillRect(const Rect& rect, Color color) {
+    SDL_Renderer* r = target_.sdlRenderer();
+    if (!r || rect.width <= 0 || rect.height <= 0) return;
+    SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_FRect f{rect.x, static_cast<float>(target_.height()) - rect.top(), rect.width, rect.height};
+    SDL_RenderFillRectF(r, &f);
+}
+
+namespace {
+
+void submit(RenderTarget& target, SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices) {
+    SDL_Renderer* r = target.sdlRenderer();
+    if (!r || vertices.empty()) return;
+    float height = static_cast<float>(target.height());
+    // Small batches live on the stack; meshes go to the heap.
+    SDL_Vertex local[32];
+    std::vector<SDL_Vertex> heap;
+    SDL_Vertex* out = local;
+    if (vertices.size() > std::size(local)) {
+        heap.resize(vertices.size());
+        out = heap.data();
+    }
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex2D& v = vertices[i];
+        out[i].position = {v.position.x, height - v.position.y};
+        out[i].color = toSdl(v.color);
+        out[i].tex_coord = {v.uv.x, 1.0f - v.uv.y};
+    }
+    SDL_RenderGeometry(r, texture, out, static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace
+
+void Draw2D::fillTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices) {
+    if (SDL_Renderer* r = target_.sdlRenderer()) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    submit(target_, nullptr, vertices, indices);
+}
+
+void Draw2D::drawSprite(const Sprite& sprite, const Rect& rect, Color tint, bool flipX, bool flipY) {
+    Vec2 uvMin{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f};
+    Vec2 uvMax{flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};
+    drawSpriteQuad(sprite, {Vec2{rect.x, rect.y}, Vec2{rect.right(), rect.y}, Vec2{rect.right(), rect.top()}, Vec2{rect.x, rect.top()}},
+                   tint, uvMin, uvMax);
+}
+
+void Draw2D::drawSpriteQuad(const Sprite& sprite, const std::array<Vec2, 4>& c, Color tint, Vec2 uvMin, Vec2 uvMax) {
+    float uSpan = std::fabs(uvMax.x - uvMin.x), vSpan = std::fabs(uvMax.y - uvMin.y);
+    Vec2 drawn{(c[1] - c[0]).length() / std::max(uSpan, 1e-3f), (c[3] - c[0]).length() / std::max(vSpan, 1e-3f)};
+    if (drawRectangle(sprite, c, tint, uvMin, uvMax, drawn)) return;
+    Vertex2D v[4] = {{c[0], {uvMin.x, uvMin.y}, tint},
+                     {c[1], {uvMax.x, uvMin.y}, tint},
+                     {c[2], {uvMax.x, uvMax.y}, tint},
+                     {c[3], {uvMin.x, uvMax.y}, tint}};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(sprite, v, indices, drawn);
+}
+
+bool Draw2D::drawRectangle(const Sprite& sprite, const std::array<Vec2, 4>& c, Color tint, Vec2 uvMin, Vec2 uvMax,
+                           Vec2 drawnPixels) {
+    // An upright (perhaps mirrored or half-turned) rectangle is copied: SDL copies a rectangle
+    // about ten times faster than it fills triangles in software. Mirrors use a mirrored texture.
+    SDL_Renderer* r = target_.sdlRenderer();
+    if (!r) return true;
+    float height = static_cast<float>(target_.height());
+    SDL_FPoint p0{c[0].x, height - c[0].y}, p1{c[1].x, height - c[1].y}, p3{c[3].x, height - c[3].y};
+    SDL_FPoint along{p1.x - p0.x, p1.y - p0.y}, up{p3.x - p0.x, p3.y - p0.y};
+    float w = std::hypot(along.x, along.y), h = std::hypot(up.x, up.y);
+    if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+    // Turned copies go through a rotated temporary picture in software, slower than triangles.
+    if (std::fabs(along.y) > 1e-3f * w || std::fabs(up.x) > 1e-3f * h) return false;
+    if (std::fabs(c[2].x - (c[1].x + c[3].x - c[0].x)) > 0.01f || std::fabs(c[2].y - (c[1].y + c[3].y - c[0].y)) > 0.01f)
+        return false;
+
+    int flip = SDL_FLIP_NONE;
+    if (uvMin.x > uvMax.x) flip ^= SDL_FLIP_HORIZONTAL;
+    if (uvMin.y > uvMax.y) flip ^= SDL_FLIP_VERTICAL;
+    // Unmirrored, "up" points to smaller SDL y when "along" points to larger x: a negative cross product.
+    if (along.x * up.y - along.y * up.x > 0) flip ^= SDL_FLIP_VERTICAL;
+    // Half a turn is a mirror on both axes.
+    if (along.x < 0) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+
+    SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels, flip);
+    if (!texture) return true;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    // The part of the picture to show, in the (mirrored) texture.
+    float uLo = std::min(uvMin.x, uvMax.x), uHi = std::max(uvMin.x, uvMax.x);
+    float vLo = std::min(uvMin.y, uvMax.y), vHi = std::max(uvMin.y, uvMax.y);
+    if (flip & SDL_FLIP_HORIZONTAL) std::tie(uLo, uHi) = std::pair{1 - uHi, 1 - uLo};
+    if (flip & SDL_FLIP_VERTICAL) std::tie(vLo, vHi) = std::pair{1 - vHi, 1 - vLo};
+    SDL_Rect source{static_cast<int>(std::lround(uLo * static_cast<float>(texW))),
+                    static_cast<int>(std::lround((1 - vHi) * static_cast<float>(texH))),
+                    static_cast<int>(std::lround((uHi - uLo) * static_cast<float>(texW))),
+                    static_cast<int>(std::lround((vHi - vLo) * static_cast<float>(texH)))};
+    if (source.w <= 0 || source.h <= 0) return true;
+
+    float left = std::min(std::min(p0.x, p1.x), std::min(p3.x, c[2].x));
+    float top = std::min(std::min(p0.y, p1.y), std::min(p3.y, height - c[2].y));
+    SDL_FRect dest{left, top, std::fabs(along.x) + std::fabs(up.x), std::fabs(along.y) + std::fabs(up.y)};
+    SDL_Color tintBytes = toSdl(tint);
+    SDL_SetTextureColorMod(texture, tintBytes.r, tintBytes.g, tintBytes.b);
+    SDL_SetTextureAlphaMod(texture, tintBytes.a);
+    SDL_RenderCopyF(r, texture, &source, &dest);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+void Draw2D::drawSpriteSliced(const Sprite& sprite, const Rect& rect, Color tint, float borderScale) {
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+    appendSlicedMesh(sprite, {rect.x, rect.y}, {rect.width, rect.height}, borderScale, tint, vertices, indices);
+    drawTriangles(sprite, vertices, indices, sprite.pixelSize() * borderScale);
+}
+
+void Draw2D::drawTriangles(const Sprite& sprite, std::span<const Vertex2D> vertices, std::span<const int> indices,
+                           Vec2 drawnPixels) {
+    if (!target_.sdlRenderer()) return;
+    SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels);
+    if (!texture) return;
+    submit(target_, texture, vertices, indices);
+}
+
+void Draw2D::drawText(const std::string& utf8, const Rect& box, const TextStyle& style) {
+    if (!target_.sdlRenderer() || utf8.empty()) return;
+    const Font* font = style.font;
+    std::shared_ptr<const Font> fallback;
+    if (!font) {
+        fallback = Font::defaultFont();
+        font = fallback.get();
+    }
+    if (!font) return;
+    int wrapWidth = style.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
+    Vec2 size;
+    SDL_Texture* texture =
+        target_.textures().textTexture(*font, style.pixelSize, wrapWidth, static_cast<int>(style.align), utf8, size);
+    if (!texture) return;
+    float x = box.x;
+    if (style.align == TextAlign::Center) x = box.x + (box.width - size.x) * 0.5f;
+    if (style.align == TextAlign::Right) x = box.right() - size.x;
+    float y = box.top() - size.y;
+    if (style.verticalAlign == TextVerticalAlign::Middle) y = box.y + (box.height - size.y) * 0.5f;
+    if (style.verticalAlign == TextVerticalAlign::Bottom) y = box.y;
+    // Whole pixels keep the glyphs crisp.
+    x = std::round(x);
+    y = std::round(y);
+    Vertex2D v[4] = {{{x, y}, {0, 0}, style.color},
+                     {{x + size.x, y}, {1, 0}, style.color},
+                     {{x + size.x, y + size.y}, {1, 1}, style.color},
+                     {{x, y + size.y}, {0, 1}, style.color}};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    submit(target_, texture, v, indices);
+}
+
+Vec2 Draw2D::measureText(const std::string& utf8, const TextStyle& style, float wrapWidth) const {
+    const Font* font = style.font;
+    std::shared_ptr<const Font> fallback;
+    if (!font) {
+        fallback = Font::defaultFont();
+        font = fallback.get();
+    }
+    if (!font) return {};
+    return font->measure(utf8, style.pixelSize, wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0);
+}
+
+void Draw2D::pushClip(const Rect& rect) {
+    Rect clip = rect;
+    if (!clips_.empty()) {
+        const Rect& outer = clips_.back();
+        float x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
+        float x1 = std::min(clip.right(), outer.right()), y1 = std::min(clip.top(), outer.top());
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips_.push_back(clip);
+    applyClip();
+}
+
+void Draw2D::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Draw2D::applyClip() {
+    SDL_Renderer* r = target_.sdlRenderer();
+    if (!r) return;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    int x0 = static_cast<int>(std::floor(c.x)), x1 = static_cast<int>(std::ceil(c.right()));
+    int top = static_cast<int>(std::floor(static_cast<float>(target_.height()) - c.top()));
+    int bottom = static_cast<int>(std::ceil(static_cast<float>(target_.height()) - c.y));
+    SDL_Rect rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    // An empty clip rectangle would mean "no clipping" to SDL: keep one pixel outside the target instead.
+    if (rect.w == 0 || rect.h == 0) rect = {-1, -1, 1, 1};
+    SDL_RenderSetClipRect(r, &rect);
+}
+
+}  // namespace engine

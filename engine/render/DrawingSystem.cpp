@@ -1,0 +1,163 @@
+#include "engine/render/DrawingSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/IkCCD2D.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+void collectFrom(const SceneObject& object, std::vector<Renderer*>& renderers, std::vector<IkCCD2D*>* solvers) {
+    if (!object.activeInHierarchy() || !object.isAlive()) return;
+    for (const auto& c : object.components()) {
+        if (!c->isAlive() || !c->enabled() || c->isDestroying()) continue;
+        if (auto* r = dynamic_cast<Renderer*>(c.get()))
+            renderers.push_back(r);
+        else if (solvers)
+            if (auto* ik = dynamic_cast<IkCCD2D*>(c.get())) solvers->push_back(ik);
+    }
+    for (const auto& child : object.childrenOwned()) collectFrom(*child, renderers, solvers);
+}
+
+void report(Renderer& renderer, bool visible) {
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : renderer.sceneObject().components()) receivers.emplace_back(c.get());
+    for (const auto& ref : receivers) {
+        Component* c = ref.get();
+        if (!c || c->isDestroying()) continue;
+        if (visible)
+            c->onBecameVisible();
+        else
+            c->onBecameInvisible();
+    }
+}
+
+}  // namespace
+
+DrawingSystem::DrawingSystem(Engine& engine) : engine_(engine) {}
+
+void DrawingSystem::collect(std::vector<Renderer*>& renderers, std::vector<IkCCD2D*>* solvers) const {
+    for (SceneObject* root : engine_.roots()) collectFrom(*root, renderers, solvers);
+}
+
+void DrawingSystem::step(Engine&) {
+    ++frame_;
+    std::vector<Renderer*> renderers;
+    std::vector<IkCCD2D*> solvers;
+    collect(renderers, &solvers);
+    for (IkCCD2D* ik : solvers) ik->solve();
+    updateVisibility(renderers);
+    if (target_) drawFrame();
+}
+
+void DrawingSystem::onSceneChanged(Engine&) {
+    // Renderers that survived the load keep their state; the others are gone.
+    std::erase_if(visible_, [](const Ref<Renderer>& r) { return !r; });
+}
+
+void DrawingSystem::updateVisibility(const std::vector<Renderer*>& renderers) {
+    Camera* camera = Camera::main();
+    Bounds view = camera ? camera->viewBounds() : Bounds{};
+    std::vector<std::pair<Ref<Renderer>, bool>> changes;
+    std::vector<Ref<Renderer>> nowVisible;
+    for (Renderer* r : renderers) {
+        r->seenInFrame_ = frame_;
+        bool visible = camera && r->hasContent() && r->worldBounds().intersects2D(view);
+        if (visible != r->visible_) {
+            r->visible_ = visible;
+            changes.emplace_back(r, visible);
+        }
+        if (visible) nowVisible.emplace_back(r);
+    }
+    // Renderers that were visible and are no longer active and enabled.
+    for (const auto& ref : visible_) {
+        Renderer* r = ref.get();
+        if (!r || r->seenInFrame_ == frame_ || !r->visible_) continue;
+        r->visible_ = false;
+        if (!r->isDestroying() && !r->sceneObject().isDestroying()) changes.emplace_back(r, false);
+    }
+    visible_ = std::move(nowVisible);
+    for (auto& [ref, visible] : changes)
+        if (Renderer* r = ref.get()) report(*r, visible);
+}
+
+std::vector<Renderer*> DrawingSystem::renderersInDrawingOrder() const {
+    std::vector<Renderer*> renderers;
+    collect(renderers, nullptr);
+    // Sort keys once per renderer; the index keeps hierarchy order for ties.
+    struct Key {
+        int rank, order;
+        size_t index;
+    };
+    std::vector<Key> keys(renderers.size());
+    for (size_t i = 0; i < renderers.size(); ++i) keys[i] = {renderers[i]->sortingLayerRank(), renderers[i]->sortingOrder, i};
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    std::vector<Renderer*> sorted(renderers.size());
+    for (size_t i = 0; i < keys.size(); ++i) sorted[i] = renderers[keys[i].index];
+    return sorted;
+}
+
+void DrawingSystem::warnAboutUnknownLayer(const std::string& name) {
+    if (Layers::isSortingLayer(name) || !reportedLayers_.insert(name).second) return;
+    Log::warning("Sorting layer \"" + name + "\" does not exist; drawn as \"Default\"");
+}
+
+void DrawingSystem::drawFrame() {
+    if (!target_ || !target_->sdlRenderer()) return;
+    target_->beginFrame();
+    Draw2D draw(*target_);
+    Vec2 size = draw.size();
+    Camera* camera = Camera::main();
+    if (camera) {
+        view_ = WorldView::of(*camera, size);
+        Color background = camera->backgroundColor;
+        background.a = 1;
+        draw.clear(background);
+        for (Renderer* r : renderersInDrawingOrder()) {
+            warnAboutUnknownLayer(r->sortingLayerName);
+            if (r->hasContent()) r->draw(draw, view_);
+        }
+    } else {
+        draw.clear(Color::black());
+    }
+
+    std::erase_if(screenDrawers_, [](const ScreenDrawerEntry& e) { return !e.owner->alive; });
+    std::vector<const ScreenDrawerEntry*> order;
+    for (const auto& e : screenDrawers_) order.push_back(&e);
+    std::stable_sort(order.begin(), order.end(), [](const ScreenDrawerEntry* a, const ScreenDrawerEntry* b) {
+        if (a->stage != b->stage) return a->stage < b->stage;
+        return a->order < b->order;
+    });
+    // A drawer may remove drawers: call copies of the ones that were there when drawing began.
+    std::vector<std::pair<int, ScreenDrawer>> calls;
+    for (const ScreenDrawerEntry* e : order) calls.emplace_back(e->id, e->drawer);
+    for (auto& [id, drawer] : calls) {
+        bool stillThere = std::any_of(screenDrawers_.begin(), screenDrawers_.end(),
+                                      [id = id](const ScreenDrawerEntry& e) { return e.id == id && e.owner->alive; });
+        if (stillThere) drawer(draw);
+    }
+    target_->endFrame();
+}
+
+int DrawingSystem::addScreenDrawer(const Tracked& owner, ScreenStage stage, int order, ScreenDrawer drawer) {
+    int id = nextDrawerId_++;
+    screenDrawers_.push_back({id, owner.life(), stage, order, std::move(drawer)});
+    return id;
+}
+
+void DrawingSystem::removeScreenDrawer(int id) {
+    std::erase_if(screenDrawers_, [id](const ScreenDrawerEntry& e) { return e.id == id; });
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// The drawing system: the last phase of a frame before its end (FramePhase::Drawing).
+//
+// Each frame, in this order:
+//  1. inverse kinematics: every active IkCCD2D solves its chain, in hierarchy order;
+//  2. visibility: each active and enabled renderer with content whose world bounds overlap the
+//     main camera's view is visible; a renderer that became visible reports onBecameVisible,
+//     one that stopped being visible (it left the view, or was disabled or deactivated) reports
+//     onBecameInvisible, to every component of its object, after all renderers were checked;
+//  3. drawing, when a target is set: the target is cleared to the main camera's background
+//     colour, the world's renderers are drawn in drawing order (Renderer.h), then the screen
+//     drawers: first the canvas stage (UI canvases), then the overlay stage (full-screen
+//     overlays such as the fade), each stage in increasing order, equal orders in the order
+//     they were added.
+// Without a main camera nothing of the world is drawn (the target is cleared to black); the
+// screen drawers still draw. The target should have the engine's screen size (the host keeps
+// them equal); the camera's view height fills the target's height.
+//
+// Reached through engine.system<DrawingSystem>(). Main thread only.
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/WorldView.h"
+
+namespace engine {
+
+class Renderer;
+class RenderTarget;
+class IkCCD2D;
+
+enum class ScreenStage { Canvas, Overlay };
+
+class DrawingSystem : public EngineSystem {
+public:
+    static constexpr FramePhase kPhase = FramePhase::Drawing;
+
+    using ScreenDrawer = std::function<void(Draw2D&)>;
+
+    explicit DrawingSystem(Engine& engine);
+
+    // Where frames are drawn (not owned; nullptr = visibility only). The host sets it.
+    void setTarget(RenderTarget* target) { target_ = target; }
+    RenderTarget* target() const { return target_; }
+
+    void step(Engine& engine) override;
+    void onSceneChanged(Engine& engine) override;
+
+    // Draws the current state into the target now (steps 3 only; benchmarks and tools).
+    void drawFrame();
+
+    // Adds a drawer called every drawn frame after the world (see the order above) while `owner`
+    // is alive. The drawer must not create or destroy objects. Returns an id for removal.
+    int addScreenDrawer(const Tracked& owner, ScreenStage stage, int order, ScreenDrawer drawer);
+    void removeScreenDrawer(int id);
+
+    // The active and enabled renderers in drawing order, back to front.
+    std::vector<Renderer*> renderersInDrawingOrder() const;
+    // The view of the last drawn frame.
+    const WorldView& lastView() const { return view_; }
+
+private:
+    struct ScreenDrawerEntry {
+        int id;
+        std::shared_ptr<Life> owner;
+        ScreenStage stage;
+        int order;
+        ScreenDrawer drawer;
+    };
+
+    void collect(std::vector<Renderer*>& renderers, std::vector<IkCCD2D*>* solvers) const;
+    void updateVisibility(const std::vector<Renderer*>& renderers);
+    void warnAboutUnknownLayer(const std::string& name);
+
+    Engine& engine_;
+    RenderTarget* target_ = nullptr;
+    WorldView view_;
+    long frame_ = 0;
+    std::vector<Ref<Renderer>> visible_;
+    std::vector<ScreenDrawerEntry> screenDrawers_;
+    int nextDrawerId_ = 1;
+    std::set<std::string> reportedLayers_;
+};
+
+}  // namespace engine

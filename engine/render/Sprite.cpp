@@ -1,0 +1,228 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteOutline.h"
+#include "engine/render/SvgInfo.h"
+
+namespace engine {
+
+void SurfaceDeleter::operator()(SDL_Surface* s) const {
+    if (s) SDL_FreeSurface(s);
+}
+
+namespace {
+
+uint64_t nextSpriteId() {
+    static uint64_t next = 1;
+    return next++;
+}
+
+// Loaded sprites by absolute file path; a sprite lives as long as something uses it.
+std::unordered_map<std::string, std::weak_ptr<const Sprite>>& loadedSprites() {
+    static std::unordered_map<std::string, std::weak_ptr<const Sprite>> cache;
+    return cache;
+}
+
+bool readFile(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+bool hasExtension(const std::filesystem::path& file, const char* ext) {
+    std::string e = file.extension().string();
+    for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return e == ext;
+}
+
+SurfacePtr toRgba32(SDL_Surface* s) {
+    if (!s) return nullptr;
+    if (s->format->format == SDL_PIXELFORMAT_RGBA32) return SurfacePtr(s);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return SurfacePtr(converted);
+}
+
+}  // namespace
+
+Sprite::Sprite() : id_(nextSpriteId()) {}
+
+std::shared_ptr<const Sprite> Sprite::loadAsset(const std::string& path, LoadContext& ctx) {
+    std::string error;
+    auto sprite = load(ctx.contentDir, path, &error);
+    if (!sprite) Log::warning("Sprite \"" + path + "\": " + error);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprite::load(const std::filesystem::path& contentDir, const std::string& path,
+                                           std::string* error) {
+    auto fail = [&](const std::string& why) -> std::shared_ptr<const Sprite> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (path.empty()) return fail("no path given");
+    std::filesystem::path file = std::filesystem::path(path).is_absolute() ? std::filesystem::path(path) : contentDir / path;
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::weakly_canonical(file, ec);
+    if (ec) key = file;
+    auto& cache = loadedSprites();
+    if (auto it = cache.find(key.string()); it != cache.end())
+        if (auto shared = it->second.lock()) return shared;
+
+    std::string bytes;
+    if (!std::filesystem::is_regular_file(file, ec) || !readFile(file, bytes)) return fail("no such file " + file.string());
+
+    std::shared_ptr<Sprite> sprite;
+    if (hasExtension(file, ".svg")) {
+        std::string why;
+        sprite = fromSvgText(std::move(bytes), path, &why);
+        if (!sprite) return fail(why);
+    } else if (hasExtension(file, ".png")) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SurfacePtr surface = toRgba32(IMG_LoadPNG_RW(rw));
+        SDL_RWclose(rw);
+        if (!surface) return fail(std::string("not a readable PNG: ") + IMG_GetError());
+        sprite = std::shared_ptr<Sprite>(new Sprite());
+        sprite->path = path;
+        sprite->pixelSize_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        sprite->pixels_ = std::shared_ptr<SDL_Surface>(surface.release(), SurfaceDeleter{});
+    } else {
+        return fail("only .svg and .png pictures can be drawn");
+    }
+
+    std::filesystem::path settings = file;
+    settings += ".json";
+    if (std::filesystem::is_regular_file(settings, ec)) sprite->readSettingsFile(settings);
+    cache[key.string()] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::fromSvgText(std::string svgText, std::string path, std::string* error) {
+    Vec2 size;
+    if (!svgNaturalSize(svgText, size)) {
+        if (error) *error = "not an SVG picture with a width and height or a viewBox";
+        return nullptr;
+    }
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->path = std::move(path);
+    sprite->pixelSize_ = size;
+    sprite->svgText_ = std::move(svgText);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::fromPixels(int width, int height, const std::vector<uint8_t>& rgba, std::string path) {
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->path = std::move(path);
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::error("Sprite \"" + sprite->path + "\": pixel data does not match its size");
+        width = height = 1;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (rgba.size() >= static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, rgba.data() + static_cast<size_t>(y) * width * 4,
+                        static_cast<size_t>(width) * 4);
+    else
+        SDL_FillRect(s, nullptr, 0);
+    sprite->pixelSize_ = {static_cast<float>(width), static_cast<float>(height)};
+    sprite->pixels_ = std::shared_ptr<SDL_Surface>(s, SurfaceDeleter{});
+    return sprite;
+}
+
+void Sprite::readSettingsFile(const std::filesystem::path& settingsFile) {
+    std::string text;
+    readFile(settingsFile, text);
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
+    const std::string where = settingsFile.string() + ": ";
+    if (!j.is_object()) {
+        Log::warning(where + "not a JSON object; the sprite keeps its default settings");
+        return;
+    }
+    auto numbers = [&](const char* key, size_t count, float* out) {
+        if (!j.contains(key)) return;
+        const auto& v = j[key];
+        bool ok = v.is_array() && v.size() == count;
+        for (size_t i = 0; ok && i < count; ++i) ok = v[i].is_number();
+        if (!ok) {
+            Log::warning(where + key + ": expected a list of " + std::to_string(count) + " numbers");
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) out[i] = v[i].get<float>();
+    };
+    float pivot[2] = {pivot_.x, pivot_.y};
+    numbers("pivot", 2, pivot);
+    pivot_ = {pivot[0], pivot[1]};
+    float border[4] = {0, 0, 0, 0};
+    numbers("border", 4, border);
+    border_ = {std::max(0.0f, border[0]), std::max(0.0f, border[1]), std::max(0.0f, border[2]), std::max(0.0f, border[3])};
+    if (j.contains("pixelsPerUnit")) {
+        if (j["pixelsPerUnit"].is_number() && j["pixelsPerUnit"].get<float>() > 0)
+            pixelsPerUnit_ = j["pixelsPerUnit"].get<float>();
+        else
+            Log::warning(where + "pixelsPerUnit: expected a number above 0");
+    }
+}
+
+int Sprite::rasterWidthFor(Vec2 drawnPixels) const {
+    int natural = std::max(1, static_cast<int>(std::ceil(pixelSize_.x)));
+    if (!isVector()) return natural;
+    float scale = std::max(drawnPixels.x / pixelSize_.x, drawnPixels.y / pixelSize_.y);
+    if (!(scale > 0)) return 1;
+    float step = std::exp2(std::ceil(std::log2(scale) * 4.0f - 1e-4f) / 4.0f);
+    float longer = std::max(pixelSize_.x, pixelSize_.y) * step;
+    if (longer > kMaxRasterSize) step *= kMaxRasterSize / longer;
+    return std::clamp(static_cast<int>(std::ceil(pixelSize_.x * step - 1e-3f)), 1, kMaxRasterSize);
+}
+
+SurfacePtr Sprite::rasterise(int width) const {
+    if (!isVector()) {
+        if (!pixels_) return nullptr;
+        return SurfacePtr(SDL_DuplicateSurface(pixels_.get()));
+    }
+    width = std::clamp(width, 1, kMaxRasterSize);
+    SDL_RWops* rw = SDL_RWFromConstMem(svgText_.data(), static_cast<int>(svgText_.size()));
+    SurfacePtr surface = toRgba32(IMG_LoadSizedSVG_RW(rw, width, 0));
+    SDL_RWclose(rw);
+    if (!surface && !reportedRasterError_) {
+        reportedRasterError_ = true;
+        Log::error("Sprite \"" + path + "\": the SVG cannot be drawn (" + IMG_GetError() + ")");
+    }
+    return surface;
+}
+
+std::vector<Vec2> Sprite::outlinePolygon(int maxPoints) const {
+    // A raster of moderate size is plenty for a collider's outline.
+    int width = rasterWidthFor(pixelSize_);
+    if (isVector()) {
+        float longer = std::max(pixelSize_.x, pixelSize_.y);
+        if (longer > 256) width = std::max(1, static_cast<int>(std::ceil(pixelSize_.x * 256 / longer)));
+    }
+    SurfacePtr surface = rasterise(width);
+    if (!surface) return {};
+    std::vector<Vec2> hull = opaqueOutline(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
+                                           surface->pitch, maxPoints);
+    // Raster pixels (origin top left) to world units around the pivot.
+    float sx = pixelSize_.x / static_cast<float>(surface->w) / pixelsPerUnit_;
+    float sy = pixelSize_.y / static_cast<float>(surface->h) / pixelsPerUnit_;
+    Vec2 pivotWorld = {pivot_.x * pixelSize_.x / pixelsPerUnit_, pivot_.y * pixelSize_.y / pixelsPerUnit_};
+    for (Vec2& p : hull) p = {p.x * sx - pivotWorld.x, (static_cast<float>(surface->h) - p.y) * sy - pivotWorld.y};
+    // Flipping y turned the winding around; colliders want counter-clockwise.
+    if (signedArea(hull) < 0) std::reverse(hull.begin(), hull.end());
+    return hull;
+}
+
+}  // namespace engine

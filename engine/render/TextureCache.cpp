@@ -1,0 +1,105 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+TextureCache::~TextureCache() { clear(); }
+
+void TextureCache::clear() {
+    for (auto& [key, e] : sprites_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : texts_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    sprites_.clear();
+    texts_.clear();
+}
+
+namespace {
+
+void mirrorSurface(SDL_Surface* s, int mirror) {
+    auto* pixels = static_cast<uint8_t*>(s->pixels);
+    if (mirror & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+            std::reverse(row, row + s->w);
+        }
+    if (mirror & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                             pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch) + static_cast<size_t>(s->w) * 4,
+                             pixels + static_cast<size_t>(s->h - 1 - y) * static_cast<size_t>(s->pitch));
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror) {
+    int width = sprite.rasterWidthFor(drawnPixels);
+    mirror &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    uint64_t key = (sprite.id() * (Sprite::kMaxRasterSize + 1) + static_cast<uint64_t>(width)) * 4 + static_cast<uint64_t>(mirror);
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        SpriteEntry entry;
+        entry.sprite = sprite.weak_from_this();
+        if (SurfacePtr surface = sprite.rasterise(width)) {
+            if (mirror) mirrorSurface(surface.get(), mirror);
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+            if (entry.texture) {
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            }
+        }
+        // A failed picture keeps an empty entry so that it is not rasterised again every frame.
+        it = sprites_.emplace(key, entry).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+SDL_Texture* TextureCache::textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign,
+                                       const std::string& utf8, Vec2& size) {
+    size = {};
+    if (utf8.empty()) return nullptr;
+    std::string key = font.file().string() + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(wrapWidth) + '\n' +
+                      std::to_string(lineAlign) + '\n' + utf8;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextEntry entry;
+        if (SDL_Surface* surface = font.render(utf8, pixelSize, wrapWidth, lineAlign)) {
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+            SDL_FreeSurface(surface);
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = texts_.emplace(std::move(key), entry).first;
+    }
+    it->second.lastUsed = frame_;
+    size = it->second.size;
+    return it->second.texture;
+}
+
+void TextureCache::endFrame() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        bool unused = frame_ - it->second.lastUsed > kUnusedFramesBeforeDrop;
+        if (unused || it->second.sprite.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedFramesBeforeDrop) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+}  // namespace engine

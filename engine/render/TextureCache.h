@@ -1,0 +1,65 @@
+#pragma once
+// The textures of one SDL renderer: sprites at the raster sizes they are drawn at, and text.
+//
+// A texture made for a sprite at one raster width is reused while the sprite is drawn at sizes
+// that pick the same width (Sprite::rasterWidthFor). Textures of sprites that are gone, and
+// textures not drawn for a while, are dropped at the end of a frame.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Sprite;
+class Font;
+
+class TextureCache {
+public:
+    // Frames a texture may go undrawn before it is dropped.
+    static constexpr long kUnusedFramesBeforeDrop = 300;
+
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture for drawing `sprite` `drawnPixels` large, or nullptr when it cannot be drawn.
+    // `mirror` (SDL_RendererFlip bits) asks for a mirrored copy of the picture: copying a
+    // mirrored texture is much faster in software than mirroring while copying.
+    SDL_Texture* spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror = SDL_FLIP_NONE);
+    // White text (tinted when drawn) and its size in pixels; nullptr for empty text.
+    // `lineAlign` aligns wrapped lines (see Font::render).
+    SDL_Texture* textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign, const std::string& utf8,
+                             Vec2& size);
+
+    // Drops the textures of sprites that are gone and those unused for kUnusedFramesBeforeDrop frames.
+    void endFrame();
+    void clear();
+    size_t spriteTextureCount() const { return sprites_.size(); }
+    size_t textTextureCount() const { return texts_.size(); }
+
+private:
+    struct SpriteEntry {
+        std::weak_ptr<const Sprite> sprite;
+        SDL_Texture* texture = nullptr;
+        long lastUsed = 0;
+    };
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        Vec2 size;
+        long lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    long frame_ = 0;
+    std::unordered_map<uint64_t, SpriteEntry> sprites_;  // by sprite id and raster width
+    std::unordered_map<std::string, TextEntry> texts_;
+};
+
+}  // namespace engine

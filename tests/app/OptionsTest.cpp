@@ -1,0 +1,78 @@
+// The command line and the screen size it leads to.
+
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+#include "app/ScreenLayout.h"
+
+namespace playhouse::app {
+namespace {
+
+TEST(Options, FlagsAreReadAndDefaultsApply) {
+    AppOptions o;
+    auto r = parseOptions({"--scene", "Kitchen Interior", "--headless", "--size", "1024x1368", "--frames", "90",
+                           "--screenshot", "a.png", "--record", "r.txt", "--replay", "p.txt", "--dump", "d.json",
+                           "--data-dir", "/tmp/d", "--seed", "42"},
+                          "/default/content", o);
+    ASSERT_TRUE(r.run) << r.message;
+    EXPECT_EQ(o.scene, "Kitchen Interior");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.width, 1024);
+    EXPECT_EQ(o.height, 1368);
+    EXPECT_EQ(o.frames, 90);
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.record, "r.txt");
+    EXPECT_EQ(o.replay, "p.txt");
+    EXPECT_EQ(o.dump, "d.json");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.contentDir, "/default/content");
+
+    AppOptions plain;
+    ASSERT_TRUE(parseOptions({"--content", "elsewhere"}, "/default/content", plain).run);
+    EXPECT_EQ(plain.contentDir, "elsewhere");
+    EXPECT_FALSE(plain.headless);
+    EXPECT_FALSE(plain.fixedSize());
+    EXPECT_FALSE(plain.frames);
+    EXPECT_FALSE(plain.seed);
+}
+
+TEST(Options, BadValuesAreUsageErrorsAndHelpIsNot) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--size", "1368"}, "--size"},       {{"--size", "0x100"}, "--size"}, {{"--size", "12x34x5"}, "--size"},
+        {{"--size", "-5x10"}, "--size"},      {{"--frames", "-1"}, "--frames"}, {{"--frames", "many"}, "--frames"},
+        {{"--scene"}, "--scene"},             {{"--loud"}, "--loud"},
+    };
+    for (const auto& c : cases) {
+        AppOptions o;
+        auto r = parseOptions(c.args, "content", o);
+        EXPECT_FALSE(r.run) << c.args[0];
+        EXPECT_EQ(r.exitCode, 2) << c.args[0];
+        EXPECT_NE(r.message.find(c.mentions), std::string::npos) << r.message;
+    }
+    AppOptions o;
+    auto help = parseOptions({"--help"}, "content", o);
+    EXPECT_FALSE(help.run);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.message.find("--headless"), std::string::npos);
+}
+
+TEST(ScreenLayout, ReferenceResolutionTurnsToTheOrientation) {
+    using engine::ScreenOrientation;
+    struct Case {
+        float w, h;
+        ScreenOrientation orientation;
+        ScreenSize size;
+    } cases[] = {
+        {1368, 1024, ScreenOrientation::Landscape, {1368, 1024}}, {1368, 1024, ScreenOrientation::Portrait, {1024, 1368}},
+        {1024, 1368, ScreenOrientation::Portrait, {1024, 1368}},  {1024, 1368, ScreenOrientation::Landscape, {1368, 1024}},
+        {800, 800, ScreenOrientation::Portrait, {800, 800}},      {0, 0, ScreenOrientation::Landscape, {1368, 1024}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screenSizeFor(c.w, c.h, c.orientation), c.size) << c.w << "x" << c.h;
+}
+
+}  // namespace
+}  // namespace playhouse::app

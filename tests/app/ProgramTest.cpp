@@ -1,0 +1,179 @@
+// The built program, run the way tools and bug reports run it: headless, with screenshots,
+// dumps, recorded and replayed input, and its answers to bad command lines.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Sprite.h"
+#include "tests/app/ProgramRunner.h"
+#include "tests/support/EngineFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const std::string kContent = std::string(PLAYHOUSE_SOURCE_DIR) + "/tests/app";
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Program : public EngineFixture {
+protected:
+    ProgramRun headless(std::vector<std::string> args) {
+        std::vector<std::string> all{"--content", kContent, "--headless", "--data-dir", (tempDir() / "data").string()};
+        all.insert(all.end(), args.begin(), args.end());
+        return runProgram(all);
+    }
+    fs::path file(const std::string& name) { return tempDir() / name; }
+};
+
+TEST_F(Program, HeadlessRunWritesAScreenshotAndADumpOfTheScene) {
+    auto run = headless({"--scene", "Test Room", "--frames", "3", "--screenshot", file("shot.png").string(), "--dump",
+                         file("dump.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    auto picture = engine::Sprite::load({}, file("shot.png").string());
+    ASSERT_TRUE(picture) << "the screenshot is a PNG";
+    EXPECT_EQ(picture->pixelSize(), (engine::Vec2{1368, 1024})) << "the scene's reference resolution";
+
+    json dump = json::parse(readText(file("dump.json")));
+    EXPECT_EQ(dump["scene"], "Test Room");
+    EXPECT_EQ(dump["screen"], json::parse("[1368, 1024]"));
+    EXPECT_EQ(dump["camera"]["position"], json::parse("[0, 0, -10]"));
+    EXPECT_EQ(dump["camera"]["orthographicSize"], 5.12) << "floats written with their own short digits";
+
+    std::vector<std::string> paths;
+    for (const auto& o : dump["objects"]) paths.push_back(o["path"]);
+    EXPECT_EQ(paths, (std::vector<std::string>{"Main Camera", "Floor", "Floor/Shelf", "Floor/Shelf/Point 1",
+                                               "Floor/Shelf/Point 2", "Cup", "Ball"}))
+        << "every object in hierarchy order, inactive ones too";
+
+    const json& point2 = dump["objects"][4];
+    for (const char* key : {"path", "name", "tag", "activeSelf", "activeInHierarchy", "parent", "position",
+                            "localPosition", "localScale", "renderers", "components"})
+        EXPECT_TRUE(point2.contains(key)) << key;
+    EXPECT_EQ(point2["name"], "Point 2");
+    EXPECT_EQ(point2["parent"], "Floor/Shelf");
+    EXPECT_EQ(point2["activeSelf"], false);
+    EXPECT_EQ(point2["position"], json::parse("[2.5, -1.8, 0]"));
+    EXPECT_EQ(point2["localPosition"], json::parse("[0.5, 0.2, 0]"));
+    EXPECT_EQ(dump["objects"][0]["parent"], nullptr);
+
+    const json& cup = dump["objects"][5];
+    EXPECT_EQ(cup["localScale"], json::parse("[1.5, 1.5, 1]"));
+    EXPECT_EQ(cup["renderers"], json::parse(R"([{"layer": "Default", "order": 3}])"));
+    const json& ball = dump["objects"][6];
+    ASSERT_EQ(ball["components"].size(), 2u);
+    EXPECT_EQ(ball["components"][0]["class"], "SpriteRenderer");
+    EXPECT_EQ(ball["components"][0]["fields"]["sprite"], "art/ball.svg");
+    EXPECT_EQ(ball["components"][0]["fields"]["sortingLayerName"], "Drag_Layer");
+    EXPECT_EQ(ball["components"][1]["class"], "IkCCD2D");
+    EXPECT_EQ(ball["components"][1]["fields"]["target"], nullptr) << "an empty reference is null";
+}
+
+TEST_F(Program, ScreenFollowsSizeFlagAndPortraitScenes) {
+    struct Case {
+        std::vector<std::string> args;
+        json screen;
+    } cases[] = {
+        {{"--scene", "Test Room", "--size", "320x200"}, json::parse("[320, 200]")},
+        {{"--scene", "Tall Game"}, json::parse("[1024, 1368]")},
+    };
+    for (auto& c : cases) {
+        c.args.insert(c.args.end(), {"--dump", file("d.json").string(), "--screenshot", file("s.png").string()});
+        auto run = headless(c.args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        json dump = json::parse(readText(file("d.json")));
+        EXPECT_EQ(dump["screen"], c.screen);
+        auto picture = engine::Sprite::load({}, file("s.png").string());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->pixelSize().x, c.screen[0].get<float>());
+        EXPECT_EQ(picture->pixelSize().y, c.screen[1].get<float>());
+    }
+}
+
+TEST_F(Program, ReplayedSessionGivesTheSameDumpTwiceAndRecordsTheSameEvents) {
+    const std::string script = kContent + "/session.input";
+    std::string dumps[2];
+    for (int i = 0; i < 2; ++i) {
+        auto dump = file("replay" + std::to_string(i) + ".json");
+        auto run = headless({"--scene", "Test Room", "--replay", script, "--record", file("again.input").string(),
+                             "--dump", dump.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        dumps[i] = readText(dump);
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[0], dumps[1]);
+
+    // Recording the replay gives the same events, without the comments.
+    std::istringstream recorded(readText(file("again.input")));
+    std::vector<std::string> events;
+    for (std::string line; std::getline(recorded, line);)
+        if (!line.empty() && line[0] != '#') events.push_back(line);
+    EXPECT_EQ(events, (std::vector<std::string>{"2 down 0 420.5 380", "3 up 0 420.5 380", "5 down 1 100 100",
+                                                "6 move 1 150 120.25", "7 move 1 200 140", "8 up 1 200 140",
+                                                "9 key back"}));
+}
+
+TEST_F(Program, ReplayRunsThroughItsLastFrameAndSkipsBadLinesNamingThem) {
+    std::ofstream(file("bad.input")) << "1 down 0 10 10\n"
+                                        "two down 0 1 1\n"
+                                        "3 jump 0 1 1\n"
+                                        "4 up 0 10\n"
+                                        "12 up 0 10 10  # the last frame\n";
+    auto run = headless({"--scene", "Test Room", "--replay", file("bad.input").string(), "--record",
+                         file("rec.input").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("bad.input:2:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("bad.input:3:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("bad.input:4:"), std::string::npos) << run.output;
+    std::string recorded = readText(file("rec.input"));
+    EXPECT_NE(recorded.find("1 down 0 10 10"), std::string::npos);
+    EXPECT_NE(recorded.find("12 up 0 10 10"), std::string::npos) << "frames are stepped up to the replay's last";
+}
+
+TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
+    struct Case {
+        std::vector<std::string> args;
+        bool headlessRun;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {{"--scene", "Test Room"}, false, 1, "--headless"},  // the tests run without a display
+        {{}, true, 1, "--scene NAME"},                       // no "MainMenu" in this content yet
+        {{"--scene", "Attic"}, true, 1, "\"Attic\" is not in"},
+        {{"--scene", "Test Room", "--size", "wide"}, true, 2, "--size"},
+        {{"--scene", "Test Room", "--frames", "0"}, true, 2, "--frames"},
+        {{"--scene", "Test Room", "--colour"}, true, 2, "--colour"},
+        {{"--scene", "Test Room", "--replay", "/nonexistent/input"}, true, 1, "cannot read /nonexistent/input"},
+        {{"--scene", "Test Room", "--dump", "/nonexistent/dir/d.json"}, true, 1, "the dump cannot be written"},
+    };
+    for (const auto& c : cases) {
+        auto run = c.headlessRun ? headless(c.args) : [&] {
+            std::vector<std::string> all{"--content", kContent};
+            all.insert(all.end(), c.args.begin(), c.args.end());
+            return runProgram(all, {"SDL_VIDEODRIVER=dummy"});
+        }();
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+    auto noDisplay = runProgram({"--content", kContent, "--scene", "Test Room"}, {"SDL_VIDEODRIVER=dummy"});
+    EXPECT_EQ(std::count(noDisplay.output.begin(), noDisplay.output.end(), '\n'), 1) << "one line:\n" << noDisplay.output;
+
+    auto help = runProgram({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--replay"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace playhouse::testing

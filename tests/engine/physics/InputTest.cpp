@@ -1,0 +1,142 @@
+// The touch list (phases, finger ids, index 0 the first finger), the primary pointer, the
+// multi-touch switch and the back key, as the engine hands them to the game frame by frame.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "tests/support/EngineFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::TouchPhase;
+using engine::Vec2;
+
+class InputTest : public EngineFixture {
+protected:
+    const engine::Input& in() { return engine().input(); }
+    std::vector<int> fingerIds() {
+        std::vector<int> ids;
+        for (const auto& t : in().touches()) ids.push_back(t.fingerId);
+        return ids;
+    }
+};
+
+TEST_F(InputTest, OneFingerGoesThroughItsPhasesFrameByFrame) {
+    struct Frame {
+        const char* what;
+        void (*act)(engine::Input&);  // what the finger does before the frame
+        int count;
+        TouchPhase phase;
+        bool pressed, held, released;
+    };
+    const Frame frames[] = {
+        {"down", [](engine::Input& i) { i.pressFinger(0, {10, 20}); }, 1, TouchPhase::Began, true, true, false},
+        {"still", [](engine::Input&) {}, 1, TouchPhase::Stationary, false, true, false},
+        {"moved", [](engine::Input& i) { i.moveFinger(0, {15, 25}); }, 1, TouchPhase::Moved, false, true, false},
+        {"moved to the same place", [](engine::Input& i) { i.moveFinger(0, {15, 25}); }, 1, TouchPhase::Moved, false, true, false},
+        {"still again", [](engine::Input&) {}, 1, TouchPhase::Stationary, false, true, false},
+        {"up", [](engine::Input& i) { i.releaseFinger(0, {16, 26}); }, 1, TouchPhase::Ended, false, false, true},
+        {"gone", [](engine::Input&) {}, 0, TouchPhase::Ended, false, false, false},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.what);
+        f.act(engine().input());
+        step();
+        ASSERT_EQ(in().touchCount(), f.count);
+        if (f.count) {
+            EXPECT_EQ(in().touch(0).phase, f.phase);
+        }
+        EXPECT_EQ(in().pointerPressedThisFrame(), f.pressed);
+        EXPECT_EQ(in().pointerHeld(), f.held);
+        EXPECT_EQ(in().pointerReleasedThisFrame(), f.released);
+    }
+    EXPECT_FLOAT_EQ(in().pointerPosition().x, 16) << "the pointer keeps the last place";
+    EXPECT_FLOAT_EQ(in().pointerPosition().y, 26);
+    EXPECT_FLOAT_EQ(in().pointerPosition().z, 0);
+}
+
+TEST_F(InputTest, ATapWithinOneFrameStillBeginsBeforeItEnds) {
+    press({5, 5});
+    release({5, 5});
+    step();
+    ASSERT_EQ(in().touchCount(), 1);
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(in().pointerPressedThisFrame());
+    step();
+    ASSERT_EQ(in().touchCount(), 1);
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(in().pointerReleasedThisFrame());
+}
+
+TEST_F(InputTest, FingersAreListedInTheOrderTheyWentDown) {
+    press({100, 100}, 3);
+    step();
+    press({200, 200}, 7);
+    move({110, 100}, 3);
+    step();
+    EXPECT_EQ(fingerIds(), (std::vector<int>{3, 7}));
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(in().touch(1).phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(in().touch(0).deltaPosition.x, 10);
+    EXPECT_FALSE(in().pointerPressedThisFrame()) << "a second finger is not a new press";
+    EXPECT_FLOAT_EQ(in().pointerPosition().x, 110) << "the pointer follows the first finger";
+
+    // The first finger lifts: it is listed as ended for a frame, then the second is index 0.
+    release({110, 100}, 3);
+    step();
+    EXPECT_EQ(fingerIds(), (std::vector<int>{3, 7}));
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(in().pointerReleasedThisFrame());
+    move({220, 200}, 7);
+    step();
+    EXPECT_EQ(fingerIds(), (std::vector<int>{7}));
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Moved);
+    EXPECT_FALSE(in().pointerPressedThisFrame()) << "the remaining finger does not begin a press";
+}
+
+TEST_F(InputTest, ACancelledTouchEndsThePointerWithoutAnEnd) {
+    press({1, 1});
+    step();
+    cancel();
+    step();
+    ASSERT_EQ(in().touchCount(), 1);
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Cancelled);
+    EXPECT_TRUE(in().pointerReleasedThisFrame());
+    EXPECT_FALSE(in().pointerHeld());
+    step();
+    EXPECT_EQ(in().touchCount(), 0);
+}
+
+TEST_F(InputTest, WithMultiTouchOffFurtherFingersAreIgnored) {
+    engine().input().setMultiTouchEnabled(false);
+    press({1, 1}, 0);
+    step();
+    press({2, 2}, 1);
+    step();
+    EXPECT_EQ(fingerIds(), (std::vector<int>{0}));
+    move({3, 3}, 1);
+    release({3, 3}, 1);
+    step();
+    EXPECT_EQ(fingerIds(), (std::vector<int>{0}));
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Stationary);
+
+    release({1, 1}, 0);
+    step(2);
+    press({4, 4}, 1);
+    step();
+    EXPECT_EQ(fingerIds(), (std::vector<int>{1})) << "once the screen is free a new finger counts";
+    EXPECT_TRUE(in().pointerPressedThisFrame());
+}
+
+TEST_F(InputTest, TheBackKeyIsDownForOneFrame) {
+    EXPECT_FALSE(in().backKeyPressedThisFrame());
+    backKey();
+    step();
+    EXPECT_TRUE(in().backKeyPressedThisFrame());
+    step();
+    EXPECT_FALSE(in().backKeyPressedThisFrame());
+}
+
+}  // namespace
+}  // namespace playhouse::testing

@@ -1,0 +1,134 @@
+// A skeletal figure: mesh sprites bent by bones, and a CCD solver that makes a chain of bones
+// reach a target.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/Bone2D.h"
+#include "engine/render/IkCCD2D.h"
+#include "engine/render/MeshSprite.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Bone2D;
+using engine::SceneObject;
+using engine::Vec3;
+
+float distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+class Skeleton : public RenderFixture {
+protected:
+    // An arm: a shoulder at the origin, an upper arm and a forearm of 1 unit each along +x.
+    void SetUp() override {
+        RenderFixture::SetUp();
+        shoulder = &make("Shoulder");
+        upper = &shoulder->addComponent<Bone2D>();
+        elbow = &make("Elbow", shoulder);
+        elbow->setLocalPosition({1, 0, 0});
+        fore = &elbow->addComponent<Bone2D>();
+    }
+    engine::IkCCD2D& solverAt(Vec3 goal, int bones = 2) {
+        auto& t = make("Target");
+        t.setLocalPosition(goal);
+        auto& ik = t.addComponent<engine::IkCCD2D>();
+        ik.target = fore;
+        ik.numBones = bones;
+        return ik;
+    }
+
+    SceneObject* shoulder = nullptr;
+    SceneObject* elbow = nullptr;
+    Bone2D* upper = nullptr;
+    Bone2D* fore = nullptr;
+};
+
+TEST_F(Skeleton, CcdMakesTheChainReachReachableTargets) {
+    for (Vec3 goal : {Vec3{1, 1, 0}, Vec3{0, 1.5f, 0}, Vec3{-1.2f, -0.6f, 0}, Vec3{0.3f, 0.2f, 0}}) {
+        auto& ik = solverAt(goal);
+        ik.iterations = 50;
+        step();  // solved in the drawing phase
+        EXPECT_LT(distance2D(fore->tipPosition(), goal), 0.01f) << goal.x << ", " << goal.y;
+        EXPECT_NEAR(distance2D(elbow->worldPosition(), shoulder->worldPosition()), 1, 1e-4) << "bones keep their length";
+        engine().destroyNow(ik.sceneObject());
+        step();
+    }
+}
+
+TEST_F(Skeleton, UnreachableTargetStretchesTheChainTowardsIt) {
+    solverAt({0, -5, 0});
+    step(5);
+    Vec3 tip = fore->tipPosition();
+    EXPECT_NEAR(tip.x, 0, 0.01f);
+    EXPECT_NEAR(tip.y, -2, 0.01f);
+}
+
+TEST_F(Skeleton, ChainLengthAndDampingAreRespected) {
+    auto& ik = solverAt({1, 1, 0}, 1);  // only the forearm turns
+    step();
+    EXPECT_EQ(elbow->worldPosition(), (Vec3{1, 0, 0}));
+    EXPECT_NEAR(fore->tipPosition().x, 1, 1e-3);
+    EXPECT_NEAR(fore->tipPosition().y, 1, 1e-3);
+
+    ik.numBones = 2;
+    ik.damping = 0;  // no turning at all
+    elbow->setLocalRotation({});
+    step();
+    EXPECT_NEAR(fore->tipPosition().x, 2, 1e-5);
+
+    ik.target = nullptr;  // nothing to solve
+    step();
+    EXPECT_NEAR(fore->tipPosition().x, 2, 1e-5);
+}
+
+TEST_F(Skeleton, MeshSpriteBendsWithItsBonesAndFallsBackWhenOneIsGone) {
+    // The arm picture (2 × 0.5 units) lies along both bones, its left edge at the shoulder.
+    auto& armObject = make("Arm");
+    armObject.setLocalPosition({1, 0, 0});
+    auto& arm = armObject.addComponent<engine::MeshSprite>();
+    arm.sprite = art("arm.svg");
+    arm.bones = {shoulder, elbow};
+    arm.rebind();
+    auto rest = arm.worldVertices();
+    ASSERT_EQ(rest.size(), 25u) << "a 4 × 4 grid has 5 × 5 points";
+
+    elbow->setLocalEulerAngles({0, 0, 90});  // bend the forearm up
+    auto bent = arm.worldVertices();
+    // Points near the shoulder stay, points at the hand end swing up around the elbow.
+    EXPECT_LT(distance2D(bent[0], rest[0]), 0.01f);
+    const size_t handEnd = 4;  // bottom row, right end: (2, -0.25) at rest, turned to (1.25, 1)
+    EXPECT_NEAR(bent[handEnd].x, 1.25f, 0.02f);
+    EXPECT_NEAR(bent[handEnd].y, 1.0f, 0.02f);
+    const size_t atElbow = 2;  // bottom row, middle: (1, -0.25) blends both bones
+    EXPECT_GT(bent[atElbow].x, 1.0f);
+    EXPECT_GT(bent[atElbow].y, -0.25f);
+
+    camera->orthographicSize = 2;
+    step();
+    EXPECT_TRUE(arm.isVisible());
+    auto b = arm.worldBounds();
+    EXPECT_GT(b.max().y, 0.9f) << "bounds follow the bent mesh";
+
+    engine().destroyNow(*elbow);
+    auto fallback = arm.worldVertices();
+    EXPECT_LT(distance2D(fallback[handEnd], rest[handEnd]), 1e-4f) << "moves rigidly with its own object";
+    step();
+}
+
+TEST_F(Skeleton, MeshSpriteWithoutBonesIsARigidQuadAndDrawsLikeASprite) {
+    auto& o = make("Flat");
+    auto& mesh = o.addComponent<engine::MeshSprite>();
+    mesh.sprite = art("halves.svg");
+    EXPECT_EQ(mesh.worldVertices().size(), 4u);
+    step();
+    EXPECT_TRUE(colorNear(pixelAtWorld(-0.3f, 0), kRed));
+    EXPECT_TRUE(colorNear(pixelAtWorld(0.3f, 0), kBlue));
+    mesh.color = {0, 0, 0, 1};
+    step();
+    EXPECT_TRUE(colorNear(pixelAtWorld(-0.3f, 0), kBlack));
+}
+
+}  // namespace
+}  // namespace playhouse::testing
