@@ -87,14 +87,14 @@ TEST_F(Kitchen, FruitLetGoInTheAirAboveTheFloorFallsToTheFloorsLine) {
 
 TEST_F(Kitchen, AThingThatNothingTakesGoesBack) {
     lookAt(-4);
-    // The kettle does not belong in the fruit basket, and there is no floor under the counter.
-    Vec3 home = position("Stove/Point 1/Kettle");
-    carry("Stove/Point 1/Kettle", position("Fruit Basket").xy() + Vec2{0, 0.3f});
-    engine::SceneObject& kettle = object("Kettle");
-    EXPECT_EQ(kettle.parent(), engine().find("Stove/Point 1"));
-    EXPECT_NEAR(kettle.worldPosition().x, home.x, 1e-4);
-    EXPECT_NEAR(kettle.worldPosition().y, home.y, 1e-4);
-    EXPECT_EQ(kettle.getComponent<engine::SpriteRenderer>()->sortingOrder, 151);
+    // The pot does not belong in the fruit basket, and there is no floor under the counter.
+    Vec3 home = position("Stove/Point 1/Pot");
+    carry("Stove/Point 1/Pot", position("Fruit Basket").xy() + Vec2{0, 0.3f});
+    engine::SceneObject& pot = object("Pot");
+    EXPECT_EQ(pot.parent(), engine().find("Stove/Point 1"));
+    EXPECT_NEAR(pot.worldPosition().x, home.x, 1e-4);
+    EXPECT_NEAR(pot.worldPosition().y, home.y, 1e-4);
+    EXPECT_EQ(pot.getComponent<engine::SpriteRenderer>()->sortingOrder, 151);
 }
 
 TEST_F(Kitchen, FoodOnTheBearsPlateIsEatenAndComesBack) {
