@@ -6,4 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target playhouse
-exec build/app/playhouse --content content "$@"
+args=("$@")
+# Until the main menu exists, the game opens in the kitchen unless a scene is named.
+if [ ! -f content/scenes/MainMenu.json ] && [[ " $* " != *" --scene "* ]]; then
+  args=(--scene "Kitchen Interior" "${args[@]}")
+fi
+exec build/app/playhouse --content content "${args[@]}"
