@@ -9,7 +9,7 @@ Camera* Camera::main() {
     Engine* e = Engine::currentOrNull();
     if (!e) return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : e->findComponents<Camera>()) {
+    for (Camera* c : e->enabledCameras()) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->sceneObject().compareTag("MainCamera")) return c;
         if (!first) first = c;

@@ -16,12 +16,10 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!owner_ || !owner_->activeInHierarchy() || !created_ || !isAlive()) return;
     if (enabled && !enabledNotified_) {
-        enabledNotified_ = true;
-        onEnabled();
+        engine().notifyEnabled(*this);
         if (!started_) engine().queueStart(*this);
     } else if (!enabled && enabledNotified_) {
-        enabledNotified_ = false;
-        onDisabled();
+        engine().notifyDisabled(*this);
     }
 }
 

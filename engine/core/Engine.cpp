@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/RoutineState.h"
@@ -79,6 +80,23 @@ void Engine::runSystems(FramePhase phase) {
 }
 
 void Engine::queueStart(Component& c) { pendingStart_.emplace_back(&c); }
+
+void Engine::notifyEnabled(Component& c) {
+    c.enabledNotified_ = true;
+    c.onEnabled();
+    if (!c.isAlive() || !c.enabledNotified_) return;  // the hook destroyed or disabled it
+    if (auto* camera = dynamic_cast<Camera*>(&c)) cameras_.push_back(camera);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i].system) systems_[i].system->onComponentEnabled(c);
+}
+
+void Engine::notifyDisabled(Component& c) {
+    c.enabledNotified_ = false;
+    c.onDisabled();
+    if (auto* camera = dynamic_cast<Camera*>(&c)) std::erase(cameras_, camera);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i].system) systems_[i].system->onComponentDisabled(c);
+}
 
 void Engine::runFrameSteps() {
     // Start hooks of components that became active and enabled since the last frame.
@@ -273,8 +291,7 @@ void Engine::componentAttached(Component& c) {
     c.created_ = true;
     c.onCreated();
     if (c.isAlive() && c.enabled_ && c.owner_->activeInHierarchy_ && !c.enabledNotified_) {
-        c.enabledNotified_ = true;
-        c.onEnabled();
+        notifyEnabled(c);
         queueStart(c);
     }
 }
@@ -290,8 +307,7 @@ void Engine::objectActivated(SceneObject& o) {
             c->onCreated();
         }
         if (c->isAlive() && c->enabled_ && o.activeInHierarchy_ && !c->enabledNotified_) {
-            c->enabledNotified_ = true;
-            c->onEnabled();
+            notifyEnabled(*c);
             if (!c->started_) queueStart(*c);
         }
     }
@@ -347,10 +363,7 @@ void Engine::destroyTree(SceneObject& o) {
     }
     for (SceneObject* x : order)
         for (auto& c : x->components_)
-            if (c->isAlive() && c->enabledNotified_) {
-                c->enabledNotified_ = false;
-                c->onDisabled();
-            }
+            if (c->isAlive() && c->enabledNotified_) notifyDisabled(*c);
     for (SceneObject* x : order)
         for (auto& c : x->components_)
             if (c->isAlive() && c->created_) {
@@ -374,10 +387,7 @@ void Engine::destroyNow(SceneObject& object) {
 
 void Engine::destroyNow(Component& component) {
     if (!component.isAlive()) return;
-    if (component.enabledNotified_) {
-        component.enabledNotified_ = false;
-        component.onDisabled();
-    }
+    if (component.enabledNotified_) notifyDisabled(component);
     if (component.created_) {
         component.destroying_ = true;
         component.onDestroyed();

@@ -38,6 +38,7 @@ struct RoutineState;
 class SceneLoadOperation;
 struct InvokeEntry;
 struct SceneFile;
+class Camera;
 
 enum class FramePhase { UIEvents, Pointer, Tweens, Physics, Animation, Particles, Drawing };
 
@@ -48,6 +49,11 @@ public:
     virtual void step(Engine& engine) = 0;
     // Called after a scene was replaced (the objects of the old scene are gone).
     virtual void onSceneChanged(Engine& /*engine*/) {}
+    // Called right after a component's enabled / disabled hook, so a system can keep the list
+    // of the components it serves instead of searching the scene every frame. A system made
+    // after components were enabled finds those itself when it is made.
+    virtual void onComponentEnabled(Component& /*component*/) {}
+    virtual void onComponentDisabled(Component& /*component*/) {}
 };
 
 struct Time {
@@ -164,6 +170,12 @@ public:
     bool isInvoking(const Component& owner, const std::string& method) const;
     // Queues the start hook of a component that became active and enabled.
     void queueStart(Component& c);
+    // Runs a component's enabled / disabled hook and tells the systems (the only way these
+    // hooks are called).
+    void notifyEnabled(Component& c);
+    void notifyDisabled(Component& c);
+    // The active and enabled cameras, in the order they were enabled.
+    const std::vector<Camera*>& enabledCameras() const { return cameras_; }
     // While suspended (a file or copy is being built), hooks wait until resumeHooks, which runs
     // the created and enabled hooks of the given objects' active subtrees in hierarchy order.
     void suspendHooks() { ++hooksSuspended_; }
@@ -219,6 +231,7 @@ private:
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Component*> stepList_;
     std::vector<SceneObject*> walkStack_;
+    std::vector<Camera*> cameras_;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::shared_ptr<InvokeEntry>> invokes_;

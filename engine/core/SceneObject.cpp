@@ -43,8 +43,7 @@ void SceneObject::updateActiveInHierarchy(bool parentActive, bool notify) {
             for (auto& c : components_) comps.push_back(c.get());
             for (Component* c : comps) {
                 if (!c->isAlive() || !c->enabledNotified_) continue;
-                c->enabledNotified_ = false;
-                c->onDisabled();
+                engine_->notifyDisabled(*c);
             }
             engine_->stopRoutinesOf(*this);
         }

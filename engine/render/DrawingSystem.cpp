@@ -41,7 +41,38 @@ void report(Renderer& renderer, bool visible) {
 
 }  // namespace
 
-DrawingSystem::DrawingSystem(Engine& engine) : engine_(engine) {}
+DrawingSystem::DrawingSystem(Engine& engine) : engine_(engine) {
+    // Renderers enabled before the system existed.
+    std::vector<Renderer*> renderers;
+    std::vector<IkCCD2D*> solvers;
+    collect(renderers, &solvers);
+    for (Renderer* r : renderers) onComponentEnabled(*r);
+    enabledSolvers_ = static_cast<int>(solvers.size());
+}
+
+void DrawingSystem::onComponentEnabled(Component& component) {
+    if (auto* r = dynamic_cast<Renderer*>(&component)) {
+        if (r->enabledIndex_ >= 0) return;
+        r->enabledIndex_ = static_cast<long>(enabled_.size());
+        enabled_.push_back(r);
+    } else if (dynamic_cast<IkCCD2D*>(&component)) {
+        ++enabledSolvers_;
+    }
+}
+
+void DrawingSystem::onComponentDisabled(Component& component) {
+    if (auto* r = dynamic_cast<Renderer*>(&component)) {
+        if (r->enabledIndex_ < 0) return;
+        // Swap with the last one: the list has no order of its own.
+        size_t i = static_cast<size_t>(r->enabledIndex_);
+        enabled_[i] = enabled_.back();
+        enabled_[i]->enabledIndex_ = static_cast<long>(i);
+        enabled_.pop_back();
+        r->enabledIndex_ = -1;
+    } else if (dynamic_cast<IkCCD2D*>(&component)) {
+        --enabledSolvers_;
+    }
+}
 
 void DrawingSystem::collect(std::vector<Renderer*>& renderers, std::vector<IkCCD2D*>* solvers) const {
     for (SceneObject* root : engine_.roots()) collectFrom(*root, renderers, solvers);
@@ -49,11 +80,14 @@ void DrawingSystem::collect(std::vector<Renderer*>& renderers, std::vector<IkCCD
 
 void DrawingSystem::step(Engine&) {
     ++frame_;
-    std::vector<Renderer*> renderers;
-    std::vector<IkCCD2D*> solvers;
-    collect(renderers, &solvers);
-    for (IkCCD2D* ik : solvers) ik->solve();
-    updateVisibility(renderers);
+    if (enabledSolvers_ > 0) {
+        // Chains solve in hierarchy order, so the walk is needed while any solver is on.
+        std::vector<Renderer*> renderers;
+        std::vector<IkCCD2D*> solvers;
+        collect(renderers, &solvers);
+        for (IkCCD2D* ik : solvers) ik->solve();
+    }
+    updateVisibility(enabled_);
     if (target_) drawFrame();
 }
 

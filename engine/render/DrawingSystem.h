@@ -50,6 +50,8 @@ public:
 
     void step(Engine& engine) override;
     void onSceneChanged(Engine& engine) override;
+    void onComponentEnabled(Component& component) override;
+    void onComponentDisabled(Component& component) override;
 
     // Draws the current state into the target now (steps 3 only; benchmarks and tools).
     void drawFrame();
@@ -78,6 +80,10 @@ private:
     void warnAboutUnknownLayer(const std::string& name);
 
     Engine& engine_;
+    // The active and enabled renderers, kept up to date by the engine's enabled and disabled
+    // notices so the frame needs no search of the scene (drawing walks the tree for its order).
+    std::vector<Renderer*> enabled_;
+    int enabledSolvers_ = 0;
     RenderTarget* target_ = nullptr;
     WorldView view_;
     long frame_ = 0;

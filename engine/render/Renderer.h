@@ -51,6 +51,7 @@ private:
     friend class DrawingSystem;
     bool visible_ = false;
     long seenInFrame_ = -1;  // the drawing system's bookkeeping
+    long enabledIndex_ = -1;  // place in the drawing system's list of enabled renderers
 };
 
 }  // namespace engine
