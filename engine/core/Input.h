@@ -38,7 +38,9 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_.at(static_cast<size_t>(index)); }
 
-    // The primary pointer: follows finger 0 (the mouse on desktop).
+    // The primary pointer (the mouse on desktop): the finger that went down while no other was
+    // held. It is released when that finger lifts; a finger still down does not take over, so
+    // the next press starts the pointer again.
     bool pointerPressedThisFrame() const { return pointerDown_; }
     bool pointerReleasedThisFrame() const { return pointerUp_; }
     bool pointerHeld() const { return pointerHeld_; }

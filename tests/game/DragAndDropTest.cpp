@@ -1,5 +1,6 @@
 // Picking up, dragging and dropping things in a small play scene, as a child's finger does it.
 
+#include "engine/anim/AnimationController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/CameraController.h"
@@ -226,6 +227,35 @@ TEST_F(DropResolution, AnAreaThatTakesThingsAwayShrinksThemAndPutsThemBack) {
     EXPECT_EQ(position("Apple"), Vec3(-4, -2, 0));
     EXPECT_EQ(object("Apple").localScale(), Vec3(1, 1, 1));
     EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), nullptr);
+}
+
+TEST_F(DropResolution, AThingWithAnAnimationSnapsOntoThePointAndTheAreaPlaysIt) {
+    // The bear is a seat: a thing dropped on it makes the bear play the thing's animation.
+    loadPlayScene(R"({"name": "Bear", "position": [0, 0], "components": [
+        {"class": "SpriteRenderer", "sprite": "art/characters/bear.svg"}, {"class": "BoxCollider2D", "size": [2, 3]},
+        {"class": "PlacingObjectData", "isAutoGet": true},
+        {"class": "AnimationController", "clips": ["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]},
+        {"class": "Interactable", "isAllowToDrag": false}],
+      "children": [{"name": "Lap", "position": [0, -0.5]}]})" ",\n" +
+                  draggableJson("Honey", {-4, -2}, R"(["Bear"])", 0, R"(, "animationToTrigger": "anim/kitchen/bear_eat.json")"));
+    int placed = 0;
+    object("Bear").getComponent<PlacingObjectData>()->OnObjectPlaced.add([&](engine::SceneObject*) { ++placed; });
+    auto* bear = object("Bear").getComponent<engine::AnimationController>();
+    dropAt("Honey", {0.3f, 0.2f});
+    EXPECT_EQ(object("Honey").parent(), &object("Bear/Lap"));
+    EXPECT_EQ(object("Honey").localPosition(), Vec3(0, 0, 0)) << "snapped onto the point";
+    EXPECT_EQ(bear->currentState(), "EatNow");
+    EXPECT_FALSE(object("Bear").getComponent<Interactable>()->isAllowToChangeAnimation);
+    step(30);
+    EXPECT_EQ(placed, 0) << "the move was paused, so it never arrives";
+
+    // Taking the thing away returns the bear to its resting animation.
+    press(at(0, -0.5f));
+    step();
+    EXPECT_EQ(ItemMover::selectedItem.get(), &object("Honey"));
+    EXPECT_EQ(bear->currentState(), "Idle");
+    EXPECT_TRUE(object("Bear").getComponent<Interactable>()->isAllowToChangeAnimation);
+    EXPECT_EQ(item("Honey").lastInteractedWithObject.get(), nullptr);
 }
 
 TEST_F(DropResolution, ResolvingInPlaceKeepsTheThingOnItsOwnPoint) {
