@@ -1,3 +1,4 @@
+#include "game/core/LoopingSource.h"
 #include "game/interaction/Interactable.h"
 
 #include <cmath>
@@ -68,13 +69,7 @@ void Interactable::onStart() {
         if (!meshes.empty()) boundsArea = meshes.front()->worldBounds().size.x;
     }
 
-    if (isLoopType) {
-        auto& source = sceneObject().addComponent<engine::AudioSource>();
-        source.setPlayOnAwake(false);
-        source.setLoop(true);
-        source.setVolume(ClipVolume);
-        myAudioSource = &source;
-    }
+    if (isLoopType) myAudioSource = &addLoopingSource(sceneObject(), ClipVolume);
 }
 
 void Interactable::StartAction() {

@@ -93,6 +93,16 @@ protected:
     int initSortingOrder = 0;
     bool initAllowToDrag = true;
 
+    // What a search through colliders found: the first allowed area that can take the object
+    // (with the point to use, or -1 for an area without points), and whether a ground was met
+    // on the way.
+    struct AreaSearch {
+        PlacingObjectData* area = nullptr;
+        int point = -1;
+        bool ground = false;
+    };
+    AreaSearch searchAreas(const std::vector<engine::Collider2D*>& colliders, const char* logLine);
+
     // The drop cases of InteractedWith, usable by the overrides.
     void placeInsideAreaWithoutPoints(PlacingObjectData& area);
     void placeBelowIntoAreaWithoutPoints(PlacingObjectData& area);

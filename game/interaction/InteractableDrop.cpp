@@ -31,36 +31,48 @@ bool isGround(engine::Collider2D& collider) { return collider.sceneObject().comp
 
 }  // namespace
 
-void Interactable::InteractedWith() {
-    engine::Physics2D& physics = engine::Physics2D::current();
-    engine::Vec3 position = sceneObject().worldPosition();
-
-    // Near search: what the object overlaps where it was let go.
-    auto near = physics.overlapCircleAll(position.xy(), boundsArea * 0.25f);
-    std::vector<engine::Ref<engine::Collider2D>> hits(near.begin(), near.end());
-    bool ground = false;
+Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Collider2D*>& found, const char* logLine) {
+    // Kept as references: nothing below should destroy colliders, but a stale pointer must not be read.
+    std::vector<engine::Ref<engine::Collider2D>> hits(found.begin(), found.end());
+    AreaSearch result;
     for (auto& hitRef : hits) {
         engine::Collider2D* hit = hitRef.get();
         if (!hit) continue;
         PlacingObjectData* area = enabledAreaOf(*hit);
         if (!area) {
-            if (isGround(*hit)) ground = true;
+            if (isGround(*hit)) result.ground = true;
             continue;
         }
         for (size_t j = 0; j < arrayOfAreasToCollideWith.size(); ++j) {
             if (arrayOfAreasToCollideWith[j].get() != hit) continue;
-            engine::Log::info("Object is dragged inside an area");
+            engine::Log::info(logLine);
             if (area->arrayOfPoints.empty()) {
-                placeInsideAreaWithoutPoints(*area);
-                return;
+                result.area = area;
+                return result;
             }
             int p = FindNearestAvailableChildPointInArea(static_cast<int>(j));
             if (p == -1) continue;
-            placeAtPoint(*area, p, /*near=*/true);
-            return;
+            result.area = area;
+            result.point = p;
+            return result;
         }
     }
-    if (ground) {
+    return result;
+}
+
+void Interactable::InteractedWith() {
+    engine::Physics2D& physics = engine::Physics2D::current();
+    engine::Vec3 position = sceneObject().worldPosition();
+
+    // Near search: what the object overlaps where it was let go.
+    AreaSearch near = searchAreas(physics.overlapCircleAll(position.xy(), boundsArea * 0.25f),
+                                  "Object is dragged inside an area");
+    if (near.area) {
+        if (near.point < 0) placeInsideAreaWithoutPoints(*near.area);
+        else placeAtPoint(*near.area, near.point, /*near=*/true);
+        return;
+    }
+    if (near.ground) {
         ChangeMySortingOrderAccordingToWorld();
         return;
     }
@@ -75,31 +87,15 @@ void Interactable::InteractedWith() {
         ResetMe();
         return;
     }
-    std::vector<engine::Ref<engine::Collider2D>> rayHits;
-    for (const auto& h : below) rayHits.emplace_back(h.collider);
-    ground = false;
-    for (auto& hitRef : rayHits) {
-        engine::Collider2D* hit = hitRef.get();
-        if (!hit) continue;
-        PlacingObjectData* area = enabledAreaOf(*hit);
-        if (!area) {
-            if (isGround(*hit)) ground = true;
-            continue;
-        }
-        for (size_t j = 0; j < arrayOfAreasToCollideWith.size(); ++j) {
-            if (arrayOfAreasToCollideWith[j].get() != hit) continue;
-            engine::Log::info("We raycasted and get an area with points or nor..");
-            if (area->arrayOfPoints.empty()) {
-                placeBelowIntoAreaWithoutPoints(*area);
-                return;
-            }
-            int p = FindNearestAvailableChildPointInArea(static_cast<int>(j));
-            if (p == -1) continue;
-            placeAtPoint(*area, p, /*near=*/false);
-            return;
-        }
+    std::vector<engine::Collider2D*> rayHits;
+    for (const auto& h : below) rayHits.push_back(h.collider);
+    AreaSearch down = searchAreas(rayHits, "We raycasted and get an area with points or nor..");
+    if (down.area) {
+        if (down.point < 0) placeBelowIntoAreaWithoutPoints(*down.area);
+        else placeAtPoint(*down.area, down.point, /*near=*/false);
+        return;
     }
-    if (ground) DetectNearestGround(false);
+    if (down.ground) DetectNearestGround(false);
     else ResetMe();
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/LoopingSource.h"
 #include "game/interaction/PlacingObjectData.h"
 
 namespace playhouse {
@@ -36,13 +37,7 @@ void PlacingObjectData::onEnabled() {
 void PlacingObjectData::onStart() {
     myCollider2D = sceneObject().getComponent<engine::Collider2D>();
     if (engine::Collider2D* c = myCollider2D.get()) c->setTrigger(true);
-    if (isLoopType) {
-        auto& source = sceneObject().addComponent<engine::AudioSource>();
-        source.setPlayOnAwake(false);
-        source.setLoop(true);
-        source.setVolume(ClipVolume);
-        myAudioSource = &source;
-    }
+    if (isLoopType) myAudioSource = &addLoopingSource(sceneObject(), ClipVolume);
 }
 
 int PlacingObjectData::getSortingOrderToPlace() {
