@@ -1,4 +1,3 @@
-#include "game/core/LoopingSource.h"
 #include "game/interaction/Interactable.h"
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/LoopingSource.h"
 #include "game/core/SoundManager.h"
 
 namespace playhouse {
