@@ -15,7 +15,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-const char* kFloor = R"({"name": "Floor", "tag": "Ground", "position": [0, -3.6], "components": [{"class": "BoxCollider2D", "size": [26, 1]}]})";
+const char* kFloor =
+    R"({"name": "Floor", "tag": "Ground", "position": [0, -3.6], "components": [{"class": "BoxCollider2D", "size": [26, 1]}]})";
 
 class DragAndDrop : public PlaySceneFixture {
 protected:
@@ -27,9 +28,11 @@ protected:
 };
 
 TEST_F(DragAndDrop, ACupDroppedOnAShelfSitsOnTheNearestFreePoint) {
-    loadPlayScene(areaJson("Shelf", {3, 1}, {4, 1}, {{-1, 0.3f}, {0, 0.3f}, {1, 0.3f}},
-                           R"(, "isManualMode": true, "sortingOrderOfPlacingObject": 50, "arrayOfObjectPlacedSounds": ["audio/place.wav"])") +
-                  ",\n" + draggableJson("Cup", {-2, -1}, R"(["Shelf"])", 0, R"(, "tappingSound": "audio/tap.wav")"));
+    loadPlayScene(
+        areaJson(
+            "Shelf", {3, 1}, {4, 1}, {{-1, 0.3f}, {0, 0.3f}, {1, 0.3f}},
+            R"(, "isManualMode": true, "sortingOrderOfPlacingObject": 50, "arrayOfObjectPlacedSounds": ["audio/place.wav"])") +
+        ",\n" + draggableJson("Cup", {-2, -1}, R"(["Shelf"])", 0, R"(, "tappingSound": "audio/tap.wav")"));
     int placedEvents = 0;
     engine::SceneObject* placedAt = nullptr;
     object("Shelf").getComponent<PlacingObjectData>()->OnObjectPlaced.add([&](engine::SceneObject* p) {
@@ -148,7 +151,8 @@ protected:
 
 TEST_F(DropResolution, AFullAreaIsPassedOverForTheGround) {
     loadPlayScene(std::string(kFloor) + ",\n" + areaJson("Plate", {0, -3}, {2, 1}, {{0, 0.2f}}) + ",\n" +
-                  draggableJson("Apple", {-4, 0}, R"(["Plate"])") + ",\n" + draggableJson("Pear", {4, 0}, R"(["Plate"])"));
+                  draggableJson("Apple", {-4, 0}, R"(["Plate"])") + ",\n" +
+                  draggableJson("Pear", {4, 0}, R"(["Plate"])"));
     dropAt("Apple", {0, -3});
     EXPECT_EQ(object("Apple").parent(), engine().find("Plate/Point 1"));
     dropAt("Pear", {0.1f, -3});
@@ -157,16 +161,37 @@ TEST_F(DropResolution, AFullAreaIsPassedOverForTheGround) {
     EXPECT_NEAR(position("Pear").y, -3, 1e-3);
 }
 
+TEST_F(DropResolution, AFullAreaIsPassedOverForTheNextAreaOrSentBack) {
+    // Left is listed first by the query and holds the Apple already.
+    const std::string areas = areaJson("Left", {0, 0}, {3, 3}, {{-0.5f, 0}}) + ",\n" +
+                              areaJson("Right", {0.5f, 0}, {3, 3}, {{0.5f, 0}}) + ",\n" +
+                              draggableJson("Apple", {-4, -2}, R"(["Left"])") + ",\n";
+    loadPlayScene(areas + draggableJson("Pear", {4, -2}, R"(["Left", "Right"])"));
+    dropAt("Apple", {-0.5f, 0});
+    ASSERT_EQ(object("Apple").parent(), engine().find("Left/Point 1"));
+    dropAt("Pear", {0.3f, 0});
+    EXPECT_EQ(object("Pear").parent(), engine().find("Right/Point 1")) << "the next collider with a free point";
+
+    // With no other area and no ground below, the ray finds only the full area: back to its place.
+    loadPlayScene(areas + draggableJson("Pear", {4, -2}, R"(["Left"])"));
+    dropAt("Apple", {-0.5f, 0});
+    dropAt("Pear", {0.3f, 0});
+    EXPECT_EQ(object("Pear").parent(), nullptr);
+    EXPECT_EQ(position("Pear"), Vec3(4, -2, 0));
+}
+
 TEST_F(DropResolution, OfTwoAllowedAreasTheFirstListedWithAFreePointWins) {
-    loadPlayScene(areaJson("Left", {0, 0}, {3, 3}, {{-0.5f, 0}}) + ",\n" + areaJson("Right", {0.5f, 0}, {3, 3}, {{0.5f, 0}}) +
-                  ",\n" + draggableJson("Apple", {-4, -2}, R"(["Right", "Left"])"));
+    loadPlayScene(areaJson("Left", {0, 0}, {3, 3}, {{-0.5f, 0}}) + ",\n" +
+                  areaJson("Right", {0.5f, 0}, {3, 3}, {{0.5f, 0}}) + ",\n" +
+                  draggableJson("Apple", {-4, -2}, R"(["Right", "Left"])"));
     dropAt("Apple", {0.3f, 0});
     // Both colliders overlap; the query lists them by creation order: Left first.
     EXPECT_EQ(object("Apple").parent(), engine().find("Left/Point 1"));
 }
 
 TEST_F(DropResolution, OfTwoPointsAtTheSameDistanceTheEarlierIsTaken) {
-    loadPlayScene(areaJson("Tray", {0, 0}, {4, 2}, {{1, 0}, {-1, 0}}) + ",\n" + draggableJson("Apple", {-4, -2}, R"(["Tray"])"));
+    loadPlayScene(areaJson("Tray", {0, 0}, {4, 2}, {{1, 0}, {-1, 0}}) + ",\n" +
+                  draggableJson("Apple", {-4, -2}, R"(["Tray"])"));
     dropAt("Apple", {0, 0});
     EXPECT_EQ(object("Apple").parent(), engine().find("Tray/Point 1"));
 }
@@ -183,8 +208,8 @@ TEST_F(DropResolution, DroppedInTheAirAboveAShelfItMovesToTheShelfsNearestFreePo
 }
 
 TEST_F(DropResolution, DroppedAboveNothingItGoesBackAtOnceAboveGroundItFalls) {
-    loadPlayScene(std::string(kFloor) + ",\n" + draggableJson("Apple", {-4, -2}, "[]", 0, "", "art/kitchen/apple.svg",
-                                                                  R"(, "scale": [1.5, 1.5])"));
+    loadPlayScene(std::string(kFloor) + ",\n" +
+                  draggableJson("Apple", {-4, -2}, "[]", 0, "", "art/kitchen/apple.svg", R"(, "scale": [1.5, 1.5])"));
     dropAt("Apple", {2, 2});
     EXPECT_EQ(object("Apple").parent(), nullptr);
     EXPECT_NEAR(position("Apple").y, 2, 1e-3) << "the fall has just begun";
@@ -202,10 +227,18 @@ TEST_F(DropResolution, DroppedAboveNothingItGoesBackAtOnceAboveGroundItFalls) {
 }
 
 TEST_F(DropResolution, WithoutLookingDownwardsAThingFallsOrGoesBack) {
-    loadPlayScene(std::string(kFloor) + ",\n" + draggableJson("Apple", {-4, -2}, "[]", 0, R"(, "isCheckDownwards": false)"));
+    loadPlayScene(std::string(kFloor) + ",\n" +
+                  draggableJson("Apple", {-4, -2}, "[]", 0, R"(, "isCheckDownwards": false)"));
     dropAt("Apple", {2, 2});
     step(30);
     EXPECT_NEAR(position("Apple").y, -3.6f, 1e-4);
+
+    // No ground below at all: it goes back to its place rather than falling for ever.
+    loadPlayScene(draggableJson("Apple", {-4, -2}, "[]", 0, R"(, "isCheckDownwards": false)"));
+    dropAt("Apple", {2, 2});
+    step(30);
+    EXPECT_EQ(object("Apple").parent(), nullptr);
+    EXPECT_EQ(position("Apple"), Vec3(-4, -2, 0));
 }
 
 TEST_F(DropResolution, AnAreaWithoutPointsTakesTheThingWhereItWasLetGo) {
@@ -231,13 +264,15 @@ TEST_F(DropResolution, AnAreaThatTakesThingsAwayShrinksThemAndPutsThemBack) {
 
 TEST_F(DropResolution, AThingWithAnAnimationSnapsOntoThePointAndTheAreaPlaysIt) {
     // The bear is a seat: a thing dropped on it makes the bear play the thing's animation.
-    loadPlayScene(R"({"name": "Bear", "position": [0, 0], "components": [
+    loadPlayScene(
+        R"({"name": "Bear", "position": [0, 0], "components": [
         {"class": "SpriteRenderer", "sprite": "art/characters/bear.svg"}, {"class": "BoxCollider2D", "size": [2, 3]},
         {"class": "PlacingObjectData", "isAutoGet": true},
         {"class": "AnimationController", "clips": ["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]},
         {"class": "Interactable", "isAllowToDrag": false}],
-      "children": [{"name": "Lap", "position": [0, -0.5]}]})" ",\n" +
-                  draggableJson("Honey", {-4, -2}, R"(["Bear"])", 0, R"(, "animationToTrigger": "anim/kitchen/bear_eat.json")"));
+      "children": [{"name": "Lap", "position": [0, -0.5]}]})"
+        ",\n" +
+        draggableJson("Honey", {-4, -2}, R"(["Bear"])", 0, R"(, "animationToTrigger": "anim/kitchen/bear_eat.json")"));
     int placed = 0;
     object("Bear").getComponent<PlacingObjectData>()->OnObjectPlaced.add([&](engine::SceneObject*) { ++placed; });
     auto* bear = object("Bear").getComponent<engine::AnimationController>();
@@ -259,7 +294,8 @@ TEST_F(DropResolution, AThingWithAnAnimationSnapsOntoThePointAndTheAreaPlaysIt) 
 }
 
 TEST_F(DropResolution, ResolvingInPlaceKeepsTheThingOnItsOwnPoint) {
-    loadPlayScene(areaJson("Shelf", {0, 0}, {4, 1}, {{-1, 0}, {1, 0}}) + ",\n" + draggableJson("Cup", {5, 0}, R"(["Shelf"])"));
+    loadPlayScene(areaJson("Shelf", {0, 0}, {4, 1}, {{-1, 0}, {1, 0}}) + ",\n" +
+                  draggableJson("Cup", {5, 0}, R"(["Shelf"])"));
     engine::SceneObject& cup = object("Cup");
     cup.setParent(engine().find("Shelf/Point 2"), false);
     cup.setLocalPosition({0, 0, 0});

@@ -1,5 +1,8 @@
 // The touch dispatcher's events and the camera pan.
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/characters/CameraController.h"
@@ -174,6 +177,32 @@ TEST_F(CameraPan, APressOnUiOrOnADraggableThingNeverPans) {
     EXPECT_NEAR(camera().worldPosition().x, 0, 1e-6) << "a press on a draggable thing";
     drag({600, 300}, {800, 300});
     EXPECT_NEAR(camera().worldPosition().x, -2, 1e-3) << "after the drop, the next press pans again";
+}
+
+TEST_F(CameraPan, WhileAUiElementIsSelectedAPressNeverPans) {
+    loadPlayScene(kButton);
+    // Code selects the element each frame before the pan steps (a press on nothing clears it first).
+    engine::SceneObject& selector = engine().createObject("Selector");
+    selector.addComponent<Selector>();
+    selector.setSiblingIndex(0);
+    step();
+    drag({600, 300}, {800, 300});
+    EXPECT_NEAR(camera().worldPosition().x, 0, 1e-6);
+}
+
+TEST_F(CameraPan, ABackgroundNarrowerThanTheViewPinsTheCamera) {
+    loadPlayScene();
+    object("Background").setLocalScale({0.5f, 1, 1});  // 13 units, the view is 13.68
+    pan().SetCameraRelatedSettings();
+    // The limits cross: a clamp gives one of them, whichever way the finger goes.
+    float lowest = std::min(pan().minimum_CameraX, pan().maximum_CameraX);
+    float highest = std::max(pan().minimum_CameraX, pan().maximum_CameraX);
+    for (auto [from, to] : {std::pair{600.0f, 900.0f}, {900.0f, 100.0f}, {100.0f, 1300.0f}}) {
+        drag({from, 300}, {to, 300});
+        float x = camera().worldPosition().x;
+        EXPECT_TRUE(x >= lowest - 1e-4f && x <= highest + 1e-4f)
+            << "a drag from " << from << " to " << to << " left x " << x;
+    }
 }
 
 TEST_F(CameraPan, FittingTheZoomToTheLeftMarker) {
