@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "nrbf/Printable.h"
+
 namespace nrbf {
 
 // Why an operation failed. `offset` is the byte position in the stream where the fault was found,
@@ -16,11 +18,12 @@ struct Error {
     std::optional<std::size_t> offset;
 
     // One line for a log or a terminal: the message, then " at byte N" when there is an offset.
+    // Messages may quote names read from a file, so control characters are escaped.
     std::string describe() const {
         if (!offset) {
-            return message;
+            return printable(message);
         }
-        return message + " at byte " + std::to_string(*offset);
+        return printable(message) + " at byte " + std::to_string(*offset);
     }
 };
 

@@ -1,26 +1,11 @@
 #include "nrbf/SceneFilePath.h"
 
-#include <cstdio>
 #include <string>
+
+#include "nrbf/Printable.h"
 
 namespace nrbf {
 namespace {
-
-// The name as it can appear in a log line: control characters as \xNN.
-std::string printable(std::string_view name) {
-    std::string text;
-    for (char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
-            text += escaped;
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
 
 const char* fault(std::string_view name) {
     if (name.empty()) {

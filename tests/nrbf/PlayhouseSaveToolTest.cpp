@@ -1,7 +1,9 @@
 // The playhouse-save command-line tool, run as a subprocess.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -114,9 +116,16 @@ TEST_F(PlayhouseSaveTool, DumpAndWriteKeepEveryBit) {
 
 TEST_F(PlayhouseSaveTool, PrintsFloatsThatReadBackToTheSameBits) {
     MyLevelData record(0, 0, 0, 0, 0);
-    record.arrayOfPositionsX = {std::bit_cast<float>(0xFFC00000u), -0.0f, std::numeric_limits<float>::infinity(),
-                                -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::denorm_min(),
-                                std::numeric_limits<float>::max(), 0.1f, 1.0f, 1e20f, 123456.79f};
+    record.arrayOfPositionsX = {std::bit_cast<float>(0xFFC00000u),
+                                -0.0f,
+                                std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::denorm_min(),
+                                std::numeric_limits<float>::max(),
+                                0.1f,
+                                1.0f,
+                                1e20f,
+                                123456.79f};
     writeBytes(directory_ / "floats.dat", encode(record));
     const CommandResult result = tool({"dump", (directory_ / "floats.dat").string()});
     EXPECT_NE(result.out.find(R"("arrayOfPositionsX": ["NaN", -0.0, "Infinity", "-Infinity", 1e-45, )"
@@ -153,6 +162,20 @@ TEST_F(PlayhouseSaveTool, BadFileIsOneLineWithTheByteOffset) {
     writeBytes(directory_ / "bad.dat", bytes);
     expectOneErrorLine(tool({"dump", (directory_ / "bad.dat").string()}), "unknown record type 0x42 at byte 17");
     expectOneErrorLine(tool({"dump", (directory_ / "none.dat").string()}), "cannot open");
+
+    // A name read from the file is quoted in the message: its control characters stay on the line.
+    bytes = readBytes(fixture("sample-struct.dat"));
+    const std::string className = "MyLevelData";
+    auto name = std::search(bytes.begin(), bytes.end(), className.begin(), className.end());
+    ASSERT_NE(name, bytes.end());
+    name[2] = '\n';
+    writeBytes(directory_ / "newline.dat", bytes);
+    expectOneErrorLine(tool({"dump", (directory_ / "newline.dat").string()}), "My\\x0AevelData");
+
+    // A FIFO is refused at once instead of waiting for a writer.
+    const auto fifo = directory_ / "fifo.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    expectOneErrorLine(tool({"dump", fifo.string()}), "not a regular file");
 }
 
 TEST_F(PlayhouseSaveTool, BadJsonIsOneLineAndWritesNothing) {

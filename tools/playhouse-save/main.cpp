@@ -8,7 +8,7 @@
 
 #include <cstdio>
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -41,7 +41,15 @@ int dump(const std::string& file) {
 
 nrbf::Result<std::string> readJson(const std::string& source) {
     if (source == "-") {
-        std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        std::string text;
+        char chunk[65536];
+        while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
+            text.append(chunk, static_cast<std::size_t>(std::cin.gcount()));
+            if (text.size() > kMaxJsonBytes) {
+                return nrbf::Error{"standard input is larger than " + std::to_string(kMaxJsonBytes) + " bytes",
+                                   std::nullopt};
+            }
+        }
         return text;
     }
     auto bytes = nrbf::readWholeFile(source, kMaxJsonBytes);
@@ -71,11 +79,17 @@ int write(const std::string& jsonSource, const std::string& file) {
 
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
-    if (command == "dump" && argc == 3) {
-        return dump(argv[2]);
-    }
-    if (command == "write" && argc == 4) {
-        return write(argv[2], argv[3]);
+    try {
+        if (command == "dump" && argc == 3) {
+            return dump(argv[2]);
+        }
+        if (command == "write" && argc == 4) {
+            return write(argv[2], argv[3]);
+        }
+    } catch (const std::bad_alloc&) {
+        // A huge input may not fit in memory: say so in one line like any other bad input.
+        std::cerr << "playhouse-save: out of memory\n";
+        return 1;
     }
     if (command == "-h" || command == "--help") {
         std::cout << kUsage;
