@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/characters/CameraController.h"
 #include "game/core/ItemMover.h"
+#include "game/interaction/ColorHandler.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 #include "tests/game/PlaySceneFixture.h"
@@ -248,6 +249,58 @@ TEST_F(DropResolution, AnAreaWithoutPointsTakesTheThingWhereItWasLetGo) {
     EXPECT_EQ(object("Apple").parent(), &object("Basket"));
     EXPECT_NEAR(position("Apple").x, 0.4f, 1e-3);
     EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), &object("Basket"));
+}
+
+TEST_F(DropResolution, DroppedAboveAnAreaWithoutPointsItFallsIntoIt) {
+    loadPlayScene(areaJson("Basket", {0, -2}, {3, 1}, {}, R"(, "isAutoGet": false)") + ",\n" +
+                  draggableJson("Apple", {-4, -2}, R"(["Basket"])"));
+    dropAt("Apple", {0.4f, 2});
+    EXPECT_TRUE(logContains("Here"));
+    EXPECT_EQ(object("Apple").parent(), &object("Basket"));
+    EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), &object("Basket"));
+    step(30);  // 0.5 s down to the basket's line
+    EXPECT_NEAR(position("Apple").y, -2, 1e-4);
+    EXPECT_NEAR(position("Apple").x, 0.4f, 1e-3);
+}
+
+TEST_F(DropResolution, DroppedAboveAMouthTheThingShrinksIsEatenAndGoesBack) {
+    // A feeding plate below the drop: the thing lands on its point, shrinks, the bear eats it.
+    loadPlayScene(R"({"name": "Bear", "position": [5, 0], "components": [
+        {"class": "AnimationController", "clips": ["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]}]},
+      {"name": "Plate", "position": [0, -2], "components": [{"class": "BoxCollider2D", "size": [2, 0.5]},
+        {"class": "PlacingObjectData", "isAutoGet": true, "isTouchedObjectReset": true},
+        {"class": "ColorHandler", "character": "Bear"}],
+       "children": [{"name": "Point 1", "position": [0, 0.2]}]})"
+                  ",\n" +
+                  draggableJson("Apple", {-4, -2}, R"(["Plate"])"));
+    object("Apple").addComponent<ColorHandler>().myColor = {1, 0, 0, 1};
+    auto* bear = object("Bear").getComponent<engine::AnimationController>();
+    dropAt("Apple", {0, 2});
+    EXPECT_TRUE(logContains("Check 2"));
+    EXPECT_EQ(object("Apple").parent(), engine().find("Plate/Point 1"));
+    EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), &object("Plate")) << "the steps after the shrink still run";
+    EXPECT_NE(bear->currentState(), "EatNow") << "eaten when the shrink ends, not on the way";
+    step(15);
+    EXPECT_EQ(bear->currentState(), "EatNow");
+    EXPECT_EQ(object("Apple").parent(), nullptr);
+    EXPECT_EQ(position("Apple"), Vec3(-4, -2, 0));
+    EXPECT_EQ(object("Apple").localScale(), Vec3(1, 1, 1));
+}
+
+TEST_F(DropResolution, AnAreasClipIsPlayedByTheThingItselfAndTheMoveArrives) {
+    loadPlayScene(areaJson("Swing", {0, 0}, {3, 2}, {{0, 0}}, R"(, "clipToPlay": "anim/kitchen/bear_eat.json")") +
+                  R"(, {"name": "Teddy", "position": [-4, -2], "components": [
+        {"class": "SpriteRenderer", "sprite": "art/characters/bear.svg"}, {"class": "BoxCollider2D", "size": [0.9, 0.9]},
+        {"class": "AnimationController", "clips": ["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]},
+        {"class": "Interactable", "arrayOfAreasToCollideWith": ["Swing"], "animationToTrigger": "anim/kitchen/bear_idle.json"}]})");
+    int placed = 0;
+    object("Swing").getComponent<PlacingObjectData>()->OnObjectPlaced.add([&](engine::SceneObject*) { ++placed; });
+    dropAt("Teddy", {0.3f, 0.2f});
+    EXPECT_EQ(object("Teddy").getComponent<engine::AnimationController>()->currentState(), "EatNow")
+        << "the area's clip wins over the thing's own animation to trigger";
+    step(15);
+    EXPECT_EQ(placed, 1) << "the move is not paused";
+    EXPECT_EQ(position("Teddy"), Vec3(0, 0, 0));
 }
 
 TEST_F(DropResolution, AnAreaThatTakesThingsAwayShrinksThemAndPutsThemBack) {
