@@ -144,21 +144,33 @@ namespace {
 void armWait(RoutineState& s, const Time& t) {
     RoutineWait& w = s.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::Scaled: s.resumeAt = t.time + w.seconds; break;
-        case WaitKind::Real: s.resumeAt = t.unscaledTime + w.seconds; break;
-        case WaitKind::NextFrame: s.resumeFrame = t.frameCount + 1; break;
-        default: break;
+        case WaitKind::Scaled:
+            s.resumeAt = t.time + w.seconds;
+            break;
+        case WaitKind::Real:
+            s.resumeAt = t.unscaledTime + w.seconds;
+            break;
+        case WaitKind::NextFrame:
+            s.resumeFrame = t.frameCount + 1;
+            break;
+        default:
+            break;
     }
 }
 
 bool waitIsOver(RoutineState& s, const Time& t) {
     RoutineWait& w = s.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::Scaled: return t.time + kTimeEpsilon >= s.resumeAt;
-        case WaitKind::Real: return t.unscaledTime + kTimeEpsilon >= s.resumeAt;
-        case WaitKind::NextFrame: return t.frameCount >= s.resumeFrame;
-        case WaitKind::Until: return !w.until || w.until();
-        default: return true;
+        case WaitKind::Scaled:
+            return t.time + kTimeEpsilon >= s.resumeAt;
+        case WaitKind::Real:
+            return t.unscaledTime + kTimeEpsilon >= s.resumeAt;
+        case WaitKind::NextFrame:
+            return t.frameCount >= s.resumeFrame;
+        case WaitKind::Until:
+            return !w.until || w.until();
+        default:
+            return true;
     }
 }
 }  // namespace
@@ -175,9 +187,12 @@ RoutineHandle Engine::startRoutine(Component& owner, Routine routine) {
         return {};
     }
     routines_.push_back(s);
-    s->handle.resume();  // runs at once up to its first wait
-    if (s->handle && s->handle.done()) s->finish();
-    else if (s->handle) armWait(*s, time_);
+    s->resume();  // runs at once up to its first wait
+    if (s->finished) return RoutineHandle(s);
+    if (s->handle.done())
+        s->finish();
+    else
+        armWait(*s, time_);
     return RoutineHandle(s);
 }
 
@@ -206,10 +221,12 @@ void Engine::runRoutines() {
             continue;
         }
         if (!waitIsOver(*s, time_)) continue;
-        s->handle.resume();
-        if (s->finished || !s->handle) continue;  // stopped from inside
-        if (s->handle.done()) s->finish();
-        else armWait(*s, time_);
+        s->resume();
+        if (s->finished) continue;  // stopped from inside
+        if (s->handle.done())
+            s->finish();
+        else
+            armWait(*s, time_);
     }
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
 }
@@ -247,8 +264,10 @@ void Engine::runInvokes() {
             e->cancelled = true;
             continue;
         }
-        if (e->repeat > 0) e->at += e->repeat;
-        else e->cancelled = true;
+        if (e->repeat > 0)
+            e->at += e->repeat;
+        else
+            e->cancelled = true;
         Reflection::call(*c, e->method);
     }
     std::erase_if(invokes_, [](const std::shared_ptr<InvokeEntry>& e) { return e->cancelled || !e->target; });
@@ -463,8 +482,10 @@ void Engine::endOfFrame() {
         name.swap(pendingSceneLoad_);
         auto path = sceneFilePath(name);
         auto file = path.empty() ? std::nullopt : SceneFile::load(path);
-        if (file) replaceScene(*file);
-        else Log::error("cannot load the scene \"" + name + "\"");
+        if (file)
+            replaceScene(*file);
+        else
+            Log::error("cannot load the scene \"" + name + "\"");
     }
 
     graveyard_.clear();

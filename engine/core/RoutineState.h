@@ -16,16 +16,25 @@ struct RoutineState {
     double resumeAt = 0;
     long resumeFrame = 0;
     bool finished = false;
+    bool running = false;  // inside resume(): the routine's frame must outlive that call
 
     ~RoutineState() {
         if (handle) handle.destroy();
     }
     void finish() {
         finished = true;
-        if (handle) {
+        if (handle && !running) {
             handle.destroy();
             handle = nullptr;
         }
+    }
+    // Runs the routine up to its next wait. A routine may stop itself on the way (it deactivates or
+    // destroys its own object, or stops its routines): its frame is freed only once it has suspended.
+    void resume() {
+        running = true;
+        handle.resume();
+        running = false;
+        if (finished) finish();
     }
 };
 

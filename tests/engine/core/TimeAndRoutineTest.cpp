@@ -26,6 +26,16 @@ public:
         co_await engine::waitReal(0.1f);
         marks.push_back(frame());
     }
+    // Stops itself from inside: deactivates or destroys its own object, or stops its routines.
+    Routine endsItself(int how) {
+        co_await engine::wait(0.05f);
+        marks.push_back(frame());
+        if (how == 0) sceneObject().setActive(false);
+        if (how == 1) stopAllRoutines();
+        if (how == 2) engine().destroyNow(sceneObject());
+        co_await engine::nextFrame();
+        marks.push_back(frame());  // never reached
+    }
     Routine immediate() {
         marks.push_back(-1);  // runs inside startRoutine, before the first wait
         co_await engine::wait(0.0f);
@@ -87,6 +97,20 @@ TEST_F(Routines, DeactivatingOrDestroyingTheObjectEndsItsRoutines) {
     a.sceneObject().setActive(true);
     step(20);
     EXPECT_TRUE(a.marks.empty()) << "a deactivated routine does not come back";
+}
+
+TEST_F(Routines, ARoutineThatStopsItselfEndsAtItsNextWait) {
+    for (int how : {0, 1, 2}) {
+        auto& w = waiter();
+        std::vector<long>* marks = &w.marks;
+        auto handle = w.startRoutine(w.endsItself(how));
+        step(4);
+        EXPECT_FALSE(handle.running()) << "way " << how;
+        if (how != 2) {
+            EXPECT_EQ(marks->size(), 1u) << "way " << how;
+        }
+        step(2);
+    }
 }
 
 TEST_F(Routines, StopRoutineEndsOnlyThatRoutine) {
