@@ -590,6 +590,12 @@ std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(const std::string& na
         op->done_ = true;
         return op;
     }
+    if (pendingAsyncLoad_) {
+        // The earlier load never happens; it ends now so that nothing waits on it for ever.
+        Log::warning("the background load of \"" + pendingAsyncLoad_->name_ + "\" gives way to \"" + name + "\"");
+        pendingAsyncLoad_->failed_ = true;
+        pendingAsyncLoad_->done_ = true;
+    }
     pendingAsyncLoad_ = op;
     return op;
 }
@@ -636,7 +642,7 @@ SceneObject* Engine::instantiate(const std::string& templatePath, SceneObject* p
     if (!obj) return nullptr;
     nlohmann::json entry;
     entry["template"] = templatePath;
-    entry["name"] = obj->value("name", std::string("Object")) + "(Clone)";
+    entry["name"] = codec_detail::textOr(*obj, "name", "Object") + "(Clone)";
     nlohmann::json list = nlohmann::json::array({entry});
     auto built = SceneBuilder::build(*this, list, templatePath, parent);
     return built.empty() ? nullptr : built.front();

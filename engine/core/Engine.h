@@ -29,8 +29,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -57,12 +57,12 @@ public:
 };
 
 struct Time {
-    double time = 0;            // scaled seconds since the engine started
-    double unscaledTime = 0;    // real seconds since the engine started
-    float deltaTime = 0;        // scaled seconds of this frame
+    double time = 0;          // scaled seconds since the engine started
+    double unscaledTime = 0;  // real seconds since the engine started
+    float deltaTime = 0;      // scaled seconds of this frame
     float unscaledDeltaTime = 0;
-    float timeScale = 1;        // 0 freezes scaled waits, tweens and physics
-    long frameCount = 0;        // frames stepped so far (the current frame's number, from 1)
+    float timeScale = 1;  // 0 freezes scaled waits, tweens and physics
+    long frameCount = 0;  // frames stepped so far (the current frame's number, from 1)
 };
 
 class Engine {
@@ -248,7 +248,8 @@ private:
     int hooksSuspended_ = 0;
 };
 
-// A background scene load: progress runs from 0 to 1 and isDone turns true once the new scene is in place.
+// A background scene load: progress runs from 0 to 1 and isDone turns true once the new scene is in
+// place, or with failed() when the scene cannot be read or a later background load replaced this one.
 class SceneLoadOperation {
 public:
     float progress() const { return progress_; }

@@ -10,7 +10,8 @@ namespace engine {
 void LoadContext::error(const std::string& field, const std::string& message) {
     ++errorCount;
     std::string where = file + ": " + (objectPath.empty() ? "(top level)" : objectPath);
-    if (!className.empty() || !field.empty()) where += ": " + className + (className.empty() || field.empty() ? "" : ".") + field;
+    if (!className.empty() || !field.empty())
+        where += ": " + className + (className.empty() || field.empty() ? "" : ".") + field;
     Log::error(where + ": " + message);
 }
 
@@ -30,6 +31,12 @@ void LoadContext::runDeferred(const ObjectResolver& resolver) {
 }
 
 namespace codec_detail {
+
+std::string textOr(const nlohmann::json& j, const char* key, const std::string& fallback) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
 
 std::string describe(const nlohmann::json& j) {
     std::string s = j.dump();
@@ -91,7 +98,8 @@ bool FieldCodec<Quat>::read(const nlohmann::json& j, Quat& v, LoadContext& ctx, 
             return true;
         }
     }
-    if (j.is_object() && j.contains("x") && j.contains("y") && j.contains("z") && j.contains("w")) {
+    auto number = [&](const char* k) { return j.contains(k) && j[k].is_number(); };
+    if (j.is_object() && number("x") && number("y") && number("z") && number("w")) {
         v = Quat(j["x"].get<float>(), j["y"].get<float>(), j["z"].get<float>(), j["w"].get<float>()).normalized();
         return true;
     }
@@ -129,8 +137,10 @@ bool FieldCodec<Color>::read(const nlohmann::json& j, Color& v, LoadContext& ctx
             bool ok = true;
             for (size_t i = 0; i + 1 < s.size(); i += 2) {
                 int hi = hexValue(s[i + 1]), lo = i + 2 < s.size() ? hexValue(s[i + 2]) : -1;
-                if (hi < 0 || lo < 0) ok = false;
-                else ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
             }
             if (ok) {
                 v = {ch[0], ch[1], ch[2], ch[3]};

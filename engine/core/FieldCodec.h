@@ -10,15 +10,17 @@
 // field keeps its default.
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
@@ -86,6 +88,9 @@ struct FieldCodec;
 
 namespace codec_detail {
 std::string describe(const nlohmann::json& j);
+// The string under `key` of a JSON object, or `fallback` when `j` is no object, has no such key or
+// holds something else there (content may be wrong; reading it must not throw).
+std::string textOr(const nlohmann::json& j, const char* key, const std::string& fallback);
 bool readFloat(const nlohmann::json& j, float& out);
 SceneObject* objectOf(Component* c);
 std::vector<Component*> componentsOf(SceneObject& o);
@@ -106,9 +111,12 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static bool read(const nlohmann::json& j, int& v, LoadContext& ctx, const std::string& f) {
-        if (j.is_number_integer()) return v = j.get<int>(), true;
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
-            return v = static_cast<int>(j.get<double>()), true;
+        // Whole numbers in int's range only: converting a larger one is undefined.
+        if (j.is_number()) {
+            const double d = j.get<double>();
+            if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() && d == std::floor(d))
+                return v = j.is_number_float() ? static_cast<int>(d) : static_cast<int>(j.get<std::int64_t>()), true;
+        }
         ctx.error(f, "expected a whole number, found " + codec_detail::describe(j));
         return false;
     }
@@ -236,7 +244,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 // Assets: sprites, audio clips, animation clips. Loaded (and shared) by their content path.
 template <class T>
-struct FieldCodec<std::shared_ptr<const T>, std::void_t<decltype(T::loadAsset(std::string(), std::declval<LoadContext&>()))>> {
+struct FieldCodec<std::shared_ptr<const T>,
+                  std::void_t<decltype(T::loadAsset(std::string(), std::declval<LoadContext&>()))>> {
     static bool read(const nlohmann::json& j, std::shared_ptr<const T>& v, LoadContext& ctx, const std::string& f) {
         v.reset();
         if (j.is_null()) return true;
@@ -268,7 +277,16 @@ struct FieldCodec<std::vector<T>> {
         v.clear();
         v.resize(j.size());  // sized first: deferred references keep the elements' addresses
         bool ok = true;
-        for (size_t i = 0; i < j.size(); ++i) ok = FieldCodec<T>::read(j[i], v[i], ctx, f + "[" + std::to_string(i) + "]") && ok;
+        for (size_t i = 0; i < j.size(); ++i) {
+            const std::string at = f + "[" + std::to_string(i) + "]";
+            if constexpr (std::is_same_v<T, bool>) {
+                bool b = false;  // std::vector<bool> hands out proxies, not bool&
+                ok = FieldCodec<bool>::read(j[i], b, ctx, at) && ok;
+                v[i] = b;
+            } else {
+                ok = FieldCodec<T>::read(j[i], v[i], ctx, at) && ok;
+            }
+        }
         return ok;
     }
     static nlohmann::json write(const std::vector<T>& v, const DumpContext& ctx) {

@@ -43,12 +43,16 @@ json mergeOver(const json& base, const json& over) {
         if (key == "components" && it->is_array() && out.contains("components") && out["components"].is_array()) {
             std::map<std::string, int> seen;
             for (const json& comp : *it) {
-                std::string cls = comp.value("class", std::string());
+                if (!comp.is_object()) {  // reported when the component is built
+                    out["components"].push_back(comp);
+                    continue;
+                }
+                std::string cls = codec_detail::textOr(comp, "class", "");
                 int nth = seen[cls]++;
                 bool merged = false;
                 int count = 0;
                 for (json& existing : out["components"]) {
-                    if (existing.value("class", std::string()) != cls) continue;
+                    if (!existing.is_object() || codec_detail::textOr(existing, "class", "") != cls) continue;
                     if (count++ != nth) continue;
                     for (auto f = comp.begin(); f != comp.end(); ++f) existing[f.key()] = f.value();
                     merged = true;
@@ -61,7 +65,7 @@ json mergeOver(const json& base, const json& over) {
                 bool merged = false;
                 if (child.is_object() && child.contains("name") && !child.contains("template")) {
                     for (json& existing : out["children"])
-                        if (existing.is_object() && existing.value("name", std::string()) == child["name"]) {
+                        if (existing.is_object() && existing.contains("name") && existing["name"] == child["name"]) {
                             existing = mergeOver(existing, child);
                             merged = true;
                             break;
@@ -90,9 +94,16 @@ public:
             ctx_.error("objects", "expected a list of objects");
             return {};
         }
-        for (const json& entry : objects)
-            if (SceneObject* o = buildObject(entry, parent_, "", 0)) roots_.push_back(o);
-        ctx_.runDeferred(*this);
+        // The checks above each value should leave nothing to throw; should one slip through, the
+        // content error names its place and the objects built so far stay.
+        try {
+            for (const json& entry : objects)
+                if (SceneObject* o = buildObject(entry, parent_, "", 0)) roots_.push_back(o);
+            ctx_.runDeferred(*this);
+        } catch (const json::exception& e) {
+            ctx_.className.clear();
+            ctx_.error("", std::string("unexpected content: ") + e.what());
+        }
         return roots_;
     }
 
@@ -133,7 +144,12 @@ private:
             return nullptr;
         }
         json entry = entryIn;
-        std::string name = entry.value("name", std::string("Object"));
+        if (entry.contains("name") && !entry["name"].is_string()) {
+            ctx_.objectPath = parentPath;
+            ctx_.error("name", "expected a name, found " + codec_detail::describe(entry["name"]));
+            entry.erase("name");
+        }
+        std::string name = codec_detail::textOr(entry, "name", "Object");
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx_.objectPath = path;
 
@@ -153,14 +169,16 @@ private:
                 entry.erase("template");
                 break;
             }
-            templateNames.push_back(base->value("name", std::string("Object")));
+            templateNames.push_back(codec_detail::textOr(*base, "name", "Object"));
             json merged = mergeOver(*base, entry);
-            if (base->contains("template")) merged["template"] = (*base)["template"];
-            else merged.erase("template");
-            if (!entry.contains("name")) merged["name"] = base->value("name", name);
+            if (base->contains("template"))
+                merged["template"] = (*base)["template"];
+            else
+                merged.erase("template");
+            if (!entry.contains("name")) merged["name"] = codec_detail::textOr(*base, "name", name);
             entry = std::move(merged);
         }
-        name = entry.value("name", std::string("Object"));
+        name = codec_detail::textOr(entry, "name", "Object");
         path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx_.objectPath = path;
 
@@ -169,7 +187,8 @@ private:
         readObjectValues(entry, o);
 
         if (entry.contains("components")) {
-            if (!entry["components"].is_array()) ctx_.error("components", "expected a list of components");
+            if (!entry["components"].is_array())
+                ctx_.error("components", "expected a list of components");
             else
                 for (const json& comp : entry["components"]) buildComponent(comp, o, path);
         }
@@ -187,12 +206,15 @@ private:
     }
 
     void readObjectValues(const json& entry, SceneObject& o) {
-        static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                      "components", "children", "template"};
+        static const char* known[] = {"name",     "tag",   "layer",      "active",   "position",
+                                      "rotation", "scale", "components", "children", "template"};
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             bool ok = false;
             for (const char* k : known) ok = ok || it.key() == k;
-            if (!ok) ctx_.error(it.key(), "unknown object value (known: name, tag, layer, active, position, rotation, scale, components, children, template)");
+            if (!ok)
+                ctx_.error(it.key(),
+                           "unknown object value (known: name, tag, layer, active, position, rotation, scale, "
+                           "components, children, template)");
         }
         if (entry.contains("tag")) {
             std::string tag;
@@ -200,9 +222,12 @@ private:
         }
         if (entry.contains("layer")) {
             const json& l = entry["layer"];
-            int layer = l.is_string() ? Layers::nameToLayer(l.get<std::string>()) : (l.is_number_integer() ? l.get<int>() : -1);
-            if (layer < 0 || layer >= 32) ctx_.error("layer", "unknown physics layer " + codec_detail::describe(l));
-            else o.setLayer(layer);
+            int layer =
+                l.is_string() ? Layers::nameToLayer(l.get<std::string>()) : (l.is_number_integer() ? l.get<int>() : -1);
+            if (layer < 0 || layer >= 32)
+                ctx_.error("layer", "unknown physics layer " + codec_detail::describe(l));
+            else
+                o.setLayer(layer);
         }
         Vec3 p;
         if (entry.contains("position") && FieldCodec<Vec3>::read(entry["position"], p, ctx_, "position"))
@@ -213,7 +238,8 @@ private:
         if (entry.contains("scale")) {
             const json& s = entry["scale"];
             Vec3 sc;
-            if (s.is_number()) o.setLocalScale({s.get<float>(), s.get<float>(), 1});
+            if (s.is_number())
+                o.setLocalScale({s.get<float>(), s.get<float>(), 1});
             else if (s.is_array() && s.size() == 2 && FieldCodec<Vec3>::read(s, sc, ctx_, "scale"))
                 o.setLocalScale({sc.x, sc.y, 1});
             else if (FieldCodec<Vec3>::read(s, sc, ctx_, "scale"))
@@ -281,12 +307,16 @@ std::optional<SceneFile> SceneFile::parse(const std::string& text, const std::st
     f.name = (*j)["scene"].get<std::string>();
     LoadContext ctx;
     ctx.file = source;
-    if (j->contains("referenceResolution")) FieldCodec<Vec2>::read((*j)["referenceResolution"], f.referenceResolution, ctx, "referenceResolution");
+    if (j->contains("referenceResolution"))
+        FieldCodec<Vec2>::read((*j)["referenceResolution"], f.referenceResolution, ctx, "referenceResolution");
     if (j->contains("orientation")) {
         std::string o = (*j)["orientation"].is_string() ? (*j)["orientation"].get<std::string>() : "";
-        if (o == "portrait") f.orientation = ScreenOrientation::Portrait;
-        else if (o == "landscape") f.orientation = ScreenOrientation::Landscape;
-        else ctx.error("orientation", "expected \"landscape\" or \"portrait\"");
+        if (o == "portrait")
+            f.orientation = ScreenOrientation::Portrait;
+        else if (o == "landscape")
+            f.orientation = ScreenOrientation::Landscape;
+        else
+            ctx.error("orientation", "expected \"landscape\" or \"portrait\"");
     }
     if (j->contains("objects")) f.objects = (*j)["objects"];
     return f;
@@ -332,8 +362,10 @@ const json* SceneBuilder::templateObject(Engine& engine, const std::string& temp
         if (!text) {
             Log::error(templatePath + ": cannot read the template file");
         } else if (auto j = parseJson(*text, templatePath)) {
-            if (j->is_object() && j->contains("object") && (*j)["object"].is_object()) value = (*j)["object"];
-            else Log::error(templatePath + ": a template file needs an \"object\"");
+            if (j->is_object() && j->contains("object") && (*j)["object"].is_object())
+                value = (*j)["object"];
+            else
+                Log::error(templatePath + ": a template file needs an \"object\"");
         }
         it = cache.emplace(key, std::move(value)).first;
     }

@@ -11,10 +11,10 @@ bool FieldCodec<ButtonCall>::read(const nlohmann::json& j, ButtonCall& v, LoadCo
         return false;
     }
     v.method = j["method"].get<std::string>();
-    v.component = j.value("component", std::string());
+    v.component = codec_detail::textOr(j, "component", "");
     v.argument = j.contains("argument") ? j["argument"] : nlohmann::json(nullptr);
-    return FieldCodec<Ref<SceneObject>>::read(j.contains("target") ? j["target"] : nlohmann::json(nullptr), v.target, ctx,
-                                              f + ".target");
+    return FieldCodec<Ref<SceneObject>>::read(j.contains("target") ? j["target"] : nlohmann::json(nullptr), v.target,
+                                              ctx, f + ".target");
 }
 
 nlohmann::json FieldCodec<ButtonCall>::write(const ButtonCall& v, const DumpContext& ctx) {
@@ -56,7 +56,8 @@ void Button::click() {
     for (const ButtonCall& call : calls) {
         SceneObject* target = call.target.get();
         if (!target) {
-            Log::warning("a click call of \"" + (self ? sceneObject().path() : std::string("a button")) + "\" has no target");
+            Log::warning("a click call of \"" + (self ? sceneObject().path() : std::string("a button")) +
+                         "\" has no target");
             continue;
         }
         if (call.component.empty()) {

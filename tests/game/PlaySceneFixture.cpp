@@ -2,13 +2,10 @@
 
 #include <sstream>
 
-#include "engine/platform/Platform.h"
-
 namespace playhouse::testing {
 
 void PlaySceneFixture::SetUp() {
     EngineFixture::SetUp();
-    engine::Platform::resetForTests();
     engine::AudioLog::clear();
     engine().screen().width = 1368;
     engine().screen().height = 1024;
@@ -61,7 +58,8 @@ std::string draggableJson(const std::string& name, engine::Vec2 position, const 
                           const std::string& parentExtras) {
     std::ostringstream s;
     s << R"({"name": ")" << name << R"(", "position": )" << vec(position) << parentExtras
-      << R"(, "components": [{"class": "SpriteRenderer", "sprite": ")" << sprite << R"(", "sortingOrder": )" << sortingOrder
+      << R"(, "components": [{"class": "SpriteRenderer", "sprite": ")" << sprite << R"(", "sortingOrder": )"
+      << sortingOrder
       << R"(}, {"class": "BoxCollider2D", "size": [0.9, 0.9]}, {"class": "Interactable", "arrayOfAreasToCollideWith": )"
       << areas << extraInteractableFields << "}]}";
     return s.str();

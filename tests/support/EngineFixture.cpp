@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/StaticReset.h"
+#include "engine/platform/Platform.h"
 
 namespace playhouse::testing {
 
@@ -15,6 +16,7 @@ fs::path EngineFixture::projectContentDir() { return fs::path(PLAYHOUSE_SOURCE_D
 void EngineFixture::SetUp() {
     engine::Log::startCapture(/*echo=*/false);
     engine::StaticReset::runAll();
+    engine::Platform::resetForTests();  // what the services were asked, their seed and stored settings
     engine_ = std::make_unique<engine::Engine>(projectContentDir());
     engine_->newEmptyScene("Test");
 }
@@ -22,6 +24,7 @@ void EngineFixture::SetUp() {
 void EngineFixture::TearDown() {
     engine_.reset();
     engine::StaticReset::runAll();
+    engine::Platform::resetForTests();
     if (HasFailure()) {
         // Show what the game logged next to the failure.
         std::string text = logText();

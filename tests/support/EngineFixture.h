@@ -1,7 +1,9 @@
 #pragma once
 // The fixture every engine and game test uses: a fresh headless engine per test, stepped frame
 // by frame at a fixed 1/60 s, with touches and keys injected the way a child's finger would make
-// them, and the platform log captured.
+// them, and the platform log captured. The platform services start fresh for each test (headless,
+// nothing asked of them yet, the random source at its fixed seed); tests read what was asked of
+// them through engine::Platform.
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,26 @@
 // The order in which the engine calls component hooks, and changes made from inside them.
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace playhouse::testing {
+
+// Notes, when created, what its fields hold: a label and a reference to another object.
+class Peeker : public engine::Component {
+public:
+    std::string label;
+    engine::Ref<engine::SceneObject> other;
+    static void reflect(engine::ClassBuilder<Peeker>& c) {
+        c.field("label", &Peeker::label).field("other", &Peeker::other);
+    }
+    void onCreated() override {
+        Journal::lines().push_back(label + " sees " + (other ? other->name() : std::string("nothing")));
+    }
+};
+PLAYHOUSE_REGISTER_COMPONENT(Peeker)
+
 namespace {
 
 using engine::SceneObject;
@@ -29,8 +45,8 @@ TEST_F(Lifecycle, SceneLoadRunsCreatedAndEnabledInHierarchyOrderThenStartBeforeF
         {"name": "A", "components": [{"class": "Recorder", "label": "A1"}, {"class": "Recorder", "label": "A2"}],
          "children": [{"name": "A child", "components": [{"class": "Recorder", "label": "C"}]}]},
         {"name": "B", "components": [{"class": "Recorder", "label": "B"}]}]})"));
-    EXPECT_EQ(Journal::lines(), (Lines{"A1:created", "A1:enabled", "A2:created", "A2:enabled", "C:created",
-                                       "C:enabled", "B:created", "B:enabled"}));
+    EXPECT_EQ(Journal::lines(), (Lines{"A1:created", "A1:enabled", "A2:created", "A2:enabled", "C:created", "C:enabled",
+                                       "B:created", "B:enabled"}));
     Journal::clear();
     step();
     EXPECT_EQ(Journal::lines(),
@@ -41,14 +57,11 @@ TEST_F(Lifecycle, SceneLoadRunsCreatedAndEnabledInHierarchyOrderThenStartBeforeF
 }
 
 TEST_F(Lifecycle, FieldsAndReferencesAreSetBeforeCreated) {
-    std::string seen;
     // The created hook of the first object reads a reference to an object listed after it.
     ASSERT_TRUE(loadSceneText(R"({"scene": "Refs", "objects": [
-        {"name": "First", "components": [{"class": "Recorder", "label": "first"}]},
-        {"name": "Second"}]})"));
-    auto* r = engine().find("First")->getComponent<Recorder>();
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->label, "first");
+        {"name": "First", "components": [{"class": "Peeker", "label": "first", "other": "Second/Deep"}]},
+        {"name": "Second", "children": [{"name": "Deep"}]}]})"));
+    EXPECT_EQ(Journal::lines(), (Lines{"first sees Deep"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectsWaitForActivationAndDeactivationDisablesTheSubtree) {
@@ -80,7 +93,8 @@ TEST_F(Lifecycle, DisablingAComponentStopsItsStepsAndEnablingStartsItOnce) {
     step(3);
     r.setEnabled(true);
     step();
-    EXPECT_EQ(linesOf("R"), (Lines{"R:created", "R:enabled", "R:start", "R:step", "R:disabled", "R:enabled", "R:step"}));
+    EXPECT_EQ(linesOf("R"),
+              (Lines{"R:created", "R:enabled", "R:start", "R:step", "R:disabled", "R:enabled", "R:step"}));
 }
 
 TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
@@ -148,12 +162,14 @@ TEST_F(Lifecycle, DestroyedHooksMayDestroyOtherObjects) {
 }
 
 TEST_F(Lifecycle, SurvivorsGetTheAfterLoadNoticeAndLaterCopiesAreDestroyedAtOnce) {
-    ASSERT_TRUE(loadSceneText(R"({"scene": "One", "objects": [{"name": "Music", "components": [{"class": "Recorder", "label": "M"}]}]})"));
+    ASSERT_TRUE(loadSceneText(
+        R"({"scene": "One", "objects": [{"name": "Music", "components": [{"class": "Recorder", "label": "M"}]}]})"));
     SceneObject* music = engine().find("Music");
     engine().markSurvivesSceneLoad(*music);
     engine::Ref<SceneObject> keeper(music);
     Journal::clear();
-    ASSERT_TRUE(loadSceneText(R"({"scene": "Two", "objects": [{"name": "Local", "components": [{"class": "Recorder", "label": "L"}]}]})"));
+    ASSERT_TRUE(loadSceneText(
+        R"({"scene": "Two", "objects": [{"name": "Local", "components": [{"class": "Recorder", "label": "L"}]}]})"));
     EXPECT_TRUE(keeper);
     EXPECT_EQ(engine().activeSceneName(), "Two");
     EXPECT_EQ(Journal::lines(), (Lines{"L:created", "L:enabled", "M:sceneLoaded"}));

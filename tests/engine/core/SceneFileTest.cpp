@@ -1,8 +1,7 @@
 // Scene files and templates: building, references, errors named with their place, copies.
 
-#include "engine/core/SceneFile.h"
-
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneFile.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/EngineFixture.h"
 
@@ -28,6 +27,7 @@ public:
     engine::TemplateRef spawn;
     std::vector<engine::Ref<engine::SceneObject>> points;
     std::vector<float> weights;
+    std::vector<bool> switches;
 
     static void reflect(engine::ClassBuilder<FieldZoo>& c) {
         c.field("flag", &FieldZoo::flag)
@@ -44,7 +44,8 @@ public:
             .field("recorder", &FieldZoo::recorder)
             .field("spawn", &FieldZoo::spawn)
             .field("points", &FieldZoo::points)
-            .field("weights", &FieldZoo::weights);
+            .field("weights", &FieldZoo::weights)
+            .field("switches", &FieldZoo::switches);
     }
 };
 PLAYHOUSE_REGISTER_COMPONENT(FieldZoo)
@@ -77,7 +78,8 @@ TEST_F(SceneFiles, EveryFieldKindIsRead) {
        "components": [{"class": "FieldZoo", "flag": true, "count": 4, "speed": 1.5, "label": "hi",
          "offset": [1, 2], "turn": [0, 0, 45], "tint": "#ff000080", "mood": "Happy",
          "mask": ["Default", "InteractableObject"], "target": "Zoo/Kid", "recorder": "Rec",
-         "spawn": "templates/cup.json", "points": ["Zoo/Kid", "Rec"], "weights": [0.5, 2]}],
+         "spawn": "templates/cup.json", "points": ["Zoo/Kid", "Rec"], "weights": [0.5, 2],
+         "switches": [true, false, 1]}],
        "children": [{"name": "Kid", "active": false}]}]})"));
     engine::SceneObject* zoo = engine().find("Zoo");
     ASSERT_NE(zoo, nullptr);
@@ -101,6 +103,7 @@ TEST_F(SceneFiles, EveryFieldKindIsRead) {
     ASSERT_EQ(z->points.size(), 2u);
     EXPECT_EQ(z->points[1]->name(), "Rec");
     EXPECT_EQ(z->weights, (std::vector<float>{0.5f, 2}));
+    EXPECT_EQ(z->switches, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(zoo->layer(), engine::Layers::kInteractableObject);
     EXPECT_EQ(zoo->tag(), "Ground");
     EXPECT_EQ(zoo->localScale(), engine::Vec3(2, 3, 1));
@@ -117,7 +120,8 @@ TEST_F(SceneFiles, ErrorsNameTheFileTheObjectPathAndTheField) {
         {R"({"name": "A", "components": [{"class": "Nope"}]})", "bad.json: A: unknown component class \"Nope\""},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"class": "FieldZoo", "count": "x"}]}]})",
          "bad.json: A/B: FieldZoo.count: expected a whole number, found \"x\""},
-        {R"({"name": "A", "components": [{"class": "FieldZoo", "colour": 1}]})", "bad.json: A: FieldZoo.colour: unknown field"},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "colour": 1}]})",
+         "bad.json: A: FieldZoo.colour: unknown field"},
         {R"({"name": "A", "components": [{"class": "FieldZoo", "target": "Missing/Thing"}]})",
          "bad.json: A: FieldZoo.target: no object at \"Missing/Thing\""},
         {R"({"name": "A", "components": [{"class": "FieldZoo", "recorder": "A"}]})",
@@ -138,6 +142,31 @@ TEST_F(SceneFiles, ErrorsNameTheFileTheObjectPathAndTheField) {
         loadSceneText(text, "bad.json");
         EXPECT_TRUE(logContains(c.expected)) << "for " << c.object << "\nlog:\n" << logText();
         EXPECT_NE(engine().find("A"), nullptr) << "the object is still built: " << c.object;
+    }
+}
+
+TEST_F(SceneFiles, ValuesOfTheWrongKindAreErrorsNotCrashes) {
+    struct Case {
+        const char* object;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"name": 7})", "bad.json: (top level): name: expected a name, found 7"},
+        {R"({"name": "A", "components": [5]})", "bad.json: A: components: a component needs a \"class\" name"},
+        {R"({"name": "A", "template": "templates/cup.json", "components": [5, {"class": 3}]})",
+         "bad.json: A: components: a component needs a \"class\" name"},
+        {R"({"name": "A", "template": "templates/cup.json", "children": [{"name": 4}]})",
+         "bad.json: A: name: expected a name"},
+        {R"({"name": "A", "rotation": {"x": "a", "y": 0, "z": 0, "w": 1}})", "bad.json: A: rotation: expected degrees"},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "count": 1e20}]})",
+         "bad.json: A: FieldZoo.count: expected a whole number"},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "switches": [true, "no"]}]})",
+         "bad.json: A: FieldZoo.switches[1]: expected true or false"},
+    };
+    for (const Case& c : cases) {
+        engine::Log::clearCaptured();
+        loadSceneText(std::string(R"({"scene": "Bad", "objects": [)") + c.object + "]}", "bad.json");
+        EXPECT_TRUE(logContains(c.expected)) << "for " << c.object << "\nlog:\n" << logText();
     }
 }
 
@@ -204,6 +233,17 @@ TEST_F(SceneFiles, BackgroundLoadReplacesTheSceneAfterAFewFrames) {
     EXPECT_EQ(engine().find("Shelf"), nullptr);
     EXPECT_NE(engine().find("Tree"), nullptr);
     EXPECT_EQ(engine().referenceResolution(), engine::Vec2(1024, 1368));
+
+    // A second background load before the first is in place: the first ends, failed, and only the second happens.
+    auto first = engine().loadSceneAsync("Kitchen");
+    auto second = engine().loadSceneAsync("Garden");
+    EXPECT_TRUE(first->isDone());
+    EXPECT_TRUE(first->failed());
+    EXPECT_TRUE(logContains("the background load of \"Kitchen\" gives way to \"Garden\""));
+    step(2);
+    EXPECT_TRUE(second->isDone());
+    EXPECT_FALSE(second->failed());
+    EXPECT_EQ(engine().find("Shelf"), nullptr) << "the kitchen was never built";
 }
 
 TEST_F(SceneFiles, LoadSceneReplacesAtTheEndOfTheFrame) {
