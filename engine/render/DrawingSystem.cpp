@@ -131,7 +131,8 @@ std::vector<Renderer*> DrawingSystem::renderersInDrawingOrder() const {
         size_t index;
     };
     std::vector<Key> keys(renderers.size());
-    for (size_t i = 0; i < renderers.size(); ++i) keys[i] = {renderers[i]->sortingLayerRank(), renderers[i]->sortingOrder, i};
+    for (size_t i = 0; i < renderers.size(); ++i)
+        keys[i] = {renderers[i]->sortingLayerRank(), renderers[i]->sortingOrder, i};
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
         if (a.order != b.order) return a.order < b.order;
@@ -167,15 +168,13 @@ void DrawingSystem::drawFrame() {
     }
 
     std::erase_if(screenDrawers_, [](const ScreenDrawerEntry& e) { return !e.owner->alive; });
-    std::vector<const ScreenDrawerEntry*> order;
-    for (const auto& e : screenDrawers_) order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(), [](const ScreenDrawerEntry* a, const ScreenDrawerEntry* b) {
-        if (a->stage != b->stage) return a->stage < b->stage;
-        return a->order < b->order;
-    });
     // A drawer may remove drawers: call copies of the ones that were there when drawing began.
     std::vector<std::pair<int, ScreenDrawer>> calls;
-    for (const ScreenDrawerEntry* e : order) calls.emplace_back(e->id, e->drawer);
+    for (int id : screenDrawersInOrder()) {
+        auto e = std::find_if(screenDrawers_.begin(), screenDrawers_.end(),
+                              [id](const ScreenDrawerEntry& d) { return d.id == id; });
+        calls.emplace_back(id, e->drawer);
+    }
     for (auto& [id, drawer] : calls) {
         bool stillThere = std::any_of(screenDrawers_.begin(), screenDrawers_.end(),
                                       [id = id](const ScreenDrawerEntry& e) { return e.id == id && e.owner->alive; });
@@ -185,9 +184,34 @@ void DrawingSystem::drawFrame() {
 }
 
 int DrawingSystem::addScreenDrawer(const Tracked& owner, ScreenStage stage, int order, ScreenDrawer drawer) {
+    return addScreenDrawer(
+        owner, stage, [order] { return order; }, std::move(drawer));
+}
+
+int DrawingSystem::addScreenDrawer(const Tracked& owner, ScreenStage stage, std::function<int()> order,
+                                   ScreenDrawer drawer) {
     int id = nextDrawerId_++;
-    screenDrawers_.push_back({id, owner.life(), stage, order, std::move(drawer)});
+    screenDrawers_.push_back({id, owner.life(), stage, std::move(order), std::move(drawer)});
     return id;
+}
+
+std::vector<int> DrawingSystem::screenDrawersInOrder() const {
+    struct Key {
+        ScreenStage stage;
+        int order;
+        int id;
+    };
+    std::vector<Key> keys;
+    for (const auto& e : screenDrawers_)
+        if (e.owner->alive) keys.push_back({e.stage, e.order(), e.id});
+    // Stable: equal orders keep the order the drawers were added in.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.stage != b.stage) return a.stage < b.stage;
+        return a.order < b.order;
+    });
+    std::vector<int> ids;
+    for (const Key& k : keys) ids.push_back(k.id);
+    return ids;
 }
 
 void DrawingSystem::removeScreenDrawer(int id) {

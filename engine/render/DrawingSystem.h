@@ -10,8 +10,8 @@
 //  3. drawing, when a target is set: the target is cleared to the main camera's background
 //     colour, the world's renderers are drawn in drawing order (Renderer.h), then the screen
 //     drawers: first the canvas stage (UI canvases), then the overlay stage (full-screen
-//     overlays such as the fade), each stage in increasing order, equal orders in the order
-//     they were added.
+//     overlays such as the fade), each stage in increasing order (a drawer's order may be read
+//     every frame), equal orders in the order they were added.
 // Without a main camera nothing of the world is drawn (the target is cleared to black); the
 // screen drawers still draw. The target should have the engine's screen size (the host keeps
 // them equal); the camera's view height fills the target's height.
@@ -59,7 +59,12 @@ public:
     // Adds a drawer called every drawn frame after the world (see the order above) while `owner`
     // is alive. The drawer must not create or destroy objects. Returns an id for removal.
     int addScreenDrawer(const Tracked& owner, ScreenStage stage, int order, ScreenDrawer drawer);
+    // The same with an order asked for every time drawers are ordered, for owners whose order
+    // changes while they draw (it is only asked while `owner` is alive).
+    int addScreenDrawer(const Tracked& owner, ScreenStage stage, std::function<int()> order, ScreenDrawer drawer);
     void removeScreenDrawer(int id);
+    // The ids of the screen drawers of live owners in the order they draw, first drawn first.
+    std::vector<int> screenDrawersInOrder() const;
 
     // The active and enabled renderers in drawing order, back to front.
     std::vector<Renderer*> renderersInDrawingOrder() const;
@@ -71,7 +76,7 @@ private:
         int id;
         std::shared_ptr<Life> owner;
         ScreenStage stage;
-        int order;
+        std::function<int()> order;
         ScreenDrawer drawer;
     };
 

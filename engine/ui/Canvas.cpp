@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Camera.h"
@@ -18,8 +19,9 @@ void Canvas::reflect(ClassBuilder<Canvas>& c) {
 
 void Canvas::onEnabled() {
     engine().system<EventSystem>();  // a scene with UI needs the event system
-    drawerId_ = engine().system<DrawingSystem>().addScreenDrawer(*this, ScreenStage::Canvas, sortingOrder,
-                                                                  [this](Draw2D& d) { draw(d); });
+    // The order is read every frame, so a sorting order changed later still counts.
+    drawerId_ = engine().system<DrawingSystem>().addScreenDrawer(
+        *this, ScreenStage::Canvas, [this] { return sortingOrder; }, [this](Draw2D& d) { draw(d); });
 }
 
 void Canvas::onDisabled() {
@@ -61,6 +63,19 @@ float Canvas::pixelsPerUnit() const {
     Vec2 a = unitsToScreen({0, 0});
     Vec2 b = unitsToScreen({0, 1});
     return std::fabs(b.y - a.y);
+}
+
+std::vector<Canvas*> Canvas::canvasesInDrawingOrder(Engine& engine) {
+    std::vector<Canvas*> out;
+    const DrawingSystem* drawing = engine.systemIfCreated<DrawingSystem>();
+    if (!drawing) return out;
+    // Taken from the drawing system, so presses and drawing always agree on which canvas is on top.
+    std::vector<Canvas*> canvases = engine.findComponents<Canvas>();
+    for (int id : drawing->screenDrawersInOrder()) {
+        auto it = std::find_if(canvases.begin(), canvases.end(), [id](const Canvas* c) { return c->drawerId_ == id; });
+        if (it != canvases.end() && (*it)->isActiveAndEnabled()) out.push_back(*it);
+    }
+    return out;
 }
 
 std::vector<Graphic*> Canvas::graphicsInOrder() const {

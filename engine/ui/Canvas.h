@@ -2,7 +2,8 @@
 // A UI canvas: the root of a tree of UI elements.
 //
 // A screen-space overlay canvas covers the whole screen and draws above the world, canvases in
-// increasing `sortingOrder`. A world-space canvas lies in the world at its object's transform
+// increasing `sortingOrder` (read every frame), equal orders in the order the canvases were
+// enabled (the later one on top). A world-space canvas lies in the world at its object's transform
 // (one canvas unit = one world unit times the object's scale; its own RectTransform gives its
 // size) and is drawn through the main camera, above the world too.
 //
@@ -47,6 +48,9 @@ public:
     // Screen pixels per canvas unit at the canvas (both overlay and world space).
     float pixelsPerUnit() const;
 
+    // The active and enabled canvases in drawing order, back to front (the UI event system
+    // tests them front to back).
+    static std::vector<Canvas*> canvasesInDrawingOrder(Engine& engine);
     // The active graphics of the canvas in drawing order, back to front (hierarchy order).
     std::vector<Graphic*> graphicsInOrder() const;
     void draw(Draw2D& draw);

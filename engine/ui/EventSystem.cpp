@@ -1,7 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include <algorithm>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -22,13 +20,10 @@ void EventSystem::setSelectedObject(SceneObject* object) {
 }
 
 Graphic* EventSystem::graphicAt(Vec2 p) const {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : engine_.findComponents<Canvas>())
-        if (c->isActiveAndEnabled()) canvases.push_back(c);
-    // Topmost canvas first; equal orders: the later one draws on top.
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    for (Canvas* c : canvases) {
-        auto graphics = c->graphicsInOrder();
+    // Topmost canvas first: the reverse of the drawing order.
+    std::vector<Canvas*> canvases = Canvas::canvasesInDrawingOrder(engine_);
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        auto graphics = (*c)->graphicsInOrder();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;
             if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;

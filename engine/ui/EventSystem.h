@@ -2,8 +2,8 @@
 // The UI event system: runs at the start of every frame (FramePhase::UIEvents), before the
 // pointer reports on colliders and before the frame steps.
 //
-// It finds the topmost UI element under the primary pointer (canvases in decreasing sorting
-// order, and within a canvas the last drawn first; only graphics with raycastTarget count).
+// It finds the topmost UI element under the primary pointer (canvases in the reverse of their
+// drawing order, and within a canvas the last drawn first; only graphics with raycastTarget count).
 // A press on a button that is interactable presses it and selects it; a press on nothing (or on
 // a UI element that is not selectable) clears the selection. A release over the button that
 // was pressed clicks it. The result goes into the engine's Input (pointerOverUI,

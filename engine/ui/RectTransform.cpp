@@ -21,27 +21,34 @@ Canvas* RectTransform::canvas() const { return sceneObject().getComponentInParen
 namespace {
 
 // The rectangle of `o` in its canvas's units (origin at the canvas's bottom left), scales of
-// the element and its UI parents included.
+// the element and its UI parents included. `scale` is how many canvas units one unit of the
+// element's own space is; `localSize` is its size before any scale.
 struct UnitRect {
     Vec2 min, size;
+    Vec2 scale, localSize;
 };
+
+Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 UnitRect unitRectOf(const SceneObject& o, const Canvas& canvas) {
     const RectTransform* rt = o.getComponent<RectTransform>();
     if (o.getComponent<Canvas>() == &canvas || !o.parent()) {
-        return {{0, 0}, canvas.sizeInUnits()};
+        Vec2 size = canvas.sizeInUnits();
+        return {{0, 0}, size, {1, 1}, size};
     }
     UnitRect parent = unitRectOf(*o.parent(), canvas);
     if (!rt) return parent;  // a plain object inside a canvas takes its parent's rectangle
-    Vec2 anchorLo = parent.min + Vec2{parent.size.x * rt->anchorMin.x, parent.size.y * rt->anchorMin.y};
-    Vec2 anchorHi = parent.min + Vec2{parent.size.x * rt->anchorMax.x, parent.size.y * rt->anchorMax.y};
-    Vec2 size{anchorHi.x - anchorLo.x + rt->sizeDelta.x, anchorHi.y - anchorLo.y + rt->sizeDelta.y};
-    Vec2 anchorPoint = anchorLo + Vec2{(anchorHi.x - anchorLo.x) * rt->pivot.x, (anchorHi.y - anchorLo.y) * rt->pivot.y};
-    Vec2 pivotPos = anchorPoint + rt->anchoredPosition();
+    // Laid out in the parent's own space, which the parents' scales take into canvas units.
+    Vec2 anchorLo = parent.min + times(parent.size, rt->anchorMin);
+    Vec2 anchorHi = parent.min + times(parent.size, rt->anchorMax);
+    Vec2 anchorPoint = anchorLo + times(anchorHi - anchorLo, rt->pivot);
+    Vec2 pivotPos = anchorPoint + times(parent.scale, rt->anchoredPosition());
+    Vec2 localSize = times(parent.localSize, rt->anchorMax - rt->anchorMin) + rt->sizeDelta;
     Vec3 s = o.localScale();
-    Vec2 scaled{size.x * s.x, size.y * s.y};
-    // Scale children of a scaled element around this element's pivot too.
-    return {pivotPos - Vec2{scaled.x * rt->pivot.x, scaled.y * rt->pivot.y}, scaled};
+    Vec2 scale = times(parent.scale, {s.x, s.y});
+    Vec2 size = times(localSize, scale);
+    // The element's own scale works around its pivot.
+    return {pivotPos - times(size, rt->pivot), size, scale, localSize};
 }
 
 }  // namespace
@@ -50,8 +57,10 @@ Vec2 RectTransform::size() const {
     const Canvas* c = canvas();
     if (!c) return sizeDelta;
     const SceneObject* p = sceneObject().parent();
-    Vec2 parentSize = (p && sceneObject().getComponent<Canvas>() != c) ? unitRectOf(*p, *c).size : c->sizeInUnits();
-    return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    Vec2 parentSize =
+        (p && sceneObject().getComponent<Canvas>() != c) ? unitRectOf(*p, *c).localSize : c->sizeInUnits();
+    return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 Rect RectTransform::screenRect() const {

@@ -3,8 +3,9 @@
 //
 // The object's local position (x, y) is the anchored position: the offset of the element's
 // pivot from its anchor point. So tweens of local position move UI elements, and the object's
-// local scale scales the element around its pivot. Anchors are fractions of the parent's
-// rectangle (0, 0 = its bottom left; a min and max apart stretch the element with the parent).
+// local scale scales the element around its pivot, its children (their sizes and offsets)
+// with it. Anchors are fractions of the parent's rectangle (0, 0 = its bottom left; a min and
+// max apart stretch the element with the parent).
 //
 // Scene fields: "anchorMin", "anchorMax", "pivot", "sizeDelta" (all [x, y]).
 
@@ -26,7 +27,7 @@ public:
 
     Vec2 anchoredPosition() const { return sceneObject().localPosition().xy(); }
     void setAnchoredPosition(Vec2 p);
-    // The element's size in canvas units (before scale).
+    // The element's size in canvas units (before the scales of the element and its UI parents).
     Vec2 size() const;
     // The element's rectangle in screen pixels (scales of the element and its UI parents applied).
     Rect screenRect() const;

@@ -87,6 +87,107 @@ TEST_F(Ui, ButtonRectangleFollowsAnchorsPivotAndScale) {
     EXPECT_FLOAT_EQ(rt->size().x, 1348) << "stretched with the parent";
 }
 
+TEST_F(Ui, ChildrenOfAScaledElementScaleAroundItsPivotWithIt) {
+    // A 200 x 200 panel in the middle of the canvas (684, 512) with one child image.
+    ASSERT_TRUE(loadSceneText(R"({"scene": "Ui", "objects": [{"name": "Canvas",
+        "components": [{"class": "Canvas"}, {"class": "RectTransform"}],
+        "children": [{"name": "Panel", "components": [{"class": "RectTransform", "sizeDelta": [200, 200]}],
+          "children": [{"name": "Child", "components": [{"class": "RectTransform"}, {"class": "Image"}]}]}]}]})"))
+        << logText();
+    step();
+    auto* panel = engine().find("Canvas/Panel")->getComponent<engine::RectTransform>();
+    auto* child = engine().find("Canvas/Panel/Child")->getComponent<engine::RectTransform>();
+    struct Case {
+        const char* what;
+        Vec2 panelScale, panelPivot, childScale, childAnchorMin, childAnchorMax, childPosition, childSizeDelta;
+        engine::Rect expected;
+        Vec2 expectedSize;  // before any scale
+    };
+    const Case cases[] = {
+        {"half size: offset and size halved",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 0},
+         {100, 100},
+         {709, 487, 50, 50},
+         {100, 100}},
+        {"about a corner pivot",
+         {0.5f, 0.5f},
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 0},
+         {100, 100},
+         {759, 537, 50, 50},
+         {100, 100}},
+        {"stretched child: its margins halved too",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {1, 1},
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {-20, -20},
+         {639, 467, 90, 90},
+         {180, 180}},
+        {"child's own scale on top of the panel's",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {2, 2},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 0},
+         {100, 100},
+         {684, 462, 100, 100},
+         {100, 100}},
+        {"scales differ by axis",
+         {2, 0.5f},
+         {0.5f, 0.5f},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 40},
+         {20, 20},
+         {684, 527, 40, 10},
+         {20, 20}},
+        {"unscaled",
+         {1, 1},
+         {0.5f, 0.5f},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 0},
+         {100, 100},
+         {734, 462, 100, 100},
+         {100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->pivot = c.panelPivot;
+        panel->sceneObject().setLocalScale({c.panelScale.x, c.panelScale.y, 1});
+        child->anchorMin = c.childAnchorMin;
+        child->anchorMax = c.childAnchorMax;
+        child->setAnchoredPosition(c.childPosition);
+        child->sizeDelta = c.childSizeDelta;
+        child->sceneObject().setLocalScale({c.childScale.x, c.childScale.y, 1});
+        engine::Rect r = child->screenRect();
+        EXPECT_NEAR(r.x, c.expected.x, 1e-3);
+        EXPECT_NEAR(r.y, c.expected.y, 1e-3);
+        EXPECT_NEAR(r.width, c.expected.width, 1e-3);
+        EXPECT_NEAR(r.height, c.expected.height, 1e-3);
+        EXPECT_NEAR(child->size().x, c.expectedSize.x, 1e-3);
+        EXPECT_NEAR(child->size().y, c.expectedSize.y, 1e-3);
+        // Presses follow the same rectangle.
+        auto& events = engine::EventSystem::current();
+        EXPECT_NE(events.graphicAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f}), nullptr);
+        EXPECT_EQ(events.graphicAt({r.right() + 1, r.y + r.height * 0.5f}), nullptr);
+    }
+}
+
 TEST_F(Ui, CanvasScalerFollowsWidthOrHeight) {
     struct Case {
         Vec2 screen;
@@ -95,10 +196,12 @@ TEST_F(Ui, CanvasScalerFollowsWidthOrHeight) {
     };
     engine::CanvasScaler scaler;
     scaler.referenceResolution = {1368, 1024};
-    for (Case c : {Case{{1368, 1024}, 0, 1}, Case{{2736, 2048}, 0.5f, 2}, Case{{2736, 1024}, 0, 2}, Case{{2736, 1024}, 1, 1},
-                   Case{{2736, 1024}, 0.5f, 1.41421356f}, Case{{1024, 1368}, 1, 1.3359375f}}) {
+    for (Case c :
+         {Case{{1368, 1024}, 0, 1}, Case{{2736, 2048}, 0.5f, 2}, Case{{2736, 1024}, 0, 2}, Case{{2736, 1024}, 1, 1},
+          Case{{2736, 1024}, 0.5f, 1.41421356f}, Case{{1024, 1368}, 1, 1.3359375f}}) {
         scaler.matchWidthOrHeight = c.match;
-        EXPECT_NEAR(scaler.scaleFor(c.screen), c.expected, 1e-4) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(scaler.scaleFor(c.screen), c.expected, 1e-4)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
 }
 
@@ -158,8 +261,8 @@ TEST_F(Ui, ClickListenersAddedAtRunTimeRunAfterTheSceneOnesAndTheButtonPlaysItsS
     });
     auto& source = button->sceneObject().addComponent<engine::AudioSource>();
     source.setPlayOnAwake(false);
-    source.setClip(engine::AudioClip::loadFile(std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "tests/engine/audio/clips/click.wav",
-                                            "audio/click.wav"));
+    source.setClip(engine::AudioClip::loadFile(
+        std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "tests/engine/audio/clips/click.wav", "audio/click.wav"));
     button->audioSource = &source;
     engine::AudioLog::clear();
     tap(center);
