@@ -72,6 +72,11 @@ Rect RectTransform::screenRect() const {
     return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
 }
 
+Vec2 RectTransform::scaleOnCanvas() const {
+    const Canvas* c = canvas();
+    return c ? unitRectOf(sceneObject(), *c).scale : Vec2{1, 1};
+}
+
 PLAYHOUSE_REGISTER_COMPONENT(RectTransform)
 
 }  // namespace engine

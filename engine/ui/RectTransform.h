@@ -31,6 +31,8 @@ public:
     Vec2 size() const;
     // The element's rectangle in screen pixels (scales of the element and its UI parents applied).
     Rect screenRect() const;
+    // The scales of the element and its UI parents multiplied together (1, 1 outside a canvas).
+    Vec2 scaleOnCanvas() const;
     // The canvas the element belongs to (the nearest one up the hierarchy), or nullptr.
     Canvas* canvas() const;
 };

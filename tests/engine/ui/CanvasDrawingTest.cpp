@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawingSystem.h"
 #include "engine/render/RenderTarget.h"
@@ -131,6 +132,32 @@ TEST_F(CanvasDrawing, AChildOfAScaledPanelIsDrawnAndHitAtItsScaledPlace) {
         EXPECT_TRUE(isBlack(drawnAt(outside))) << outside.x << ", " << outside.y;
         EXPECT_EQ(hitAt(outside), nullptr) << outside.x << ", " << outside.y;
     }
+}
+
+TEST_F(CanvasDrawing, TextInAScaledPanelShrinksWithIt) {
+    // The same white text at full and at half scale: its letters cover about a quarter of the pixels.
+    auto litPixels = [&](float scale) {
+        std::string s = std::to_string(scale);
+        std::string json = R"({"scene": "Popup", "objects": [{"name": "Canvas",
+            "components": [{"class": "Canvas"}, {"class": "RectTransform"}],
+            "children": [{"name": "Panel", "scale": [)" +
+                           s + ", " + s + R"(, 1], "components": [{"class": "RectTransform"}],
+              "children": [{"name": "Label", "components": [{"class": "RectTransform", "sizeDelta": [180, 80]},
+                {"class": "Text", "text": "Hello", "fontSize": 30, "color": [1, 1, 1, 1]}]}]}]}]})";
+        EXPECT_TRUE(loadSceneText(json)) << logText();
+        step();
+        std::vector<uint8_t> rgba;
+        EXPECT_TRUE(target.readPixels(rgba));
+        int lit = 0;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) lit += rgba[i] > 25 || rgba[i + 1] > 25 || rgba[i + 2] > 25;
+        return lit;
+    };
+    const int full = litPixels(1);
+    const int half = litPixels(0.5f);
+    ASSERT_GT(full, 200) << "the text is drawn";
+    EXPECT_GT(half, full / 8);
+    EXPECT_LT(half, full * 2 / 5);
+    EXPECT_EQ(litPixels(0), 0) << "scaled to nothing, nothing is drawn";
 }
 
 }  // namespace
