@@ -1,8 +1,10 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace playhouse::app {
 
@@ -18,6 +20,22 @@ bool parseSize(const std::string& text, int& width, int& height) {
     };
     std::string_view all(text);
     return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+}
+
+// `arg` as one shell word: as it is when it is plainly safe, else in double quotes.
+std::string shellWord(const std::string& arg) {
+    auto plain = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("_-./:=,+@%").find(c) != std::string_view::npos;
+    };
+    if (!arg.empty() && std::all_of(arg.begin(), arg.end(), plain)) return arg;
+    std::string word = "\"";
+    for (char c : arg) {
+        // Inside double quotes these four still mean something to the shell.
+        if (c == '"' || c == '\\' || c == '$' || c == '`') word += '\\';
+        word += c;
+    }
+    return word + '"';
 }
 
 }  // namespace
@@ -37,11 +55,14 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::filesy
     auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", screenshot, "Write the last frame to FILE.png");
     cli.add_option("--record", record, "Write the session's input to FILE, one event a line");
-    cli.add_option("--replay", replay, "Apply the input recorded in FILE (lines: FRAME down|move|up FINGER X Y, FRAME key back)");
+    cli.add_option("--replay", replay,
+                   "Apply the input recorded in FILE (lines: FRAME down|move|up FINGER X Y, FRAME key back)");
     cli.add_option("--dump", dump, "Write the state after the last frame to FILE.json");
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source (recorded and replayed sessions use a fixed one)");
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed of the random source (recorded and replayed sessions use a fixed one)");
     cli.footer("Headless runs stop after --frames N, else after the replay's last frame, else after one frame.");
 
+    out.arguments = args;
     ParseResult result;
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -69,6 +90,15 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::filesy
     out.dump = dump;
     result.run = true;
     return result;
+}
+
+std::string headlessCommand(const AppOptions& options) {
+    std::string command = "playhouse";
+    for (const std::string& arg : options.arguments) command += " " + shellWord(arg);
+    command += " --headless";
+    if (!options.frames && options.replay.empty()) command += " --frames 600";
+    if (options.screenshot.empty()) command += " --screenshot frame.png";
+    return command;
 }
 
 std::filesystem::path defaultContentDir(const std::filesystem::path& programPath) {

@@ -64,8 +64,11 @@ public:
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: touch(e.tfinger, e.type); break;
-            default: break;
+            case SDL_FINGERUP:
+                touch(e.tfinger, e.type);
+                break;
+            default:
+                break;
         }
     }
 
@@ -93,7 +96,8 @@ private:
         if (type == SDL_FINGERDOWN) {
             if (it != fingers_.end()) return;
             int id = 1;
-            while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second.id == id; })) ++id;
+            while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second.id == id; }))
+                ++id;
             fingers_[t.fingerId] = {id, position};
             session_.liveInput(InputEvent::Kind::Down, id, position);
             return;
@@ -120,10 +124,8 @@ private:
 
 int runDesktop(engine::Engine& engine, const AppOptions& options) {
     if (std::string why = whyNoDisplay(); !why.empty()) {
-        std::fprintf(stderr,
-                     "playhouse: no display to open a window on (%s); run without one: playhouse --headless --frames 600 "
-                     "--screenshot frame.png\n",
-                     why.c_str());
+        std::fprintf(stderr, "playhouse: no display to open a window on (%s); run without one: %s\n", why.c_str(),
+                     headlessCommand(options).c_str());
         return 1;
     }
     Session session(engine, options);

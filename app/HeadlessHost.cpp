@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 
 #include "app/Hosts.h"
 #include "app/Session.h"
@@ -14,18 +15,25 @@ int runHeadless(engine::Engine& engine, const AppOptions& options) {
         std::fprintf(stderr, "playhouse: %s\n", error.c_str());
         return 1;
     }
-    while (!session.finished()) session.stepFrame();
-
     // Only the last frame is seen, so only the last frame is drawn (visibility is kept up every
-    // frame without drawing).
+    // frame without drawing). It draws in its own drawing phase, before its end of frame
+    // switches to a scene it asked for.
     std::unique_ptr<engine::OffscreenTarget> target;
-    if (!options.screenshot.empty()) {
+    auto drawFromNowOn = [&] {
         target = std::make_unique<engine::OffscreenTarget>(engine.screen().width, engine.screen().height);
-        auto& drawing = engine.system<engine::DrawingSystem>();
-        drawing.setTarget(target.get());
-        drawing.drawFrame();
-        drawing.setTarget(nullptr);
+        engine.system<engine::DrawingSystem>().setTarget(target.get());
+    };
+    const bool wantsPicture = !options.screenshot.empty();
+    while (!session.finished()) {
+        if (wantsPicture && !target && session.nextFrameIsLast()) drawFromNowOn();
+        session.stepFrame();
     }
+    if (wantsPicture && !target) {
+        // The game asked to quit before the last frame: the picture is of the state it left.
+        drawFromNowOn();
+        engine.system<engine::DrawingSystem>().drawFrame();
+    }
+    if (target) engine.system<engine::DrawingSystem>().setTarget(nullptr);
     if (!session.finish(target.get(), error)) {
         std::fprintf(stderr, "playhouse: %s\n", error.c_str());
         return 1;

@@ -38,6 +38,8 @@ public:
     void stepFrame();
     // True once the frames asked for are done, or the game asked to quit.
     bool finished() const;
+    // True when the next frame is the last of the frames asked for (a quit can still end the run sooner).
+    bool nextFrameIsLast() const { return lastFrame_ >= 0 && framesStepped_ + 1 >= lastFrame_; }
     long framesStepped() const { return framesStepped_; }
     // The screen size the game wants now (its scene's reference resolution and orientation,
     // or the fixed --size).

@@ -20,8 +20,9 @@ void Input::clear() {
 }
 
 void Input::beginFrame() {
+    auto lifted = [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Cancelled; };
     // Fingers that ended last frame leave the list.
-    std::erase_if(fingers_, [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Cancelled; });
+    std::erase_if(fingers_, lifted);
     for (Finger& f : fingers_) {
         f.phase = TouchPhase::Stationary;
         f.lastPosition = f.position;
@@ -38,8 +39,15 @@ void Input::beginFrame() {
         const RawEvent& e = pending_[used];
         Finger* f = findFinger(e.fingerId);
         if (e.kind == RawKind::Down) {
+            // A finger that lifted in this frame stays listed as ended until the next one, so a
+            // press onto it waits for that frame (as the lift after a press does), and so does a
+            // single-touch press while the only listed fingers have lifted.
+            if (f && lifted(*f)) break;
             if (f) continue;
-            if (!multiTouch_ && !fingers_.empty()) continue;
+            if (!multiTouch_ && !fingers_.empty()) {
+                if (std::all_of(fingers_.begin(), fingers_.end(), lifted)) break;
+                continue;
+            }
             fingers_.push_back({e.fingerId, e.position, e.position, TouchPhase::Began});
         } else if (e.kind == RawKind::Move) {
             if (!f) continue;

@@ -61,7 +61,9 @@ public:
     bool multiTouchEnabled() const { return multiTouch_; }
     void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
-    // Applies the events reported since the last frame. Called by the engine at the start of a frame.
+    // Applies the events reported since the last frame, in order. Called by the engine at the start
+    // of a frame. A lift right after a press, or a press right after a lift, of the same finger
+    // waits for the next frame (with the events after it), so that every phase is seen.
     void beginFrame();
 
 private:

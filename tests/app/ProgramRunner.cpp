@@ -14,13 +14,18 @@ extern char** environ;
 namespace playhouse::testing {
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment) {
+    std::vector<std::string> command{PLAYHOUSE_PROGRAM};
+    command.insert(command.end(), args.begin(), args.end());
+    return runCommand(command, extraEnvironment);
+}
+
+ProgramRun runCommand(const std::vector<std::string>& command, const std::vector<std::string>& extraEnvironment) {
     ProgramRun run;
     char outputPath[] = "/tmp/playhouse-program-XXXXXX";
     int fd = mkstemp(outputPath);
     if (fd < 0) return run;
 
-    std::vector<std::string> argStrings{PLAYHOUSE_PROGRAM};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<std::string> argStrings(command);
     std::vector<char*> argv;
     for (auto& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);

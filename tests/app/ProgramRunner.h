@@ -1,5 +1,5 @@
 #pragma once
-// Runs the built program as a subprocess and collects its exit code and everything it printed.
+// Runs the built program (or another) as a subprocess and collects its exit code and everything it printed.
 
 #include <string>
 #include <vector>
@@ -14,5 +14,7 @@ struct ProgramRun {
 // Runs the program with `args`, in this process's environment plus `extraEnvironment`
 // ("NAME=value" entries, which win over inherited ones).
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment = {});
+// The same for any program: `command` is its full path, then its arguments.
+ProgramRun runCommand(const std::vector<std::string>& command, const std::vector<std::string>& extraEnvironment = {});
 
 }  // namespace playhouse::testing

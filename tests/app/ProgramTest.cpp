@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/render/Sprite.h"
 #include "tests/app/ProgramRunner.h"
@@ -120,9 +120,9 @@ TEST_F(Program, ReplayedSessionGivesTheSameDumpTwiceAndRecordsTheSameEvents) {
     std::vector<std::string> events;
     for (std::string line; std::getline(recorded, line);)
         if (!line.empty() && line[0] != '#') events.push_back(line);
-    EXPECT_EQ(events, (std::vector<std::string>{"2 down 0 420.5 380", "3 up 0 420.5 380", "5 down 1 100 100",
-                                                "6 move 1 150 120.25", "7 move 1 200 140", "8 up 1 200 140",
-                                                "9 key back"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"2 down 0 420.5 380", "3 up 0 420.5 380", "5 down 1 100 100",
+                                        "6 move 1 150 120.25", "7 move 1 200 140", "8 up 1 200 140", "9 key back"}));
 }
 
 TEST_F(Program, ReplayRunsThroughItsLastFrameAndSkipsBadLinesNamingThem) {
@@ -131,8 +131,8 @@ TEST_F(Program, ReplayRunsThroughItsLastFrameAndSkipsBadLinesNamingThem) {
                                         "3 jump 0 1 1\n"
                                         "4 up 0 10\n"
                                         "12 up 0 10 10  # the last frame\n";
-    auto run = headless({"--scene", "Test Room", "--replay", file("bad.input").string(), "--record",
-                         file("rec.input").string()});
+    auto run = headless(
+        {"--scene", "Test Room", "--replay", file("bad.input").string(), "--record", file("rec.input").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("bad.input:2:"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("bad.input:3:"), std::string::npos) << run.output;
@@ -140,6 +140,54 @@ TEST_F(Program, ReplayRunsThroughItsLastFrameAndSkipsBadLinesNamingThem) {
     std::string recorded = readText(file("rec.input"));
     EXPECT_NE(recorded.find("1 down 0 10 10"), std::string::npos);
     EXPECT_NE(recorded.find("12 up 0 10 10"), std::string::npos) << "frames are stepped up to the replay's last";
+}
+
+TEST_F(Program, WithoutADisplayItSuggestsAHeadlessRunOfTheSameCommandThatWorks) {
+    const fs::path awkward = file("a dump \"quoted\" $HOME `x` \\ end.json");
+    std::ofstream(file("long.input")) << "700 key back\n";
+    struct Written {
+        fs::path file;  // where the suggested run is started, unless absolute
+        std::string contains;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<Written> written;
+    } cases[] = {
+        {"words a shell would split or expand",
+         {"--scene", "Test Room", "--dump", awkward.string()},
+         {{awkward, "\"Test Room\""}, {"frame.png", ""}}},
+        {"its own length and screenshot",
+         {"--scene", "Test Room", "--frames", "2", "--screenshot", "my shot.png"},
+         {{"my shot.png", ""}}},
+        {"a replay longer than the suggested length",
+         {"--scene", "Test Room", "--replay", file("long.input").string(), "--record", file("again.input").string()},
+         {{file("again.input"), "700 key back"}}},
+    };
+    const std::string programDir = fs::path(PLAYHOUSE_PROGRAM).parent_path().string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args{"--content", kContent, "--data-dir", file("data").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto refused = runProgram(args, {"SDL_VIDEODRIVER=dummy"});
+        ASSERT_EQ(refused.exitCode, 1) << refused.output;
+        const std::string marker = "run without one: ";
+        size_t at = refused.output.find(marker);
+        ASSERT_NE(at, std::string::npos) << refused.output;
+        std::string suggestion = refused.output.substr(at + marker.size());
+        suggestion = suggestion.substr(0, suggestion.find('\n'));
+
+        fs::path where = file(std::string("run ") + c.what);
+        fs::create_directories(where);
+        auto run = runCommand({"/bin/sh", "-c", "cd \"$0\" && " + suggestion, where.string()},
+                              {"PATH=" + programDir + ":" + std::getenv("PATH")});
+        EXPECT_EQ(run.exitCode, 0) << suggestion << "\n" << run.output;
+        for (const auto& w : c.written) {
+            fs::path written = where / w.file;
+            EXPECT_TRUE(fs::exists(written)) << written << " after " << suggestion;
+            EXPECT_NE(readText(written).find(w.contains), std::string::npos) << written;
+        }
+    }
 }
 
 TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
@@ -168,7 +216,8 @@ TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
     auto noDisplay = runProgram({"--content", kContent, "--scene", "Test Room"}, {"SDL_VIDEODRIVER=dummy"});
-    EXPECT_EQ(std::count(noDisplay.output.begin(), noDisplay.output.end(), '\n'), 1) << "one line:\n" << noDisplay.output;
+    EXPECT_EQ(std::count(noDisplay.output.begin(), noDisplay.output.end(), '\n'), 1) << "one line:\n"
+                                                                                     << noDisplay.output;
 
     auto help = runProgram({"--help"});
     EXPECT_EQ(help.exitCode, 0);

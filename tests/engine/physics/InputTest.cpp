@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Input.h"
 #include "tests/support/EngineFixture.h"
 
@@ -31,12 +33,28 @@ TEST_F(InputTest, OneFingerGoesThroughItsPhasesFrameByFrame) {
         bool pressed, held, released;
     };
     const Frame frames[] = {
-        {"down", [](engine::Input& i) { i.pressFinger(0, {10, 20}); }, 1, TouchPhase::Began, true, true, false},
+        {"down",
+         [](engine::Input& i) {
+             i.pressFinger(0, {10, 20});
+         },
+         1, TouchPhase::Began, true, true, false},
         {"still", [](engine::Input&) {}, 1, TouchPhase::Stationary, false, true, false},
-        {"moved", [](engine::Input& i) { i.moveFinger(0, {15, 25}); }, 1, TouchPhase::Moved, false, true, false},
-        {"moved to the same place", [](engine::Input& i) { i.moveFinger(0, {15, 25}); }, 1, TouchPhase::Moved, false, true, false},
+        {"moved",
+         [](engine::Input& i) {
+             i.moveFinger(0, {15, 25});
+         },
+         1, TouchPhase::Moved, false, true, false},
+        {"moved to the same place",
+         [](engine::Input& i) {
+             i.moveFinger(0, {15, 25});
+         },
+         1, TouchPhase::Moved, false, true, false},
         {"still again", [](engine::Input&) {}, 1, TouchPhase::Stationary, false, true, false},
-        {"up", [](engine::Input& i) { i.releaseFinger(0, {16, 26}); }, 1, TouchPhase::Ended, false, false, true},
+        {"up",
+         [](engine::Input& i) {
+             i.releaseFinger(0, {16, 26});
+         },
+         1, TouchPhase::Ended, false, false, true},
         {"gone", [](engine::Input&) {}, 0, TouchPhase::Ended, false, false, false},
     };
     for (const auto& f : frames) {
@@ -67,6 +85,95 @@ TEST_F(InputTest, ATapWithinOneFrameStillBeginsBeforeItEnds) {
     ASSERT_EQ(in().touchCount(), 1);
     EXPECT_EQ(in().touch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(in().pointerReleasedThisFrame());
+}
+
+TEST_F(InputTest, APressOntoAFingerThatLiftsInTheSameFrameWaitsForTheNextFrame) {
+    // Each frame's touches as "finger phase x", then the primary pointer's flags.
+    auto listed = [this] {
+        const char* names[] = {"began", "moved", "stationary", "ended", "cancelled"};
+        std::string text;
+        for (const auto& t : in().touches())
+            text += (text.empty() ? "" : ", ") + std::to_string(t.fingerId) + " " + names[static_cast<int>(t.phase)] +
+                    " " + std::to_string(static_cast<int>(t.position.x));
+        return text;
+    };
+    struct Frame {
+        const char* touches;
+        bool pressed, released;
+    };
+    struct Case {
+        const char* what;
+        bool multiTouch;
+        void (*held)(engine::Input&);    // stepped for a frame before the events
+        void (*events)(engine::Input&);  // all before the same frame
+        std::vector<Frame> frames;
+    };
+    auto holdFinger0 = [](engine::Input& i) { i.pressFinger(0, {10, 10}); };
+    const Case cases[] = {
+        {"a second tap while the first finger lifts",
+         true,
+         holdFinger0,
+         [](engine::Input& i) {
+             i.releaseFinger(0, {10, 10});
+             i.pressFinger(0, {30, 30});
+             i.releaseFinger(0, {30, 30});
+         },
+         {{"0 ended 10", false, true}, {"0 began 30", true, false}, {"0 ended 30", false, true}, {"", false, false}}},
+        {"two whole taps in one long frame",
+         true,
+         [](engine::Input&) {},
+         [](engine::Input& i) {
+             i.pressFinger(0, {10, 10});
+             i.releaseFinger(0, {10, 10});
+             i.pressFinger(0, {50, 50});
+             i.moveFinger(0, {55, 50});
+             i.releaseFinger(0, {60, 50});
+         },
+         {{"0 began 10", true, false},
+          {"0 ended 10", false, true},
+          {"0 began 55", true, false},
+          {"0 ended 60", false, true},
+          {"", false, false}}},
+        {"a cancelled finger pressed again",
+         true,
+         holdFinger0,
+         [](engine::Input& i) {
+             i.cancelFinger(0);
+             i.pressFinger(0, {20, 20});
+         },
+         {{"0 cancelled 10", false, true}, {"0 began 20", true, false}, {"0 stationary 20", false, false}}},
+        {"the events after the waiting press wait with it",
+         true,
+         holdFinger0,
+         [](engine::Input& i) {
+             i.releaseFinger(0, {10, 10});
+             i.pressFinger(0, {20, 20});
+             i.pressFinger(1, {40, 40});
+         },
+         {{"0 ended 10", false, true}, {"0 began 20, 1 began 40", true, false}}},
+        {"with multi-touch off, a new finger while the only one lifts",
+         false,
+         holdFinger0,
+         [](engine::Input& i) {
+             i.releaseFinger(0, {10, 10});
+             i.pressFinger(1, {20, 20});
+         },
+         {{"0 ended 10", false, true}, {"1 began 20", true, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine().input().clear();
+        engine().input().setMultiTouchEnabled(c.multiTouch);
+        c.held(engine().input());
+        step();
+        c.events(engine().input());
+        for (const auto& f : c.frames) {
+            step();
+            EXPECT_EQ(listed(), f.touches);
+            EXPECT_EQ(in().pointerPressedThisFrame(), f.pressed) << f.touches;
+            EXPECT_EQ(in().pointerReleasedThisFrame(), f.released) << f.touches;
+        }
+    }
 }
 
 TEST_F(InputTest, FingersAreListedInTheOrderTheyWentDown) {
