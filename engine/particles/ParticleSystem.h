@@ -79,8 +79,8 @@ public:
     // last particle is gone.
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && emitting_; }
-    // Playing, or particles left.
-    bool isAlive() const { return playing_ || !particles_.empty(); }
+    // Playing, or particles left. (Not named isAlive: that says whether the component exists.)
+    bool isPlayingOrShowing() const { return playing_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     // Seconds into the current run.
     float time() const { return static_cast<float>(runTime_); }

@@ -50,7 +50,7 @@ TEST_F(ParticleSystemTest, BurstEmitsItsCountInTheFramePlayWasCalled) {
     step(30);  // frame 63: the run is over at 1 s and its last particle gone
     EXPECT_EQ(ps.particleCount(), 0);
     EXPECT_FALSE(ps.isPlaying());
-    EXPECT_FALSE(ps.isAlive());
+    EXPECT_FALSE(ps.isPlayingOrShowing());
 }
 
 TEST_F(ParticleSystemTest, EmissionRateOverTime) {
