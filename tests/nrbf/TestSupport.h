@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nrbf/MyLevelData.h"
+#include "tests/nrbf/LargeRecord.h"
 
 namespace nrbf_test {
 
@@ -16,8 +17,6 @@ nrbf::MyLevelData sampleRecord();
 // Floats that must keep their bits (NaN, -0.0, infinities, denormals), null runs of 1, 2, 255,
 // 256 and 300, empty and repeated strings, integer extremes.
 nrbf::MyLevelData edgeRecord();
-// `size` objects and `allObjectSize` structure entries, the way the benchmark builds them.
-nrbf::MyLevelData largeRecord(std::int32_t size, std::int32_t allObjectSize);
 
 // The stream of `record` with the default options; fails the test if it cannot be written.
 std::vector<std::uint8_t> encode(const nrbf::MyLevelData& record);
