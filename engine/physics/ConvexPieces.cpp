@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Polygon.h"
+
 namespace engine {
 
 namespace {
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-float area2(const std::vector<Vec2>& p) {
-    float a = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        const Vec2& u = p[i];
-        const Vec2& v = p[(i + 1) % p.size()];
-        a += u.x * v.y - u.y * v.x;
-    }
-    return a;
-}
-
 // Tolerance for "on a straight line", relative to the outline's size.
 float flatTolerance(const std::vector<Vec2>& p) {
     float extent = 0;
@@ -58,7 +48,8 @@ bool edgesCross(const std::vector<Vec2>& p) {
         return v > 0 ? 1 : (v < 0 ? -1 : 0);
     };
     auto onSegment = [](Vec2 a, Vec2 b, Vec2 c) {  // c on a-b, given the three are in line
-        return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y && c.y <= std::max(a.y, b.y);
+        return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+               c.y <= std::max(a.y, b.y);
     };
     size_t n = p.size();
     for (size_t i = 0; i < n; ++i)
@@ -140,32 +131,13 @@ void splitLargeConvex(const std::vector<Vec2>& piece, size_t maxPoints, std::vec
 }
 }  // namespace
 
-std::vector<Vec2> convexHull(std::vector<Vec2> pts) {
-    std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
-    if (pts.size() < 3) return {};
-    std::vector<Vec2> hull(2 * pts.size());
-    size_t k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-        hull[k++] = pts[i];
-    }
-    for (size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-        hull[k++] = pts[i];
-    }
-    hull.resize(k - 1);
-    if (hull.size() < 3) hull.clear();
-    return hull;
-}
-
 std::vector<std::vector<Vec2>> convexPieces(const std::vector<Vec2>& outline, int maxPoints, bool* crossed) {
     if (crossed) *crossed = false;
     size_t limit = static_cast<size_t>(std::max(maxPoints, 3));
     float tolerance = flatTolerance(outline);
     std::vector<Vec2> p = cleaned(outline, tolerance);
     if (p.empty()) return {};
-    if (area2(p) < 0) std::reverse(p.begin(), p.end());
+    if (signedArea(p) < 0) std::reverse(p.begin(), p.end());
 
     std::vector<std::vector<Vec2>> pieces;
     if (edgesCross(p)) {

@@ -16,7 +16,4 @@ namespace engine {
 std::vector<std::vector<Vec2>> convexPieces(const std::vector<Vec2>& outline, int maxPoints = 8,
                                             bool* crossed = nullptr);
 
-// The convex hull, counter-clockwise, without points on straight lines.
-std::vector<Vec2> convexHull(std::vector<Vec2> points);
-
 }  // namespace engine

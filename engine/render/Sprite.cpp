@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/core/Polygon.h"
 #include "engine/render/SpriteOutline.h"
 #include "engine/render/SvgInfo.h"
 
@@ -75,7 +75,8 @@ std::shared_ptr<const Sprite> Sprite::load(const std::filesystem::path& contentD
         return nullptr;
     };
     if (path.empty()) return fail("no path given");
-    std::filesystem::path file = std::filesystem::path(path).is_absolute() ? std::filesystem::path(path) : contentDir / path;
+    std::filesystem::path file =
+        std::filesystem::path(path).is_absolute() ? std::filesystem::path(path) : contentDir / path;
     std::error_code ec;
     std::filesystem::path key = std::filesystem::weakly_canonical(file, ec);
     if (ec) key = file;
@@ -84,7 +85,8 @@ std::shared_ptr<const Sprite> Sprite::load(const std::filesystem::path& contentD
         if (auto shared = it->second.lock()) return shared;
 
     std::string bytes;
-    if (!std::filesystem::is_regular_file(file, ec) || !readFile(file, bytes)) return fail("no such file " + file.string());
+    if (!std::filesystem::is_regular_file(file, ec) || !readFile(file, bytes))
+        return fail("no such file " + file.string());
 
     std::shared_ptr<Sprite> sprite;
     if (hasExtension(file, ".svg")) {
@@ -134,8 +136,8 @@ std::shared_ptr<Sprite> Sprite::fromPixels(int width, int height, const std::vec
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (rgba.size() >= static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
         for (int y = 0; y < height; ++y)
-            std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, rgba.data() + static_cast<size_t>(y) * width * 4,
-                        static_cast<size_t>(width) * 4);
+            std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                        rgba.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
     else
         SDL_FillRect(s, nullptr, 0);
     sprite->pixelSize_ = {static_cast<float>(width), static_cast<float>(height)};
@@ -168,7 +170,8 @@ void Sprite::readSettingsFile(const std::filesystem::path& settingsFile) {
     pivot_ = {pivot[0], pivot[1]};
     float border[4] = {0, 0, 0, 0};
     numbers("border", 4, border);
-    border_ = {std::max(0.0f, border[0]), std::max(0.0f, border[1]), std::max(0.0f, border[2]), std::max(0.0f, border[3])};
+    border_ = {std::max(0.0f, border[0]), std::max(0.0f, border[1]), std::max(0.0f, border[2]),
+               std::max(0.0f, border[3])};
     if (j.contains("pixelsPerUnit")) {
         if (j["pixelsPerUnit"].is_number() && j["pixelsPerUnit"].get<float>() > 0)
             pixelsPerUnit_ = j["pixelsPerUnit"].get<float>();
@@ -213,8 +216,8 @@ std::vector<Vec2> Sprite::outlinePolygon(int maxPoints) const {
     }
     SurfacePtr surface = rasterise(width);
     if (!surface) return {};
-    std::vector<Vec2> hull = opaqueOutline(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
-                                           surface->pitch, maxPoints);
+    std::vector<Vec2> hull =
+        opaqueOutline(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch, maxPoints);
     // Raster pixels (origin top left) to world units around the pivot.
     float sx = pixelSize_.x / static_cast<float>(surface->w) / pixelsPerUnit_;
     float sy = pixelSize_.y / static_cast<float>(surface->h) / pixelsPerUnit_;

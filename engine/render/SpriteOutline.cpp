@@ -3,42 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Polygon.h"
+
 namespace engine {
-
-namespace {
-
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-// Andrew's monotone chain; drops collinear points.
-std::vector<Vec2> convexHull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    if (points.size() < 3) return points;
-    std::vector<Vec2> hull(points.size() * 2);
-    size_t k = 0;
-    for (const Vec2& p : points) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
-        hull[k++] = p;
-    }
-    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-        hull[k++] = points[i];
-    }
-    hull.resize(k - 1);
-    return hull;
-}
-
-}  // namespace
-
-float signedArea(const std::vector<Vec2>& polygon) {
-    float area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2& a = polygon[i];
-        const Vec2& b = polygon[(i + 1) % polygon.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area * 0.5f;
-}
 
 std::vector<Vec2> opaqueOutline(const uint8_t* rgba, int width, int height, int pitch, int maxPoints) {
     maxPoints = std::max(3, maxPoints);

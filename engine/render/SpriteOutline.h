@@ -14,7 +14,4 @@ namespace engine {
 // bytes apart. Empty when no pixel is opaque.
 std::vector<Vec2> opaqueOutline(const uint8_t* rgba, int width, int height, int pitch, int maxPoints);
 
-// The signed area of a polygon (positive when counter-clockwise in a y-up frame).
-float signedArea(const std::vector<Vec2>& polygon);
-
 }  // namespace engine

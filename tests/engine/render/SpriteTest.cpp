@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Polygon.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteOutline.h"
 #include "engine/render/SvgInfo.h"
@@ -109,13 +110,12 @@ TEST(SpriteRaster, WidthStepsUpByQuarterOctavesAndStaysBounded) {
         Vec2 drawn;
         int width;
     } cases[] = {
-        {{100, 50}, 100},      // natural size
-        {{101, 50}, 119},      // just above: the next step, 2^(1/4)
-        {{110, 55}, 119},      // the same step
-        {{100, 100}, 200},     // the larger scale of the two axes counts
-        {{50, 25}, 50},        // smaller
-        {{0, 0}, 1},
-        {{1e6f, 1e6f}, 4096},  // never above the limit
+        {{100, 50}, 100},                         // natural size
+        {{101, 50}, 119},                         // just above: the next step, 2^(1/4)
+        {{110, 55}, 119},                         // the same step
+        {{100, 100}, 200},                        // the larger scale of the two axes counts
+        {{50, 25}, 50},                           // smaller
+        {{0, 0}, 1},       {{1e6f, 1e6f}, 4096},  // never above the limit
     };
     for (const auto& c : cases) EXPECT_EQ(s->rasterWidthFor(c.drawn), c.width) << c.drawn.x << " x " << c.drawn.y;
 
@@ -135,7 +135,8 @@ TEST(SpriteOutline, SquareGivesItsCornersAndCircleStaysWithinPointBudget) {
     }
     EXPECT_GT(engine::signedArea(outline), 0) << "counter-clockwise";
 
-    auto circle = Sprite::fromSvgText(R"(<svg width="200" height="200"><circle cx="100" cy="100" r="100"/></svg>)", "c");
+    auto circle =
+        Sprite::fromSvgText(R"(<svg width="200" height="200"><circle cx="100" cy="100" r="100"/></svg>)", "c");
     for (int budget : {3, 6, 8}) {
         auto ring = circle->outlinePolygon(budget);
         EXPECT_EQ(static_cast<int>(ring.size()), budget);
