@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Polygon.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ComponentHooks.h"
@@ -85,18 +86,14 @@ bool simulatable(const ConvexShape& s) {
         if (unique) kept.push_back(p);
     }
     if (kept.size() < 3) return false;
-    float area2 = 0;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        const Vec2& a = kept[i];
-        const Vec2& b = kept[(i + 1) % kept.size()];
-        area2 += a.x * b.y - a.y * b.x;
-    }
-    return area2 > 2e-5f;
+    return 2 * signedArea(kept) > 2e-5f;
 }
 
 bool sameShape(const ConvexShape& a, const ConvexShape& b) {
     constexpr float eps = 1e-5f;
-    auto near = [](Vec2 p, Vec2 q) { return std::fabs(p.x - q.x) <= eps * (1 + std::fabs(p.x)) && std::fabs(p.y - q.y) <= eps * (1 + std::fabs(p.y)); };
+    auto near = [](Vec2 p, Vec2 q) {
+        return std::fabs(p.x - q.x) <= eps * (1 + std::fabs(p.x)) && std::fabs(p.y - q.y) <= eps * (1 + std::fabs(p.y));
+    };
     if (a.pointCount != b.pointCount) return false;
     if (a.isCircle()) return near(a.center, b.center) && std::fabs(a.radius - b.radius) <= eps * (1 + a.radius);
     for (int i = 0; i < a.pointCount; ++i)
@@ -301,7 +298,8 @@ void Physics2D::addBody(RigidBody2D& rb) {
     rb.body_->SetAngularVelocity(rb.pendingAngularVelocity_ * kDegToRad);
     // Colliders on the object and below it now move with the body.
     for (Collider2D* c : colliders_)
-        if (c->sceneObject().isChildOf(&rb.sceneObject()) || &c->sceneObject() == &rb.sceneObject()) colliderChanged(*c);
+        if (c->sceneObject().isChildOf(&rb.sceneObject()) || &c->sceneObject() == &rb.sceneObject())
+            colliderChanged(*c);
     anyDirty_ = true;
 }
 
@@ -381,7 +379,8 @@ void Physics2D::syncCollider(Collider2D& c) {
     }
     if (bad && !c.reportedBadShape_) {
         c.reportedBadShape_ = true;
-        Log::warning(object.path() + ": " + c.className() + " has a shape that is not a number (scale or position); it is left out");
+        Log::warning(object.path() + ": " + c.className() +
+                     " has a shape that is not a number (scale or position); it is left out");
     }
     updateQueryProxy(c);
 
@@ -495,7 +494,8 @@ void Physics2D::updateQueryProxy(Collider2D& c) {
     reach_ = hasReach_ ? reach_.merged(b) : b;
     hasReach_ = true;
     int layer = c.sceneObject().layer();
-    QueryGrid::Item item{&c, c.creationIndex(), b, layer >= 0 && layer < 32 ? 1u << layer : 0u, isUnturnedRectangle(c.worldShapes_)};
+    QueryGrid::Item item{&c, c.creationIndex(), b, layer >= 0 && layer < 32 ? 1u << layer : 0u,
+                         isUnturnedRectangle(c.worldShapes_)};
     world_->grid.place(c.gridEntry_, item);
 }
 
@@ -544,7 +544,8 @@ void Physics2D::writeBack(RigidBody2D& rb) {
     const b2Transform& frame = body->GetTransform();
     for (Collider2D* c : rb.colliders_) {
         if (c->bodyShapes_.size() == c->worldShapes_.size()) {
-            for (size_t i = 0; i < c->bodyShapes_.size(); ++i) c->worldShapes_[i] = outOfFrame(c->bodyShapes_[i], frame);
+            for (size_t i = 0; i < c->bodyShapes_.size(); ++i)
+                c->worldShapes_[i] = outOfFrame(c->bodyShapes_[i], frame);
             updateQueryProxy(*c);
             c->syncedVersion_ = c->sceneObject().transformVersion();
         } else {
@@ -561,7 +562,8 @@ void Physics2D::findKinematicTriggers() {
         for (Collider2D* c : rb->colliders_) {
             if (!c->gridEntry_.listed || c->fixtures_.empty()) continue;
             world_->scratch.clear();
-            world_->grid.forEachNear(c->worldBounds_, kAllLayers, [this](const QueryGrid::Item& i) { world_->scratch.push_back(i.collider); });
+            world_->grid.forEachNear(c->worldBounds_, kAllLayers,
+                                     [this](const QueryGrid::Item& i) { world_->scratch.push_back(i.collider); });
             sortByCreation(world_->scratch);
             world_->scratch.erase(std::unique(world_->scratch.begin(), world_->scratch.end()), world_->scratch.end());
             for (Collider2D* other : world_->scratch) {
@@ -627,7 +629,8 @@ void Physics2D::deliverContacts() {
 // ---------------------------------------------------------------- queries
 
 void Physics2D::sortByCreation(std::vector<Collider2D*>& list) {
-    std::sort(list.begin(), list.end(), [](const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
+    std::sort(list.begin(), list.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
 }
 
 size_t Physics2D::overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) {
@@ -714,27 +717,30 @@ size_t Physics2D::raycastAll(Vec2 origin, Vec2 direction, LayerMask mask, std::v
     if (exit < enter) return 0;
     std::vector<RayHitRecord>& found = world_->rayHits;
     found.clear();
-    world_->grid.forEachAlongRay(origin, d, enter, exit, mask, [&](const QueryGrid::Item& item, float boxEnter, int axis) {
-        // A collider that spans several cells is met in each; the repeats come close together.
-        for (size_t back = found.size(), seen = 0; back > 0 && seen < 8; --back, ++seen)
-            if (found[back - 1].creationIndex == item.creationIndex) return;
-        if (item.isBox) {
-            Vec2 normal = axis < 0 ? d * -1.0f : (axis == 0 ? Vec2{d.x > 0 ? -1.0f : 1.0f, 0} : Vec2{0, d.y > 0 ? -1.0f : 1.0f});
-            found.push_back({item.creationIndex, {item.collider, origin + d * boxEnter, normal, boxEnter}});
-            return;
-        }
-        bool any = false;
-        RaycastHit2D best;
-        for (const ConvexShape& s : item.collider->worldShapes_) {
-            ShapeRayHit h;
-            if (!raycast(s, origin, d, h)) continue;
-            if (!any || h.distance < best.distance) {
-                best = {item.collider, origin + d * h.distance, h.normal, h.distance};
-                any = true;
+    world_->grid.forEachAlongRay(
+        origin, d, enter, exit, mask, [&](const QueryGrid::Item& item, float boxEnter, int axis) {
+            // A collider that spans several cells is met in each; the repeats come close together.
+            for (size_t back = found.size(), seen = 0; back > 0 && seen < 8; --back, ++seen)
+                if (found[back - 1].creationIndex == item.creationIndex) return;
+            if (item.isBox) {
+                Vec2 normal = axis < 0
+                                  ? d * -1.0f
+                                  : (axis == 0 ? Vec2{d.x > 0 ? -1.0f : 1.0f, 0} : Vec2{0, d.y > 0 ? -1.0f : 1.0f});
+                found.push_back({item.creationIndex, {item.collider, origin + d * boxEnter, normal, boxEnter}});
+                return;
             }
-        }
-        if (any) found.push_back({item.creationIndex, best});
-    });
+            bool any = false;
+            RaycastHit2D best;
+            for (const ConvexShape& s : item.collider->worldShapes_) {
+                ShapeRayHit h;
+                if (!raycast(s, origin, d, h)) continue;
+                if (!any || h.distance < best.distance) {
+                    best = {item.collider, origin + d * h.distance, h.normal, h.distance};
+                    any = true;
+                }
+            }
+            if (any) found.push_back({item.creationIndex, best});
+        });
     std::sort(found.begin(), found.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
         if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
         return a.creationIndex < b.creationIndex;
