@@ -14,7 +14,8 @@ fi
 
 PLAYHOUSE_TEST_DEPS=1 scripts/install-deps.sh
 
-jobs=$(nproc)
+# PLAYHOUSE_JOBS limits the build and test jobs when several builds share one machine.
+jobs=${PLAYHOUSE_JOBS:-$(nproc)}
 cmake -S . -B "$build_dir" -G Ninja "${cmake_flags[@]}" >/dev/null
 cmake --build "$build_dir" -j "$jobs"
 
