@@ -53,8 +53,12 @@ void SwitcherObject::OnPressed() {
             source->setClip(tappingSound);
             source->play();
         }
-        for (const auto& p : arrayOfParticleSystems)
-            if (p) p->play();
+        for (const auto& p : arrayOfParticleSystems) {
+            if (!p) continue;
+            // A burst tapped again while its run still goes on starts over: every tap bursts.
+            if (!isParticleLoopBased) p->stop();
+            p->play();
+        }
         if (isParticleLoopBased) {
             touchCount = false;
         } else if (!arrayOfParticleSystems.empty() && arrayOfParticleSystems.front()) {
