@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
+#include "tools/content-check/FurnitureChecks.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,7 +65,10 @@ int main(int argc, char** argv) {
     for (const fs::path& scene : filesBelow(content / "scenes")) {
         ++checked;
         report(problemsOf(content, [&](engine::Engine& e) {
-            if (auto file = engine::SceneFile::load(scene)) e.loadSceneFrom(*file);
+            auto file = engine::SceneFile::load(scene);
+            if (!file || !e.loadSceneFrom(*file)) return;
+            std::string name = fs::relative(scene, content).generic_string();
+            playhouse::contentcheck::checkFurniture(e, name);
         }));
     }
     for (const fs::path& tpl : filesBelow(content / "templates")) {
