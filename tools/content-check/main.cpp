@@ -17,6 +17,8 @@
 #include "engine/core/SceneFile.h"
 #include "tools/content-check/FurnitureChecks.h"
 
+#include "CharacterChecks.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -65,10 +67,13 @@ int main(int argc, char** argv) {
     for (const fs::path& scene : filesBelow(content / "scenes")) {
         ++checked;
         report(problemsOf(content, [&](engine::Engine& e) {
-            auto file = engine::SceneFile::load(scene);
-            if (!file || !e.loadSceneFrom(*file)) return;
-            std::string name = fs::relative(scene, content).generic_string();
-            playhouse::contentcheck::checkFurniture(e, name);
+            if (auto file = engine::SceneFile::load(scene)) {
+                e.loadSceneFrom(*file);
+                e.step(1.0f / 60);  // start hooks: characters find their hands
+                std::string name = fs::relative(scene, content).generic_string();
+                checkCharacterContent(e, name);
+                playhouse::contentcheck::checkFurniture(e, name);
+            }
         }));
     }
     for (const fs::path& tpl : filesBelow(content / "templates")) {
