@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DrawingSystem.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderTarget.h"
 
 extern char** environ;
@@ -44,18 +45,26 @@ void firstPicture() {
     drawing.setTarget(nullptr);
 }
 
+// The data folder as the program sets it up (its picture cache included).
+void useDataFolder(const fs::path& data) {
+    engine::Platform::setDataDirectory(data);
+    engine::RasterCache::setFolder(data / "cache" / "pictures");
+}
+
 void BM_FirstPictureOfAColdStart(benchmark::State& state) {
     engine::Log::setEchoToStderr(false);
     fs::path data = scratchFolder("cold");
-    engine::Platform::setDataDirectory(data);
     for (auto _ : state) {
         state.PauseTiming();
-        // Nothing kept from an earlier run.
+        // Nothing kept from an earlier run, on disk or in memory.
         fs::remove_all(data);
         fs::create_directories(data);
+        useDataFolder(data);
+        engine::RasterCache::clearMemory();
         state.ResumeTiming();
         firstPicture();
     }
+    engine::RasterCache::setFolder({});
     fs::remove_all(data.parent_path());
 }
 BENCHMARK(BM_FirstPictureOfAColdStart)->Unit(benchmark::kMillisecond);
@@ -63,9 +72,15 @@ BENCHMARK(BM_FirstPictureOfAColdStart)->Unit(benchmark::kMillisecond);
 void BM_FirstPictureOfASecondStart(benchmark::State& state) {
     engine::Log::setEchoToStderr(false);
     fs::path data = scratchFolder("warm");
-    engine::Platform::setDataDirectory(data);
+    useDataFolder(data);
     firstPicture();  // the first run, which leaves what it keeps between runs
-    for (auto _ : state) firstPicture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::RasterCache::clearMemory();  // a new process remembers nothing
+        state.ResumeTiming();
+        firstPicture();
+    }
+    engine::RasterCache::setFolder({});
     fs::remove_all(data.parent_path());
 }
 BENCHMARK(BM_FirstPictureOfASecondStart)->Unit(benchmark::kMillisecond);
@@ -120,6 +135,7 @@ void BM_ProgramStartToFirstPicture(benchmark::State& state) {
     std::vector<std::string> args{"--content",    kContent.string(), "--headless",      "--scene", "Kitchen Interior",
                                   "--frames",     "1",               "--data-dir",      data.string(),
                                   "--screenshot", (data / "first.png").string()};
+    runProgram(args, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});  // a first start fills the data folder
     ChildRun last;
     for (auto _ : state) {
         last = runProgram(args, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});

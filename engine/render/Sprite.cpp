@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Polygon.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/SpriteOutline.h"
 #include "engine/render/SvgInfo.h"
 
@@ -197,9 +198,11 @@ SurfacePtr Sprite::rasterise(int width) const {
         return SurfacePtr(SDL_DuplicateSurface(pixels_.get()));
     }
     width = std::clamp(width, 1, kMaxRasterSize);
+    if (SurfacePtr kept = RasterCache::find(svgText_, width)) return kept;
     SDL_RWops* rw = SDL_RWFromConstMem(svgText_.data(), static_cast<int>(svgText_.size()));
     SurfacePtr surface = toRgba32(IMG_LoadSizedSVG_RW(rw, width, 0));
     SDL_RWclose(rw);
+    if (surface) RasterCache::store(svgText_, width, *surface);
     if (!surface && !reportedRasterError_) {
         reportedRasterError_ = true;
         Log::error("Sprite \"" + path + "\": the SVG cannot be drawn (" + IMG_GetError() + ")");

@@ -68,8 +68,19 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
     : renderer_(renderer), nativeFormat_(nativeFormatOf(renderer)), software_(isSoftware(renderer)) {}
 
 SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface) {
-    SDL_Surface* native = surface->format->format == nativeFormat_ ? surface
-                                                                    : SDL_ConvertSurfaceFormat(surface, nativeFormat_, 0);
+    SDL_Surface* native = surface;
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && nativeFormat_ == SDL_PIXELFORMAT_ARGB8888 &&
+        surface->pitch == surface->w * 4) {
+        // The usual case: red and blue swap places, in place (the raster is ours), so that no
+        // second copy of a large picture is made.
+        auto* p = static_cast<uint32_t*>(surface->pixels);
+        for (size_t i = 0, n = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h); i < n; ++i)
+            p[i] = (p[i] & 0xff00ff00u) | ((p[i] >> 16) & 0xffu) | ((p[i] & 0xffu) << 16);
+        native = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    } else if (surface->format->format != nativeFormat_) {
+        native = SDL_ConvertSurfaceFormat(surface, nativeFormat_, 0);
+    }
     if (!native) return nullptr;
     SDL_Texture* texture = nullptr;
     if (software_) {
