@@ -20,6 +20,7 @@ struct AdsState {
     std::string firstScene;
     bool firstScreenOver = false;
     std::vector<std::function<void()>> pending;
+    std::vector<std::function<void()>> initCompletions;
     std::vector<std::weak_ptr<Ad>> bannersWaiting;
 
     AdsState() { scripted = static_cast<ScriptedAdsBackend*>(backend.get()); }
@@ -184,13 +185,19 @@ void Ads::initialize(std::function<void()> completed) {
         if (completed) post(std::move(completed));
         return;
     }
+    if (completed) s.initCompletions.push_back(std::move(completed));
+    // Asked again while the backend initialises: the answer of the first call serves both.
+    if (s.initializing) return;
     s.initializing = true;
     Log::info("Ads: initialising (" + s.configuration.describe() + ")");
-    s.backend->initialize(s.configuration, [completed = std::move(completed)] {
-        post([completed] {
-            state().initialized = true;
-            state().initializing = false;
-            if (completed) completed();
+    s.backend->initialize(s.configuration, [] {
+        post([] {
+            AdsState& st = state();
+            st.initialized = true;
+            st.initializing = false;
+            auto completions = std::move(st.initCompletions);
+            st.initCompletions.clear();
+            for (auto& c : completions) c();
         });
     });
 }

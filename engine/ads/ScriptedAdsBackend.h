@@ -68,8 +68,8 @@ private:
     bool holdInit_ = false;
     std::function<void()> initCompleted_;
     std::optional<AdsConfiguration> initializedWith_;
-    NativeAdAssets native_{"Come and play in the kitchen!", "Playhouse", "Play", "art/ads/icon_kitchen.svg",
-                           "art/ads/ad_choices.svg"};
+    NativeAdAssets native_{"Come and play in the kitchen!", "Playhouse", "Play", "art/shell/ad_icon_kitchen.svg",
+                           "art/shell/ad_choices.svg"};
     struct SlowLoad {
         std::weak_ptr<Ad> ad;
         double at;

@@ -2,6 +2,7 @@
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.settings_panel import settings_panel
 
 K = "art/kitchen/"
 ITEM = "templates/things/item.json"
@@ -82,4 +83,5 @@ fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.55
 for i, (name, picture, size, color, position) in enumerate(fruit):
     kitchen.add(food(name, picture, size, 460 + i, color, position), under="Fruit Basket")
 
+settings_panel(kitchen)
 kitchen.write()
