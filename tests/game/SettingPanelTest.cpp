@@ -129,6 +129,7 @@ TEST_F(SettingsInTheKitchen, HomeAsksFirstAndYesGoesToTheMenuWithTimeAndSoundBac
 TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenItIsOn) {
     for (bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn ? "music on" : "music off");
+        TearDown();  // each case starts the app afresh
         SetUp();
         if (!musicOn) {
             openPanel();
@@ -147,7 +148,6 @@ TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenI
         EXPECT_FLOAT_EQ(engine().timeScale(), 1);
         EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
         EXPECT_EQ(music().isPaused(), !musicOn);
-        TearDown();
     }
 }
 

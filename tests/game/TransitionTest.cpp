@@ -31,6 +31,7 @@ protected:
 TEST_F(Transition, PlayWipesThroughLoadingIntoTheKitchenAskingForOneInterstitialOnlyWhenOnline) {
     for (bool isOnline : {true, false}) {
         SCOPED_TRACE(isOnline ? "online" : "offline");
+        TearDown();  // each case starts the app afresh
         SetUp();
         online(isOnline);
         menuReady();
@@ -65,7 +66,6 @@ TEST_F(Transition, PlayWipesThroughLoadingIntoTheKitchenAskingForOneInterstitial
         EXPECT_EQ(engine().findComponents<SettingPanel>(true).size(), 1u);
         EXPECT_TRUE(object("Setting Panel/Settings Button").getComponent<engine::Button>()->interactable);
         EXPECT_FLOAT_EQ(object("Setting Panel/Settings Button").getComponent<engine::Image>()->color.a, 1);
-        TearDown();
     }
 }
 
@@ -114,6 +114,7 @@ TEST_F(TransitionToFixtures, LeavingLoadingForAnArcadeGameTurnsTheScreenToPortra
     };
     for (const Case& c : {Case{"Basket Ball", true}, Case{"Garden", false}}) {
         SCOPED_TRACE(c.target);
+        TearDown();  // each case starts the app afresh
         SetUp();
         useFixtureContent();
         NextButtonEventClick::nextScene = c.target;
@@ -126,7 +127,6 @@ TEST_F(TransitionToFixtures, LeavingLoadingForAnArcadeGameTurnsTheScreenToPortra
         EXPECT_EQ(scaler->referenceResolution.x, c.portrait ? 1024 : 1368);
         EXPECT_EQ(scaler->referenceResolution.y, c.portrait ? 1368 : 1024);
         EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.portrait ? 0 : 1);
-        TearDown();
     }
 }
 
