@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
+#include "tools/content-check/CharacterChecks.h"
+#include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
 
 #include <fstream>
@@ -67,7 +69,13 @@ int main(int argc, char** argv) {
     for (const fs::path& scene : filesBelow(content / "scenes")) {
         ++checked;
         report(problemsOf(content, [&](engine::Engine& e) {
-            if (auto file = engine::SceneFile::load(scene)) e.loadSceneFrom(*file);
+            if (auto file = engine::SceneFile::load(scene)) {
+                e.loadSceneFrom(*file);
+                e.step(1.0f / 60);  // start hooks: characters find their hands
+                std::string name = fs::relative(scene, content).generic_string();
+                checkCharacterContent(e, name);
+                playhouse::contentcheck::checkFurniture(e, name);
+            }
         }));
     }
     for (const fs::path& tpl : filesBelow(content / "templates")) {
@@ -89,10 +97,13 @@ int main(int argc, char** argv) {
     report(engine::Reflection::refusedRegistrations());  // two component classes under one name
     int warnings = 0;
     for (const fs::path& scene : filesBelow(content / "scenes")) {
-        engine::Log::startCapture(false);
-        engine::Engine e(content);
+        engine::Log::startCapture(false);  // the problems were reported above
         auto file = engine::SceneFile::load(scene);
-        if (!file) continue;
+        if (!file) {
+            engine::Log::stopCapture();
+            continue;
+        }
+        engine::Engine e(content);
         e.loadSceneFrom(*file);
         e.step(1.0f / 60);
         engine::Log::stopCapture();
