@@ -160,7 +160,11 @@ public:
         Collider2D* b = colliderOf(contact->GetFixtureB());
         if (!a || !b) return;
         // A collider made of several pieces touches through several piece pairs: report once.
-        if (++touching[pairOf(*a, *b)] != 1) return;
+        PairKey key = pairOf(*a, *b);
+        if (++touching[key] != 1) return;
+        // A trigger pair that already overlapped without a dynamic body (a flying ball in a
+        // kinematic hoop that is now given a body) goes on touching: it did not enter again.
+        if (kinematicOverlaps && kinematicOverlaps->count(key)) return;
         BeganContact e;
         e.a = a;
         e.b = b;
@@ -187,6 +191,8 @@ public:
 
     std::map<PairKey, int> touching;
     std::vector<BeganContact> began;
+    // The trigger pairs without a dynamic body that overlapped after the last step.
+    const std::set<PairKey>* kinematicOverlaps = nullptr;
 
 private:
     Physics2D& physics_;
@@ -196,6 +202,7 @@ struct Physics2D::World {
     explicit World(Physics2D& p) : world({0, -9.81f}), recorder(p) {
         world.SetContactListener(&recorder);
         world.SetContactFilter(&recorder);
+        recorder.kinematicOverlaps = &kinematicOverlaps;
     }
     b2World world;
     QueryGrid grid;  // the colliders by place, for the queries
