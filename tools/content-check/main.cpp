@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
 
 #include <fstream>
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
             e.instantiate(relative);
         }));
     }
+    report(engine::Reflection::refusedRegistrations());  // two component classes under one name
     std::printf("%d files checked, %d problems\n", checked, problems);
     return problems == 0 ? 0 : 1;
 }
