@@ -2,7 +2,7 @@
 # 10.24 x 13.68 units centred on the origin. Nine holes in three rows; the hammer rests at the
 # bottom left, clear of every hole.
 # Run it again after changing the layout: python3 tools/scenegen/whackamole.py
-from minigame_pieces import *
+from playscene.minigames import *
 
 W = "art/whackamole/"
 XS = (-3.1, 0, 3.1)
@@ -18,21 +18,21 @@ for row, y in enumerate(YS):
         kind = ANIMALS[(row + col) % 3]
         name = f"Hole {n}"
         item_collider = {"class": "BoxCollider2D", "size": [1.6, 1.6], "offset": [0, 0.9], "enabled": False}
-        animal = sprite("Animal", W + kind + ".svg", (0, 0), 3, scale=0,
+        animal = picture("Animal", W + kind + ".svg", (0, 0), 3, scale=0,
                         extra=[item_collider, {"class": "HammerHittingDetected"}],
-                        children=[sprite("Eyes", W + "eyes.svg", (0, 1.2), 4), sprite("Mouth", W + "mouth.svg", (0, 0.72), 4)])
-        bomb = sprite("bomb", W + "bomb.svg", (0, 0), 3, scale=0, extra=[dict(item_collider), {"class": "HammerHittingDetected"}])
+                        children=[picture("Eyes", W + "eyes.svg", (0, 1.2), 4), picture("Mouth", W + "mouth.svg", (0, 0.72), 4)])
+        bomb = picture("bomb", W + "bomb.svg", (0, 0), 3, scale=0, extra=[dict(item_collider), {"class": "HammerHittingDetected"}])
         holes.append(name)
         objs.append({"name": name, "position": [x, y],
                      "components": [{"class": "HoleData", "id": n, "animal": name + "/Animal", "bomb": name + "/bomb",
                                      "damagedAnimal": [W + kind + "_hurt.svg", W + "mouth_hurt.svg", W + "eyes_hurt.svg"]}],
-                     "children": [sprite("Back", W + "hole_back.svg", (0, 0), 1), animal, bomb,
-                                  sprite("Front", W + "hole_front.svg", (0, 0), 5)]})
+                     "children": [picture("Back", W + "hole_back.svg", (0, 0), 1), animal, bomb,
+                                  picture("Front", W + "hole_front.svg", (0, 0), 5)]})
 
 bar, life_paths = lives_bar((-4.2, 6.1))
 cam = camera(6.84, {"class": "WackMole", "holes": holes, "hammer": "hammer", "lifes": life_paths, "healthBar": "Health Bar",
                     "explode": "Explosion", "lostGame": "Canvas/Lost Game"})
-objs = [cam, sprite("Background", W + "background.svg", (0, 0), -100)] + objs
+objs = [cam, picture("Background", W + "background.svg", (0, 0), -100)] + objs
 # The hammer: its trigger is the head; kinematic, so that the swing notices the items it meets.
 objs.append({"name": "hammer", "position": [REST[0] + 1.5, REST[1] + 1], "rotation": -70, "scale": 0.8,
              "components": [{"class": "SpriteRenderer", "sprite": W + "hammer.svg", "sortingOrder": 20},
@@ -55,4 +55,7 @@ objs.append({"name": "Explosion", "active": False,
 objs.append(bar)
 objs.append(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", [], [])]))
 
-write_scene("Wack A Mole", PORTRAIT, "portrait", objs)
+scene = minigame_scene("Wack A Mole")
+for o in objs:
+    scene.add(o)
+scene.write()

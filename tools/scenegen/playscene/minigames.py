@@ -1,11 +1,16 @@
-# The pieces every mini-game scene shares: the camera with the feedback sounds, the lives bar and
-# the lost popup with its restart and home buttons. Used by basketball.py, whackamole.py (and the
-# later games); writes nothing itself.
-import json
-import os
+# The pieces every mini-game scene shares: the camera with the feedback sounds (MiniGameSounds),
+# the lives bar, the UI canvas and the lost popup (LostGame) with its restart and home buttons.
+# A mini-game is no free-play place: it has no drag controller and no save service.
+#
+#   from playscene.minigames import PORTRAIT, camera, lives_bar, lost_popup, minigame_scene, ui_canvas
+#   scene = minigame_scene("Basket Ball")                        # portrait 1024 x 1368
+#   bar, lifes = lives_bar((-4.2, 6.1))                          # the hearts; `lifes` for the game's field
+#   scene.add(camera(6.84, component("BasketBallMain", lifes=lifes, ...)))
+#   scene.add(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", "Basket Ball")]))
+#   scene.write()
+from .scene import Scene
 
 M = "art/minigames/"
-HERE = os.path.dirname(os.path.abspath(__file__))
 PORTRAIT = [1024, 1368]
 LANDSCAPE = [1368, 1024]
 
@@ -23,7 +28,7 @@ def camera(size, game_component=None, extra=None, sounds=True, background=(0.62,
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": comps}
 
 
-def sprite(name, art, pos, order, scale=None, extra=None, children=None, active=True):
+def picture(name, art, pos, order, scale=None, extra=None, children=None, active=True):
     o = {"name": name, "position": list(pos), "components": [{"class": "SpriteRenderer", "sprite": art, "sortingOrder": order}]}
     if scale is not None:
         o["scale"] = scale
@@ -38,7 +43,7 @@ def sprite(name, art, pos, order, scale=None, extra=None, children=None, active=
 
 def lives_bar(pos, count=3, gap=1.05, order=40):
     """The bar of life hearts (world objects). Returns the bar and the paths of its icons."""
-    icons = [sprite(f"Life {i + 1}", M + "heart.svg", (i * gap, 0), order) for i in range(count)]
+    icons = [picture(f"Life {i + 1}", M + "heart.svg", (i * gap, 0), order) for i in range(count)]
     bar = {"name": "Health Bar", "position": list(pos), "children": icons}
     return bar, [f"Health Bar/Life {i + 1}" for i in range(count)]
 
@@ -77,8 +82,7 @@ def lost_popup(canvas_name, restart_calls, home_calls):
                 button("Home", M + "home.svg", (170, -150), (220, 220), home_calls, canvas_name + "/Lost Game")]}
 
 
-def write_scene(name, reference, orientation, objects):
-    scene = {"scene": name, "referenceResolution": reference, "orientation": orientation, "objects": objects}
-    with open(os.path.join(HERE, "..", "..", "content", "scenes", name + ".json"), "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
+def minigame_scene(name, portrait=True):
+    """An empty scene of a mini-game: portrait 1024 x 1368 (the screen is turned before it is
+    loaded), or landscape."""
+    return Scene(name, PORTRAIT if portrait else LANDSCAPE, "portrait" if portrait else "landscape")
