@@ -16,6 +16,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
 
+#include "CharacterChecks.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -64,7 +66,11 @@ int main(int argc, char** argv) {
     for (const fs::path& scene : filesBelow(content / "scenes")) {
         ++checked;
         report(problemsOf(content, [&](engine::Engine& e) {
-            if (auto file = engine::SceneFile::load(scene)) e.loadSceneFrom(*file);
+            if (auto file = engine::SceneFile::load(scene)) {
+                e.loadSceneFrom(*file);
+                e.step(1.0f / 60);  // start hooks: characters find their hands
+                checkCharacterContent(e, fs::relative(scene, content).generic_string());
+            }
         }));
     }
     for (const fs::path& tpl : filesBelow(content / "templates")) {
