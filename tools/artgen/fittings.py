@@ -136,3 +136,12 @@ svg(K + "fruit_crate.svg", 220, 136, f'''
 <rect x="4" y="52" width="24" height="80" rx="6" fill="{P['wood_sh']}" {st(4)}/>
 <rect x="192" y="52" width="24" height="80" rx="6" fill="{P['wood_sh']}" {st(4)}/>
 ''', "a wooden crate full of fruit")
+
+# ---------------------------------------------------------------- where the things stand
+# Things that stand on a shelf have their pivot at their lowest drawn pixel (see
+# content/art/README.md): the empty rows under the drawing over the picture's height.
+import json
+for name, height, lowest in (("bowl.svg", 60, 58.5), ("honey_jar.svg", 90, 86.5), ("cereal_box.svg", 104, 100.5),
+                             ("milk.svg", 96, 92.5), ("juice.svg", 96, 94.5), ("yogurt.svg", 80, 76.5)):
+    with open(os.path.join(OUT, K + name + ".json"), "w") as f:
+        f.write(json.dumps({"pivot": [0.5, round((height - lowest) / height, 4)]}) + "\n")
