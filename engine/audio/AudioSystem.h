@@ -7,7 +7,8 @@
 //
 // Voices run on real time (Time::unscaledTime): a clip of d seconds started in frame n has
 // ended in the first frame whose real time is at least d later; the time scale does not touch
-// it. Stepped in the drawing phase, where voices that have ended are let go.
+// it. Stepped in its own phase after drawing (FramePhase::Audio), where voices that have ended
+// are let go.
 
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ class AudioSource;
 
 class AudioSystem : public EngineSystem {
 public:
-    static constexpr FramePhase kPhase = FramePhase::Drawing;
+    static constexpr FramePhase kPhase = FramePhase::Audio;
 
     explicit AudioSystem(Engine& engine);
     ~AudioSystem() override;

@@ -1,22 +1,33 @@
 #pragma once
 // The engine: the current scene, its objects, time, and the frame loop.
 //
-// One frame, in this order (Engine::step):
+// One frame, in this fixed order (Engine::step). Each system has a phase of its own, so systems
+// never share a phase and their order is this list:
 //   1. input          the touch list and back key of this frame (Input::beginFrame)
-//   2. UI events      the UI event system (pointer over UI, selection, clicks)       [system]
-//   3. pointer        press / drag / release reports on colliders                      [system]
+//   2. UI events      EventSystem: pointer over UI, selection, clicks                  [UIEvents]
+//   3. pointer        PressReports: press / drag / release reports on colliders         [Pointer]
 //   4. frame steps    start hooks of new components, then frame steps in hierarchy order
-//   5. routines       delayed routines and operations invoked by name
-//   6. tweens                                                                           [system]
-//   7. physics        the physics step, then trigger and collision reports              [system]
-//   8. animation                                                                        [system]
-//   9. particles                                                                        [system]
-//  10. drawing        visibility reports and drawing                                    [system]
-//  11. end of frame   deferred and delayed destruction, then a requested scene load
-// Modules (physics, tweens, drawing...) plug in as systems: Engine::system<S>() creates S on
-// first use and steps it in the phase S::kPhase.
+//   5. routines       delayed routines (in the order they were started)
+//   6. invokes        operations invoked by name (by due time, then the order asked)
+//   7. tweens         TweenRunner                                                       [Tweens]
+//   8. physics        Physics2D: the step, then trigger and collision reports           [Physics]
+//   9. animation      AnimationSystem                                                   [Animation]
+//  10. particles      ParticleRunner                                                    [Particles]
+//  11. drawing        DrawingSystem: visibility reports and drawing                     [Drawing]
+//  12. audio          AudioSystem: voices that ended are let go                         [Audio]
+//  13. end of frame   deferred and delayed destruction, then a requested scene load
+// Modules plug in as systems: Engine::system<S>() creates S on first use and steps it in the
+// phase S::kPhase. A new system takes a new phase in FramePhase, written into this list.
+// Systems hear onSceneChanged and the enabled / disabled reports in the same phase order.
 //
-// Only one engine exists at a time; Engine::current() reaches it from game code.
+// Only one engine exists at a time; Engine::current() reaches it from game code. The engine's
+// bookkeeping for objects, components and routines is private: SceneObject, Component and the
+// scene builder reach it, game code goes through their public functions.
+//
+// The work of the engine is spread over files of one concern each: Engine.cpp (the frame,
+// systems, hooks), EngineObjects.cpp (making and finding objects), EngineRoutines.cpp (routines
+// and invokes), EngineScenes.cpp (scene loading), EngineCopies.cpp (templates and copies),
+// EngineDestruction.cpp (destruction).
 
 #include <filesystem>
 #include <functional>
@@ -40,7 +51,9 @@ struct InvokeEntry;
 struct SceneFile;
 class Camera;
 
-enum class FramePhase { UIEvents, Pointer, Tweens, Physics, Animation, Particles, Drawing };
+// The phases of the systems, in the order they run (one system a phase).
+enum class FramePhase { UIEvents, Pointer, Tweens, Physics, Animation, Particles, Drawing, Audio };
+inline constexpr size_t kFramePhaseCount = 8;
 
 class EngineSystem {
 public:
@@ -158,7 +171,19 @@ public:
     template <class S>
     S* systemIfCreated() const;
 
-    // ---- used by SceneObject and Component ----
+    // The active and enabled cameras, in the order they were enabled.
+    const std::vector<Camera*>& enabledCameras() const { return cameras_; }
+    // Guards against the same frame being stepped from inside a hook.
+    bool inFrame() const { return inFrame_; }
+
+private:
+    // Only the core's own classes reach the bookkeeping below.
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneBuilder;
+    friend class SceneLoadOperation;
+
+    // ---- used by SceneObject, Component and the scene builder ----
     void componentAttached(Component& c);
     void objectActivated(SceneObject& o);
     RoutineHandle startRoutine(Component& owner, Routine routine);
@@ -174,19 +199,11 @@ public:
     // hooks are called).
     void notifyEnabled(Component& c);
     void notifyDisabled(Component& c);
-    // The active and enabled cameras, in the order they were enabled.
-    const std::vector<Camera*>& enabledCameras() const { return cameras_; }
     // While suspended (a file or copy is being built), hooks wait until resumeHooks, which runs
     // the created and enabled hooks of the given objects' active subtrees in hierarchy order.
     void suspendHooks() { ++hooksSuspended_; }
     void resumeHooks(const std::vector<SceneObject*>& builtRoots);
     bool hooksSuspended() const { return hooksSuspended_ > 0; }
-    // Guards against the same frame being stepped from inside a hook.
-    bool inFrame() const { return inFrame_; }
-
-private:
-    friend class SceneObject;
-    friend class SceneLoadOperation;
 
     using SystemFactory = std::function<std::unique_ptr<EngineSystem>(Engine&)>;
     EngineSystem& systemSlot(size_t slot, FramePhase phase, const SystemFactory& make);
@@ -200,8 +217,10 @@ private:
     void runFrameSteps();
     void runRoutines();
     void runInvokes();
-    void runSystems(FramePhase phase);
+    void runSystem(FramePhase phase);
     void endOfFrame();
+    void runPendingDestruction();
+    void runPendingSceneLoads();
     void destroyTree(SceneObject& o);
     void removeFromParent(SceneObject& o, std::unique_ptr<SceneObject>& out);
     void replaceScene(const SceneFile& file);
@@ -244,6 +263,7 @@ private:
         FramePhase phase;
     };
     std::vector<SystemEntry> systems_;  // by slot
+    EngineSystem* byPhase_[kFramePhaseCount] = {};
     bool inFrame_ = false;
     int hooksSuspended_ = 0;
 };

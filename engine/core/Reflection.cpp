@@ -1,5 +1,8 @@
 #include "engine/core/Reflection.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -12,6 +15,7 @@ namespace {
 struct Registry {
     std::map<std::string, std::unique_ptr<ClassInfo>> byName;
     std::unordered_map<std::type_index, ClassInfo*> byType;
+    std::vector<std::string> refusals;
 };
 Registry& registry() {
     static Registry r;
@@ -69,11 +73,37 @@ std::vector<const ClassInfo*> Reflection::all() {
     return out;
 }
 
-void Reflection::add(std::unique_ptr<ClassInfo> info) {
-    ClassInfo* raw = info.get();
-    registry().byType[raw->type] = raw;
-    registry().byName[raw->name] = std::move(info);
+std::string Reflection::typeName(std::type_index type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return out;
 }
+
+bool Reflection::add(std::unique_ptr<ClassInfo> info) {
+    Registry& r = registry();
+    // The first registration keeps its name and its type; a second one is refused whole, so that
+    // nothing ever points at a replaced entry.
+    std::string refusal;
+    if (auto it = r.byName.find(info->name); it != r.byName.end())
+        refusal = "two component classes are registered as \"" + info->name + "\": " + typeName(it->second->type) +
+                  " keeps the name and " + typeName(info->type) + " is refused; rename one of them";
+    else if (auto t = r.byType.find(info->type); t != r.byType.end())
+        refusal = "the component class " + typeName(info->type) + " is registered twice, as \"" + t->second->name +
+                  "\" and as \"" + info->name + "\"; the second is refused";
+    if (!refusal.empty()) {
+        r.refusals.push_back(refusal);
+        Log::error(refusal);
+        return false;
+    }
+    ClassInfo* raw = info.get();
+    r.byType[raw->type] = raw;
+    r.byName[raw->name] = std::move(info);
+    return true;
+}
+
+const std::vector<std::string>& Reflection::refusedRegistrations() { return registry().refusals; }
 
 bool Reflection::call(Component& target, const std::string& method, const Json& argument) {
     const ClassInfo* info = target.classInfo();

@@ -10,6 +10,9 @@
 //   }
 //   PLAYHOUSE_REGISTER_COMPONENT(Shelf)
 //
+// Names are unique: a second class registered under a name already taken is refused with an
+// error naming both classes (the first keeps the name).
+//
 // The scene loader sets fields from scene files through it, the dump writes them back, and
 // buttons, animation events and invoke-by-name call methods through it. How a C++ type reads
 // from and writes to JSON is FieldCodec<T> (engine/core/FieldCodec.h).
@@ -67,7 +70,13 @@ public:
     static const ClassInfo* find(const std::string& name);
     static const ClassInfo* find(std::type_index type);
     static std::vector<const ClassInfo*> all();
-    static void add(std::unique_ptr<ClassInfo> info);
+    // Adds a class. A name or a class that is registered already is refused: the first
+    // registration stays as it was, the refusal is logged naming both classes and kept in
+    // refusedRegistrations() (the content checker fails on any). Returns false when refused.
+    static bool add(std::unique_ptr<ClassInfo> info);
+    static const std::vector<std::string>& refusedRegistrations();
+    // The readable C++ name of a type ("game::Shelf").
+    static std::string typeName(std::type_index type);
     // Calls a bindable method by name; logs and returns false when there is no such method.
     static bool call(Component& target, const std::string& method, const Json& argument = nullptr);
     // Calls the method on every component of the object that has it (animation events); logs
@@ -150,8 +159,7 @@ bool registerComponent(const char* name, void (*reflect)(ClassBuilder<T>&)) {
     info->hasFrameStep = overridesFrameStep<T>;
     ClassBuilder<T> builder(*info);
     if (reflect) reflect(builder);
-    Reflection::add(std::move(info));
-    return true;
+    return Reflection::add(std::move(info));
 }
 
 }  // namespace engine

@@ -14,25 +14,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ComponentHooks.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
 
 namespace engine {
 
+using physics_detail::colliderOf;
+using physics_detail::finite;
+using physics_detail::fromB2;
+using physics_detail::pairOf;
+using physics_detail::PairKey;
+using physics_detail::toB2;
+
 namespace {
-using PairKey = std::pair<uint64_t, uint64_t>;
-
-PairKey pairOf(const Collider2D& a, const Collider2D& b) {
-    uint64_t x = a.creationIndex(), y = b.creationIndex();
-    return x < y ? PairKey{x, y} : PairKey{y, x};
-}
-
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
-
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool finiteShape(const ConvexShape& s) {
     if (s.isCircle()) return finite(s.center) && std::isfinite(s.radius);
     for (int i = 0; i < s.pointCount; ++i)
@@ -125,87 +119,6 @@ bool isUnturnedRectangle(const std::vector<ConvexShape>& shapes) {
 }
 
 }  // namespace
-
-// A ray hit with the collider's creation order beside it, so that sorting never reads the colliders.
-struct RayHitRecord {
-    uint64_t creationIndex;
-    RaycastHit2D hit;
-};
-
-// A contact that began during the step, delivered after it.
-struct BeganContact {
-    Ref<Collider2D> a, b;
-    bool trigger = false;
-    Vec2 normal;  // from a towards b
-    std::array<Vec2, 2> points{};
-    int pointCount = 0;
-    Vec2 velocityA, velocityB;
-};
-
-// Listens to the physics library during the step: filters pairs by physics layer, counts the
-// touching piece pairs of every collider pair and records the pairs that began touching.
-class Physics2D::ContactRecorder : public b2ContactListener, public b2ContactFilter {
-public:
-    explicit ContactRecorder(Physics2D& physics) : physics_(physics) {}
-
-    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        Collider2D* a = colliderOf(fa);
-        Collider2D* b = colliderOf(fb);
-        if (!a || !b || a == b) return false;
-        return physics_.layersCollide(a->sceneObject().layer(), b->sceneObject().layer());
-    }
-
-    void BeginContact(b2Contact* contact) override {
-        Collider2D* a = colliderOf(contact->GetFixtureA());
-        Collider2D* b = colliderOf(contact->GetFixtureB());
-        if (!a || !b) return;
-        // A collider made of several pieces touches through several piece pairs: report once.
-        if (++touching[pairOf(*a, *b)] != 1) return;
-        BeganContact e;
-        e.a = a;
-        e.b = b;
-        e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        if (!e.trigger) {
-            b2WorldManifold wm;
-            contact->GetWorldManifold(&wm);
-            e.normal = fromB2(wm.normal);
-            e.pointCount = std::min(contact->GetManifold()->pointCount, 2);
-            for (int i = 0; i < e.pointCount; ++i) e.points[static_cast<size_t>(i)] = fromB2(wm.points[i]);
-        }
-        e.velocityA = fromB2(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
-        e.velocityB = fromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocity());
-        began.push_back(std::move(e));
-    }
-
-    void EndContact(b2Contact* contact) override {
-        Collider2D* a = colliderOf(contact->GetFixtureA());
-        Collider2D* b = colliderOf(contact->GetFixtureB());
-        if (!a || !b) return;
-        auto it = touching.find(pairOf(*a, *b));
-        if (it != touching.end() && --it->second <= 0) touching.erase(it);
-    }
-
-    std::map<PairKey, int> touching;
-    std::vector<BeganContact> began;
-
-private:
-    Physics2D& physics_;
-};
-
-struct Physics2D::World {
-    explicit World(Physics2D& p) : world({0, -9.81f}), recorder(p) {
-        world.SetContactListener(&recorder);
-        world.SetContactFilter(&recorder);
-    }
-    b2World world;
-    QueryGrid grid;  // the colliders by place, for the queries
-    ContactRecorder recorder;
-    // Trigger pairs without a dynamic body (kinematic against static or kinematic), which the
-    // physics library does not track; found after each step.
-    std::set<PairKey> kinematicOverlaps;
-    std::vector<Collider2D*> scratch;
-    std::vector<RayHitRecord> rayHits;
-};
 
 // ---------------------------------------------------------------- set-up
 
@@ -624,137 +537,6 @@ void Physics2D::deliverContacts() {
             });
         }
     }
-}
-
-// ---------------------------------------------------------------- queries
-
-void Physics2D::sortByCreation(std::vector<Collider2D*>& list) {
-    std::sort(list.begin(), list.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
-}
-
-size_t Physics2D::overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) {
-    out.clear();
-    syncTransforms();
-    if (!(radius >= 0) || !finite(center)) return 0;
-    Aabb box{{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
-    float r2 = radius * radius;
-    world_->grid.forEachNear(box, mask, [&](const QueryGrid::Item& item) {
-        if (item.isBox) {
-            float dx = std::max({item.box.lo.x - center.x, 0.0f, center.x - item.box.hi.x});
-            float dy = std::max({item.box.lo.y - center.y, 0.0f, center.y - item.box.hi.y});
-            if (dx * dx + dy * dy <= r2) out.push_back(item.collider);
-            return;
-        }
-        for (const ConvexShape& s : item.collider->worldShapes_)
-            if (overlapsCircle(s, center, radius)) {
-                out.push_back(item.collider);
-                return;
-            }
-    });
-    sortByCreation(out);
-    out.erase(std::unique(out.begin(), out.end()), out.end());  // met once per cell it covers
-    return out.size();
-}
-
-std::vector<Collider2D*> Physics2D::overlapCircleAll(Vec2 center, float radius, LayerMask mask) {
-    std::vector<Collider2D*> out;
-    overlapCircleAll(center, radius, mask, out);
-    return out;
-}
-
-std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 point, LayerMask mask) {
-    std::vector<Collider2D*> out;
-    syncTransforms();
-    if (!finite(point)) return out;
-    Aabb box{point, point};
-    world_->grid.forEachNear(box, mask, [&](const QueryGrid::Item& item) {
-        if (item.isBox) {
-            out.push_back(item.collider);  // the box test was the exact one
-            return;
-        }
-        for (const ConvexShape& s : item.collider->worldShapes_)
-            if (containsPoint(s, point)) {
-                out.push_back(item.collider);
-                return;
-            }
-    });
-    sortByCreation(out);
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-}
-
-Collider2D* Physics2D::overlapPoint(Vec2 point, LayerMask mask) {
-    std::vector<Collider2D*> all = overlapPointAll(point, mask);
-    return all.empty() ? nullptr : all.front();
-}
-
-size_t Physics2D::raycastAll(Vec2 origin, Vec2 direction, LayerMask mask, std::vector<RaycastHit2D>& out) {
-    out.clear();
-    syncTransforms();
-    float len = direction.length();
-    if (!finite(origin) || !std::isfinite(len)) return 0;
-    if (len == 0) {
-        // A ray of no length is the point query: what lies under the origin, at distance 0.
-        for (Collider2D* c : overlapPointAll(origin, mask)) out.push_back({c, origin, {0, 0}, 0});
-        return out.size();
-    }
-    Vec2 d = direction * (1 / len);
-    // Only the part of the ray inside the box around every collider can hit anything.
-    if (!hasReach_) return 0;
-    float enter = 0, exit = std::numeric_limits<float>::infinity();
-    const float lo[2] = {reach_.lo.x - 1, reach_.lo.y - 1}, hi[2] = {reach_.hi.x + 1, reach_.hi.y + 1};
-    const float o[2] = {origin.x, origin.y}, dir[2] = {d.x, d.y};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (dir[axis] == 0) {
-            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return 0;
-            continue;
-        }
-        float t0 = (lo[axis] - o[axis]) / dir[axis], t1 = (hi[axis] - o[axis]) / dir[axis];
-        enter = std::max(enter, std::min(t0, t1));
-        exit = std::min(exit, std::max(t0, t1));
-    }
-    if (exit < enter) return 0;
-    std::vector<RayHitRecord>& found = world_->rayHits;
-    found.clear();
-    world_->grid.forEachAlongRay(
-        origin, d, enter, exit, mask, [&](const QueryGrid::Item& item, float boxEnter, int axis) {
-            // A collider that spans several cells is met in each; the repeats come close together.
-            for (size_t back = found.size(), seen = 0; back > 0 && seen < 8; --back, ++seen)
-                if (found[back - 1].creationIndex == item.creationIndex) return;
-            if (item.isBox) {
-                Vec2 normal = axis < 0
-                                  ? d * -1.0f
-                                  : (axis == 0 ? Vec2{d.x > 0 ? -1.0f : 1.0f, 0} : Vec2{0, d.y > 0 ? -1.0f : 1.0f});
-                found.push_back({item.creationIndex, {item.collider, origin + d * boxEnter, normal, boxEnter}});
-                return;
-            }
-            bool any = false;
-            RaycastHit2D best;
-            for (const ConvexShape& s : item.collider->worldShapes_) {
-                ShapeRayHit h;
-                if (!raycast(s, origin, d, h)) continue;
-                if (!any || h.distance < best.distance) {
-                    best = {item.collider, origin + d * h.distance, h.normal, h.distance};
-                    any = true;
-                }
-            }
-            if (any) found.push_back({item.creationIndex, best});
-        });
-    std::sort(found.begin(), found.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
-        if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
-        return a.creationIndex < b.creationIndex;
-    });
-    for (size_t i = 0; i < found.size(); ++i)
-        // A collider met in several cells gives the same hit each time: keep one.
-        if (i == 0 || found[i].creationIndex != found[i - 1].creationIndex) out.push_back(found[i].hit);
-    return out.size();
-}
-
-std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, LayerMask mask) {
-    std::vector<RaycastHit2D> out;
-    raycastAll(origin, direction, mask, out);
-    return out;
 }
 
 }  // namespace engine

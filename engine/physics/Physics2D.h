@@ -13,6 +13,7 @@
 // creation order). A result pointer stays valid while its collider exists (a destroyed one is
 // freed at the end of the frame); keep a Ref to hold on to one past the current hook.
 //
+// The queries live in Physics2DQueries.cpp, the world and the step in Physics2D.cpp.
 // Game code reaches it through Physics2D::current(). Main thread only. Contact reports may do
 // anything (move, destroy, add bodies); they run after the step, never inside it.
 
@@ -77,6 +78,10 @@ public:
     void step(Engine& engine) override;
     void onSceneChanged(Engine& engine) override;
 
+private:
+    friend class Collider2D;
+    friend class RigidBody2D;
+
     // ---- used by Collider2D and RigidBody2D ----
     void addCollider(Collider2D& collider);
     void removeCollider(Collider2D& collider);
@@ -88,7 +93,6 @@ public:
     // The colliders in the world, in no particular order.
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
-private:
     struct World;
     class ContactRecorder;
 

@@ -106,16 +106,18 @@ TEST_F(Interactables, AnAreasSoundsWinOverTheThingsOwnAndALoopingOwnSoundStopsAt
 }
 
 TEST_F(Interactables, PickUpAndReleaseEventsAreRaised) {
-    loadPlayScene(draggableJson("Toy", {0, 0}));
+    loadPlayScene(draggableJson("Toy", {2, 1}));
     Interactable& toyItem = *object("Toy").getComponent<Interactable>();
     std::vector<std::string> heard;
     toyItem.OnTouchDown.add([&] { heard.push_back("down"); });
     toyItem.OnTouchEnded.add([&] { heard.push_back("ended"); });
-    press(at(0, 0));
+    ASSERT_EQ(ItemMover::previousPosition, Vec3(0, 0, 0)) << "nothing was picked up yet";
+    press(at(2, 1));
     step();
     EXPECT_EQ(heard, (std::vector<std::string>{"down"}));
-    EXPECT_EQ(ItemMover::previousPosition, Vec3(0, 0, 0));
-    release(at(0, 0));
+    EXPECT_EQ(ItemMover::selectedItem.get(), &object("Toy"));
+    EXPECT_EQ(ItemMover::previousPosition, Vec3(2, 1, 0)) << "where the thing was when it was picked up";
+    release(at(2, 1));
     step(4);
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "ended"}));
     EXPECT_EQ(object("Toy").layer(), engine::Layers::kInteractableObject);

@@ -33,9 +33,9 @@ void PlaySceneFixture::loadPlayScene(const std::string& extraObjects, const std:
 engine::SceneObject& PlaySceneFixture::object(const std::string& path) {
     engine::SceneObject* o = engine().find(path);
     if (!o) {
+        // The test fails here and stops: the exception ends its body (Google Test reports both).
         ADD_FAILURE() << "no object " << path;
-        static engine::SceneObject* none = nullptr;
-        return *none;
+        throw MissingObject("no object " + path);
     }
     return *o;
 }

@@ -3,6 +3,7 @@
 // on a 1368 x 1024 screen, a background 26 units wide, the touch dispatcher, the drag
 // controller, the sound service and the camera pan; tests add their own objects as JSON.
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/audio/AudioLog.h"
@@ -10,6 +11,10 @@
 #include "tests/support/EngineFixture.h"
 
 namespace playhouse::testing {
+
+struct MissingObject : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class PlaySceneFixture : public EngineFixture {
 protected:
@@ -21,6 +26,7 @@ protected:
 
     // Screen pixel of a world point through the main camera.
     engine::Vec2 at(float x, float y) const { return screenOf({x, y, 0}); }
+    // The active object at that path; a missing one fails the test and ends it (MissingObject).
     engine::SceneObject& object(const std::string& path);
     engine::Vec3 position(const std::string& path) { return object(path).worldPosition(); }
 

@@ -1,6 +1,7 @@
 // The touch dispatcher's events and the camera pan.
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Camera.h"
@@ -194,13 +195,16 @@ TEST_F(CameraPan, ABackgroundNarrowerThanTheViewPinsTheCamera) {
     loadPlayScene();
     object("Background").setLocalScale({0.5f, 1, 1});  // 13 units, the view is 13.68
     pan().SetCameraRelatedSettings();
-    // The limits cross: a clamp gives one of them, whichever way the finger goes.
+    // The limits cross (0.34 and -0.34): the clamp gives one of them, whichever way the finger
+    // goes, so the camera never strays further than the background's overhang.
     float lowest = std::min(pan().minimum_CameraX, pan().maximum_CameraX);
     float highest = std::max(pan().minimum_CameraX, pan().maximum_CameraX);
-    for (auto [from, to] : {std::pair{600.0f, 900.0f}, {900.0f, 100.0f}, {100.0f, 1300.0f}}) {
+    EXPECT_NEAR(highest, 0.34f, 1e-4);
+    EXPECT_NEAR(lowest, -0.34f, 1e-4);
+    for (auto [from, to] : {std::pair{600.0f, 900.0f}, {900.0f, 100.0f}, {100.0f, 1300.0f}, {700.0f, 702.0f}}) {
         drag({from, 300}, {to, 300});
         float x = camera().worldPosition().x;
-        EXPECT_TRUE(x >= lowest - 1e-4f && x <= highest + 1e-4f)
+        EXPECT_TRUE(std::fabs(x - lowest) < 1e-4f || std::fabs(x - highest) < 1e-4f)
             << "a drag from " << from << " to " << to << " left x " << x;
     }
 }

@@ -13,7 +13,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
+
+#include "CharacterChecks.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -63,7 +66,11 @@ int main(int argc, char** argv) {
     for (const fs::path& scene : filesBelow(content / "scenes")) {
         ++checked;
         report(problemsOf(content, [&](engine::Engine& e) {
-            if (auto file = engine::SceneFile::load(scene)) e.loadSceneFrom(*file);
+            if (auto file = engine::SceneFile::load(scene)) {
+                e.loadSceneFrom(*file);
+                e.step(1.0f / 60);  // start hooks: characters find their hands
+                checkCharacterContent(e, fs::relative(scene, content).generic_string());
+            }
         }));
     }
     for (const fs::path& tpl : filesBelow(content / "templates")) {
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
             e.instantiate(relative);
         }));
     }
+    report(engine::Reflection::refusedRegistrations());  // two component classes under one name
     std::printf("%d files checked, %d problems\n", checked, problems);
     return problems == 0 ? 0 : 1;
 }

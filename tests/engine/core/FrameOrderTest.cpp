@@ -1,0 +1,84 @@
+// The order of one frame: systems step in the written order of their phases, whatever order
+// they were made in, with the frame steps, routines and invokes between pointer and tweens.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "tests/support/EngineFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+std::vector<std::string>& trace() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+template <engine::FramePhase P>
+class PhaseProbe : public engine::EngineSystem {
+public:
+    static constexpr engine::FramePhase kPhase = P;
+    explicit PhaseProbe(engine::Engine&) {}
+    void step(engine::Engine&) override { trace().push_back("system " + std::to_string(static_cast<int>(P))); }
+};
+
+// A second system that claims the phase of PhaseProbe<Tweens>.
+class TweensIntruder : public engine::EngineSystem {
+public:
+    static constexpr engine::FramePhase kPhase = engine::FramePhase::Tweens;
+    explicit TweensIntruder(engine::Engine&) {}
+    void step(engine::Engine&) override {}
+};
+
+}  // namespace
+
+class FrameOrderProbe : public engine::Component {
+public:
+    void frameStep() override { trace().push_back("frame step"); }
+    void Invoked() { trace().push_back("invoke"); }
+    engine::Routine everyFrame() {
+        for (;;) {
+            co_await engine::nextFrame();
+            trace().push_back("routine");
+        }
+    }
+    static void reflect(engine::ClassBuilder<FrameOrderProbe>& c) { c.method("Invoked", &FrameOrderProbe::Invoked); }
+};
+PLAYHOUSE_REGISTER_COMPONENT(FrameOrderProbe)
+
+namespace {
+
+using engine::FramePhase;
+using FrameOrder = EngineFixture;
+
+TEST_F(FrameOrder, SystemsStepInPhaseOrderWhateverOrderTheyWereMadeIn) {
+    // Made last phase first: the order of making must not be the order of stepping.
+    engine().system<PhaseProbe<FramePhase::Audio>>();
+    engine().system<PhaseProbe<FramePhase::Drawing>>();
+    engine().system<PhaseProbe<FramePhase::Particles>>();
+    engine().system<PhaseProbe<FramePhase::Animation>>();
+    engine().system<PhaseProbe<FramePhase::Physics>>();
+    engine().system<PhaseProbe<FramePhase::Tweens>>();
+    engine().system<PhaseProbe<FramePhase::Pointer>>();
+    engine().system<PhaseProbe<FramePhase::UIEvents>>();
+    auto& probe = make("Probe").addComponent<FrameOrderProbe>();
+    step();  // the start hook and the first frame step
+    probe.startRoutine(probe.everyFrame());
+    probe.invoke("Invoked", 0);
+    trace().clear();
+
+    step();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"system 0", "system 1", "frame step", "routine", "invoke", "system 2",
+                                                 "system 3", "system 4", "system 5", "system 6", "system 7"}));
+}
+
+TEST_F(FrameOrder, TwoSystemsInOnePhaseStopTheProgramNamingTheNewOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine().system<PhaseProbe<FramePhase::Tweens>>();
+    EXPECT_DEATH(engine().system<TweensIntruder>(), "TweensIntruder asks for a phase that has a system already");
+}
+
+}  // namespace
+}  // namespace playhouse::testing
