@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
+#include "tools/content-check/FurnitureChecks.h"
 
 #include "CharacterChecks.h"
 
@@ -69,7 +70,9 @@ int main(int argc, char** argv) {
             if (auto file = engine::SceneFile::load(scene)) {
                 e.loadSceneFrom(*file);
                 e.step(1.0f / 60);  // start hooks: characters find their hands
-                checkCharacterContent(e, fs::relative(scene, content).generic_string());
+                std::string name = fs::relative(scene, content).generic_string();
+                checkCharacterContent(e, name);
+                playhouse::contentcheck::checkFurniture(e, name);
             }
         }));
     }
