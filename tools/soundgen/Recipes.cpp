@@ -154,6 +154,51 @@ Samples tune(const Options& o) {
     return s;
 }
 
+// Applause: many short claps of filtered noise at random moments, thickest in the middle.
+Samples applause(const Options& o) {
+    double seconds = orDefault(o.seconds, 1.6);
+    std::mt19937 rng(o.seed);
+    std::uniform_real_distribution<double> at(0, 1);
+    Samples s(samplesOf(seconds), 0.0f);
+    const int claps = static_cast<int>(seconds * 40);
+    for (int i = 0; i < claps; ++i) {
+        // Two draws averaged: more claps near the middle than at the ends.
+        double t = (at(rng) + at(rng)) * 0.5 * (seconds - 0.05);
+        Samples clap = noise(0.03, o.seed * 977u + static_cast<uint32_t>(i));
+        applySweepingLowPass(clap, 1800 + 1400 * at(rng), 900, 1.0);
+        applyDecay(clap, 0.006, 0.001);
+        mixInto(s, clap, t, static_cast<float>(0.5 + 0.5 * at(rng)));
+    }
+    applyAttackRelease(s, 0.05, 0.3);
+    normalize(s, o.peak);
+    return s;
+}
+
+// A soft cartoon boom: a low falling tone under a burst of dark noise.
+Samples boom(const Options& o) {
+    double seconds = orDefault(o.seconds, 0.7);
+    double hz = orDefault(o.pitchHz, 140);
+    Samples s = glide(hz, hz * 0.35, seconds);
+    applyDecay(s, seconds * 0.3, 0.003);
+    Samples rumble = noise(seconds, o.seed);
+    applySweepingLowPass(rumble, 1200, 150, 1.0);
+    applyDecay(rumble, seconds * 0.25, 0.002);
+    mixInto(s, rumble, 0, 0.8f);
+    normalize(s, o.peak);
+    return s;
+}
+
+// A splash of water: a quick bright burst of noise that closes down.
+Samples splash(const Options& o) {
+    double seconds = orDefault(o.seconds, 0.45);
+    Samples s = noise(seconds, o.seed);
+    applySweepingLowPass(s, orDefault(o.pitchHz, 5000), 400, 1.5);
+    applyDecay(s, seconds * 0.3, 0.004);
+    mixInto(s, glide(600, 1400, 0.12), 0, 0.25f);
+    normalize(s, o.peak * 0.8f);
+    return s;
+}
+
 }  // namespace
 
 const std::vector<Recipe>& recipes() {
@@ -166,6 +211,9 @@ const std::vector<Recipe>& recipes() {
         {"jingle", "a rising arpeggio of bells, for praise (1.2 s)", jingle},
         {"uhoh", "two falling tones, for a missed try (0.6 s)", uhoh},
         {"tune", "a looping tune in whole bars (4 bars, 8 s)", tune},
+        {"applause", "clapping hands, for a good try (1.6 s)", applause},
+        {"boom", "a soft cartoon boom (0.7 s)", boom},
+        {"splash", "a splash of water (0.45 s)", splash},
     };
     return all;
 }
