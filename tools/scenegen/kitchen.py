@@ -7,60 +7,69 @@ K = "art/kitchen/"
 ITEM = "templates/things/item.json"
 FOOD = "templates/things/food.json"
 
-# Which areas each kind of thing may land on.
-DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate", "Feeding Plate"]
-FOOD_AREAS = DISH_AREAS + ["Fruit Basket"]
+# Which areas each kind of thing may land on: only food goes on the bear's plate and in the basket.
+DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate"]
+FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
 
+# The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
+# lies on the surface a thing stands on, and one point fits every thing that may land there.
+# The first view shows the fruit basket on the left and the bear on the right, both whole.
 # The open floor, where dropped things fall; under the counter and the fridge there is none, so
 # a thing let go there that nothing takes goes back to its place.
 kitchen = play_scene("Kitchen Interior", background=K + "background.svg", music="audio/kitchen_music.ogg",
-                     floor=([5.85, -3.6], [14.3, 1.3]))
+                     floor=([5.85, -3.6], [14.3, 1.3]), camera_x=1.08)
 
-# Furniture (pictures) and the places on them.
+# Furniture (pictures) and the places on them; each area sits at the surface line of its picture.
 kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-10.6, -0.44]))
-kitchen.add(area("Fridge Top", (-10.6, 2.74), [2.8, 1.2], [(-0.75, 0), (0.75, 0)], reference="Fridge",
-                 sounds=["audio/place_low.wav"]))
+kitchen.add(area("Fridge Top", (-10.6, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)], reference="Fridge",
+                 sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
 kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-4.8, -1.74]))
-kitchen.add(area("Tray", (-6.9, -0.12), [2.6, 1.3], [(-0.8, 0.6), (0, 0.6), (0.8, 0.6)], picture=K + "tray.svg",
+kitchen.add(area("Tray", (-6.9, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "tray.svg",
                  order=160, sounds=["audio/clink.wav"], offset=[0, 0.45]))
-kitchen.add(area("Stove", (-2.6, 0.43), [2.4, 1.4], [(0.54, 0)], reference="Counter", sounds=["audio/place_low.wav"]))
-# The basket has no points: fruit lies in it where it was let go, sorted by height.
+# On the right burner.
+kitchen.add(area("Stove", (-2.06, -0.33), [2.0, 1.4], [(0, 0)], reference="Counter", sounds=["audio/place_low.wav"],
+                 offset=[0, 0.6]))
+# The basket has no points: what lands in it lies where it was let go, sorted by its height in the
+# world. The fruit it starts with is drawn just above the basket, below anything put in later, so
+# what a child puts in last is seen.
 kitchen.add(obj("Fruit Basket", sprite(K + "fruit_basket.svg", 170), box([2.4, 1.5], offset=[0, 0.2]),
-                component("PlacingObjectData"), position=[-4.6, 0.38]))
+                component("PlacingObjectData"), position=[-4.45, 0.38]))
 
 kitchen.add(obj("Table", sprite(K + "table.svg", 300), position=[3.0, -1.74]))
-kitchen.add(area("Table Top", (2.9, -0.08), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
-                 sounds=["audio/place_low.wav"]))
-kitchen.add(area("Plate", (1.2, -0.33), [1.8, 1.2], [(0, 0.3)], picture=K + "plate.svg", order=310,
+kitchen.add(area("Table Top", (2.9, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
+                 sounds=["audio/place_low.wav"], offset=[0, 0.42]))
+kitchen.add(area("Plate", (1.2, -0.33), [1.8, 1.2], [(0, 0)], picture=K + "plate.svg", order=310,
                  sounds=["audio/clink.wav"], offset=[0, 0.35]))
 crumbs = obj("Crumbs", component("ParticleSystem", playOnAwake=False, looping=False, duration=0.8, startLifetime=0.7,
                                  startSpeed=2.2, startSize=0.16, gravity=5, spread=70, emissionRate=0,
-                                 bursts=[{"time": 0, "count": 14}], sprite=K + "crumb.svg", sortingOrder=600),
-             position=[0, 0.3])
+                                 bursts=[{"time": 0, "count": 14}], sprite=K + "crumb.svg", sortingOrder=600))
 # The bear's plate eats what lands on it: the bear chews and the crumbs fly in the food's colour.
-kitchen.add(area("Feeding Plate", (4.6, -0.33), [2.0, 1.3], [(0, 0.3)], picture=K + "feeding_plate.svg", order=310,
+kitchen.add(area("Feeding Plate", (4.5, -0.33), [2.0, 1.3], [(0, 0)], picture=K + "feeding_plate.svg", order=310,
                  sounds=["audio/eat.wav"], offset=[0, 0.4], extras=[crumbs], isTouchedObjectReset=True,
                  components=[component("ColorHandler", eatingParticles=local("Crumbs"), character="Bear")]))
 
+# The bear stands on the floor line (its picture's pivot is at its feet); a tap makes it giggle
+# and wiggle, but it is not a thing to carry around.
 kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
                 component("AnimationController", clips=["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]),
-                position=[7.0, -1.58]))
+                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"),
+                position=[6.6, -3.24]))
 
-shelf_points = [(-1.3, 0.69), (0, 0.69), (1.3, 0.69)]
+shelf_points = [(-1.3, 0.22), (0, 0.22), (1.3, 0.22)]
 kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
                  sounds=["audio/clink.wav"], offset=[0, 0.5]))
 kitchen.add(area("Lower Shelf", (10.7, -0.78), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
                  sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
 
-# The things, where the kitchen keeps them.
+# The things, where the kitchen keeps them; their colliders stand on their pivots.
 def dish(name, picture, size, order):
-    return thing(name, ITEM, DISH_AREAS, K + picture, size, order)
+    return thing(name, ITEM, DISH_AREAS, K + picture, size, order, offset=[0, size[1] / 2])
 
 
 def food(name, picture, size, order, color, position=None):
-    return thing(name, FOOD, FOOD_AREAS, K + picture, size, order, position=position,
+    return thing(name, FOOD, FOOD_AREAS, K + picture, size, order, position=position, offset=[0, size[1] / 2],
                  components=[component("ColorHandler", myColor=color)])
 
 
@@ -74,12 +83,13 @@ kitchen.add(food("Loaf", "loaf.svg", [1.9, 1.0], 161, [0.85, 0.56, 0.29, 1]), un
 kitchen.add(dish("Kettle", "kettle.svg", [1.8, 1.6], 201), under="Fridge Top/Point 2")
 kitchen.add(dish("Pot", "pot.svg", [2.0, 1.4], 151), under="Stove/Point 1")
 kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.75], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
-fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.55)),
-         ("Banana", "banana.svg", [1.4, 0.8], [1, 0.8, 0.24, 1], (0.1, 0.7)),
-         ("Pear", "pear.svg", [0.9, 1.15], [0.7, 0.82, 0.25, 1], (0.75, 0.6)),
-         ("Orange", "orange.svg", [0.95, 0.95], [0.96, 0.57, 0.16, 1], (-0.3, 0.45)),
-         ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.4, 0.5))]
+# Local positions of the fruit's lowest points in the basket.
+fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09)),
+         ("Banana", "banana.svg", [1.4, 0.8], [1, 0.8, 0.24, 1], (0.1, 0.32)),
+         ("Pear", "pear.svg", [0.9, 1.15], [0.7, 0.82, 0.25, 1], (0.75, 0.02)),
+         ("Orange", "orange.svg", [0.95, 0.95], [0.96, 0.57, 0.16, 1], (-0.3, -0.02)),
+         ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.4, -0.13))]
 for i, (name, picture, size, color, position) in enumerate(fruit):
-    kitchen.add(food(name, picture, size, 460 + i, color, position), under="Fruit Basket")
+    kitchen.add(food(name, picture, size, 171 + i, color, position), under="Fruit Basket")
 
 kitchen.write()

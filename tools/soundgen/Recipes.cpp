@@ -199,6 +199,31 @@ Samples splash(const Options& o) {
     return s;
 }
 
+// A giggle: "hee-hee-hee" syllables, each a little voice that slides down, the row stepping down
+// in pitch and fading, with a breath of air in each.
+Samples giggle(const Options& o) {
+    double hz = orDefault(o.pitchHz, 520);
+    double seconds = orDefault(o.seconds, 0.9);
+    const int syllables = 6;
+    const double step = seconds / (syllables + 1.0);
+    Samples s(samplesOf(seconds), 0.0f);
+    for (int i = 0; i < syllables; ++i) {
+        double f = hz * std::pow(2.0, -i / 12.0);
+        double length = step * 0.7;
+        Samples voice = glide(f * 1.18, f * 0.94, length);
+        mixInto(voice, glide(f * 2.36, f * 1.88, length), 0, 0.45f);
+        mixInto(voice, glide(f * 3.54, f * 2.82, length), 0, 0.2f);
+        Samples breath = noise(length, o.seed + static_cast<uint32_t>(i));
+        applySweepingLowPass(breath, 1500, 4000, 1.0);
+        mixInto(voice, breath, 0, 0.12f);
+        applyAttackRelease(voice, 0.008, length * 0.45);
+        mixInto(s, voice, i * step, static_cast<float>(1.0 - i * 0.09));
+    }
+    applyAttackRelease(s, 0, 0.02);
+    normalize(s, o.peak);
+    return s;
+}
+
 }  // namespace
 
 const std::vector<Recipe>& recipes() {
@@ -214,6 +239,7 @@ const std::vector<Recipe>& recipes() {
         {"applause", "clapping hands, for a good try (1.6 s)", applause},
         {"boom", "a soft cartoon boom (0.7 s)", boom},
         {"splash", "a splash of water (0.45 s)", splash},
+        {"giggle", "a little giggle, hee-hee-hee (0.9 s)", giggle},
     };
     return all;
 }
