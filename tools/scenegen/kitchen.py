@@ -2,6 +2,8 @@
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.characters import character, hands_of
+from playscene.eating_corner import eating_corner
 
 K = "art/kitchen/"
 ITEM = "templates/things/item.json"
@@ -10,6 +12,14 @@ FOOD = "templates/things/food.json"
 # Which areas each kind of thing may land on.
 DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate", "Feeding Plate"]
 FOOD_AREAS = DISH_AREAS + ["Fruit Basket"]
+
+# The family: Leo sits at the little table (he eats from its bowl); the others stand about and sit
+# on its chairs when carried there. Cups and food fit in every hand; food also goes in the bowl.
+FAMILY = [("Papa", (-0.6, -3.55)), ("Mama", (8.9, -3.9)), ("Mia", (12.6, -3.75))]
+LEO = "Left Chair/Point 1/Leo"
+HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
+DISH_AREAS = DISH_AREAS + HANDS
+FOOD_AREAS = FOOD_AREAS + HANDS + ["Bowl"]
 
 # The open floor, where dropped things fall; under the counter and the fridge there is none, so
 # a thing let go there that nothing takes goes back to its place.
@@ -81,5 +91,12 @@ fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.55
          ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.4, 0.5))]
 for i, (name, picture, size, color, position) in enumerate(fruit):
     kitchen.add(food(name, picture, size, 460 + i, color, position), under="Fruit Basket")
+
+eating_corner(kitchen, centre_px=2400, eater=LEO)
+SEATS = ["Left Chair", "Right Chair"]
+for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (0, 1, 2), (2, 1, 2)]):
+    kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
+kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
+            under="Left Chair/Point 1")
 
 kitchen.write()
