@@ -10,7 +10,7 @@ K = "kitchen/"
 layout = {}
 
 # ------------------------------------------------------------------------- little table
-tw, th = 380, 190
+tw, th = 380, 140
 cloth = "M20,20 Q190,0 360,20 L372,70 Q190,92 8,70 Z"
 d = [f'<rect x="90" y="60" width="26" height="{th - 64}" rx="8" fill="{P["wood_sh"]}" {st()}/>',
      f'<rect x="{tw - 116}" y="60" width="26" height="{th - 64}" rx="8" fill="{P["wood_sh"]}" {st()}/>',
