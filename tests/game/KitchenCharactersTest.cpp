@@ -47,8 +47,8 @@ TEST_F(KitchenCharacters, FoodInTheBowlIsEatenByLeoAtTheLittleTable) {
     EXPECT_LT(character("Leo").GetHighestSortingOrder(), tableOrder) << "sitting behind the table";
 
     Vec3 carrot = object("Carrot").worldPosition();
-    dragWorld(carrot.xy(), object("Bowl").child(0)->worldPosition().xy(), 8);
-    EXPECT_EQ(object("Carrot").parent(), object("Bowl").child(0));
+    dragWorld(carrot.xy(), object("Soup Bowl").child(0)->worldPosition().xy(), 8);
+    EXPECT_EQ(object("Carrot").parent(), object("Soup Bowl").child(0));
     step(15);
     EXPECT_EQ(state("Leo"), "EatNow");
     step(6);

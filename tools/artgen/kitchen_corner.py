@@ -40,8 +40,8 @@ d = [lit(path(body), 85, 54, P["blue"], P["blue_sh"], 0.94, ox=-2, oy=-2,
          extra="\n".join(f'<circle cx="{34 + i * 26}" cy="{46 + (i % 2) * 10}" r="6" fill="#FFFFFF"/>' for i in range(5))),
      f'<ellipse cx="85" cy="24" rx="75" ry="14" fill="{P["cream_well"]}" {st()}/>',
      f'<ellipse cx="85" cy="26" rx="56" ry="8" fill="{P["orange_hl"]}"/>']
-svg(K + "bowl.svg", bw, bh, "\n".join(d), "blue bowl with white dots, the children's bowl at the little table")
-layout["bowl"] = {"picture": "art/" + K + "bowl.svg", "size": [bw, bh], "rimY": 24}
+svg(K + "soup_bowl.svg", bw, bh, "\n".join(d), "blue bowl with white dots, the children's bowl at the little table")
+layout["bowl"] = {"picture": "art/" + K + "soup_bowl.svg", "size": [bw, bh], "rimY": 24}
 
 with open(os.path.join(OUT, K + "corner.json"), "w") as f:
     json.dump(layout, f, indent=1, sort_keys=True)

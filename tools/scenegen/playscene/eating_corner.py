@@ -15,7 +15,7 @@ with open(os.path.join(CONTENT, "art", "kitchen", "corner.json"), encoding="utf-
 
 def eating_corner(scene, centre_px, eater, background_size=(2600, 1024), floor_px=836, chair_gap_px=220,
                   chair_lift_px=20, order=300):
-    """Adds "Little Table", "Bowl" (its eater: the character at path `eater`), "Left Chair" and
+    """Adds "Little Table", "Soup Bowl" (its eater: the character at path `eater`), "Left Chair" and
     "Right Chair" to `scene`, the table standing on the floor line at background pixel x
     `centre_px`. The chairs stand a little further back than the table, behind it."""
     t, c, b = CORNER["table"], CORNER["chair"], CORNER["bowl"]
@@ -36,8 +36,8 @@ def eating_corner(scene, centre_px, eater, background_size=(2600, 1024), floor_p
                                      bursts=[{"time": 0, "count": 14}], sprite="art/kitchen/crumb.svg",
                                      sortingOrder=order + 300),
                  position=[0, 0.2])
-    rim = round((bh / 2 - b["rimY"]) / 100, 4)
-    scene.add(area("Bowl", picture_position(centre_px, table_top_px - bh / 2 + 6, background_size), [1.8, 1.2], [(0, rim)],
+    rim = round((bh / 2 - b["rimY"] - 16) / 100, 4)  # things stand on their lowest point: a little inside
+    scene.add(area("Soup Bowl", picture_position(centre_px, table_top_px - bh / 2 + 6, background_size), [1.8, 1.2], [(0, rim)],
                    picture=b["picture"], order=order + 10, sounds=["audio/eat.wav"], offset=[0, 0.3], extras=[crumbs],
                    isTouchedObjectReset=True,
                    components=[component("ColorHandler", eatingParticles=local("Crumbs"), character=eater)]))
