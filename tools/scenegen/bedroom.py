@@ -76,8 +76,9 @@ room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("b
 
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]
-PEOPLE = [("Grandma", (-5.3, -3.15), (2, 1, 1)), ("Mia", (-1.4, -3.75), (2, 1, 2)), ("Mama", (1.4, -3.2), (0, 1, 2)),
-          ("Leo", (4.3, -3.9), (1, 2, 0)), ("Papa", (12.0, -3.35), (1, 0, 1))]
+# Where they stand leaves the seats and the bed in sight.
+PEOPLE = [("Mama", (-12.1, -4.5), (0, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
+          ("Mia", (5.6, -4.0), (2, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 1))]
 for name, feet, (shirt, pent, shoes) in PEOPLE:
     room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 HANDS = [h for name, _, _ in PEOPLE for h in hands_of(name)]
