@@ -2,13 +2,15 @@
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.furniture import effect_switch, generator, picture_locker, swing_door
 
 K = "art/kitchen/"
 ITEM = "templates/things/item.json"
 FOOD = "templates/things/food.json"
 
 # Which areas each kind of thing may land on: only food goes on the bear's plate and in the basket.
-DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate"]
+STORES = ["Left Cupboard", "Right Cupboard", "Fridge Upper Shelf", "Fridge Lower Shelf"]  # behind doors
+DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate"] + STORES
 FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
 
 # The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
@@ -91,5 +93,52 @@ fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09
          ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.4, -0.13))]
 for i, (name, picture, size, color, position) in enumerate(fruit):
     kitchen.add(food(name, picture, size, 171 + i, color, position), under="Fruit Basket")
+
+
+# Behind the counter's two doors, cupboards; the doors swing open on their hinges (the left one
+# on its left edge, the right one on its right edge) and lock what stands inside while shut.
+for side, hinge_x, inside_x in (("Left", -8.06, -7.04), ("Right", -3.94, -4.96)):
+    kitchen.add(obj(f"{side} Cupboard Inside", sprite(K + "cupboard_inside.svg", 151), position=[inside_x, -2.17]))
+    kitchen.add(area(f"{side} Cupboard", (inside_x, -2.17), [1.9, 1.4], [(-0.45, -0.59), (0.45, -0.59)],
+                     reference=f"{side} Cupboard Inside", sounds=["audio/place_low.wav"]))
+    kitchen.add(swing_door(f"{side} Cupboard Door", (hinge_x, -2.17), K + f"cupboard_door_{side.lower()}.svg",
+                           [2.04, 1.54], 158, [f"{side} Cupboard"], hinge_on_right=side == "Right"))
+kitchen.add(dish("Bowl", "bowl.svg", [1.1, 0.6], 152), under="Left Cupboard/Point 1")
+kitchen.add(food("Honey", "honey_jar.svg", [0.8, 0.9], 152, [1, 0.8, 0.24, 1]), under="Left Cupboard/Point 2")
+kitchen.add(food("Cereal", "cereal_box.svg", [0.76, 1.04], 152, [0.96, 0.57, 0.16, 1]), under="Right Cupboard/Point 1")
+
+# The fridge opens by showing its inside (a picture over its lower part, the door swung to the
+# left); a tap on that door shuts it. What stands on its shelves hides while it is shut.
+fridge_open = obj("Open", sprite(K + "fridge_open.svg", 205), box([0.95, 3.3], offset=[-1.5, 0]), position=[-0.45, -0.825])
+fridge_shut = obj("Closed", box([2.7, 4.5]), position=[0, -0.3])
+kitchen.add(picture_locker("Fridge Door", (-10.6, -0.44), fridge_shut, fridge_open,
+                           ["Fridge Upper Shelf", "Fridge Lower Shelf"], "audio/fridge_open.wav", "audio/fridge_close.wav"))
+fridge_points = [(-0.75, -0.385), (0, -0.385), (0.75, -0.385)]  # on the shelves
+kitchen.add(area("Fridge Upper Shelf", (-10.55, -0.22), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
+                 sounds=["audio/clink.wav"]))
+kitchen.add(area("Fridge Lower Shelf", (-10.55, -1.32), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
+                 sounds=["audio/clink.wav"]))
+kitchen.add(food("Milk", "milk.svg", [0.6, 0.96], 206, [1, 1, 1, 1]), under="Fridge Upper Shelf/Point 1")
+kitchen.add(food("Juice", "juice.svg", [0.56, 0.96], 206, [0.96, 0.57, 0.16, 1]), under="Fridge Upper Shelf/Point 3")
+kitchen.add(food("Yogurt", "yogurt.svg", [0.64, 0.8], 206, [0.95, 0.48, 0.65, 1]), under="Fridge Lower Shelf/Point 2")
+
+# The tap over the sink tray runs water until tapped again; the stove's knobs light its flames.
+water = obj("Water", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=60,
+                               startLifetime=0.32, startSpeed=0.6, startSize=0.18, gravity=7, direction=270, spread=8,
+                               radius=0.04, sprite=K + "water_drop.svg", sortingOrder=165),
+            position=[0.5, -0.5])
+kitchen.add(effect_switch("Tap", (-6.6, 1.05), [1.3, 1.1], ["Tap/Water"], "audio/water.wav", picture=K + "faucet.svg",
+                          order=166, children=[water]))
+flames = [obj(f"Flame {i + 1}", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=38,
+                                          startLifetime=0.45, startSpeed=0.7, startSize=0.26, endSize=0.35, gravity=-0.6,
+                                          spread=26, radius=0.22, fadeOut=True, sprite=K + "flame.svg", sortingOrder=150),
+              position=[x, 0.62]) for i, x in enumerate((-0.47, 0.61))]
+kitchen.add(effect_switch("Stove Knobs", (-2.67, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
+                          "audio/flame.wav", children=flames))
+
+# A crate of fruit on the floor hands out one fruit a tap; it pops out beside the crate.
+crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
+               for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
+kitchen.add(generator("Fruit Crate", (-0.45, -3.0), K + "fruit_crate.svg", [2.0, 1.3], 320, crate_fruit, drop_at=(1.35, 0.9)))
 
 kitchen.write()
