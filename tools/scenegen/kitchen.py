@@ -89,12 +89,13 @@ kitchen.add(dish("Red Cup", "cup_red.svg", [1.0, 0.95], 101), under="Upper Shelf
 kitchen.add(dish("Blue Cup", "cup_blue.svg", [1.0, 0.95], 101), under="Upper Shelf/Point 2")
 kitchen.add(dish("Yellow Cup", "cup_yellow.svg", [1.0, 0.95], 101), under="Upper Shelf/Point 3")
 kitchen.add(dish("Mug", "mug.svg", [1.1, 1.05], 101), under="Lower Shelf/Point 1")
-kitchen.add(dish("Small Plate", "small_plate.svg", [1.4, 0.5], 101), under="Lower Shelf/Point 2")
+# Colliders are at least 0.8 units (80 pixels) across, so a small finger finds even the flat things.
+kitchen.add(dish("Small Plate", "small_plate.svg", [1.4, 0.8], 101), under="Lower Shelf/Point 2")
 kitchen.add(food("Cheese", "cheese.svg", [1.2, 0.85], 201, [1, 0.85, 0.3, 1]), under="Fridge Top/Point 1")
 kitchen.add(food("Loaf", "loaf.svg", [1.9, 1.0], 161, [0.85, 0.56, 0.29, 1]), under="Tray/Point 1")
 kitchen.add(dish("Kettle", "kettle.svg", [1.8, 1.6], 201), under="Fridge Top/Point 2")
 kitchen.add(dish("Pot", "pot.svg", [2.0, 1.4], 151), under="Stove/Point 1")
-kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.75], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
+kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.8], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
 # Local positions of the fruit's lowest points in the basket.
 fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09)),
          ("Banana", "banana.svg", [1.4, 0.8], [1, 0.8, 0.24, 1], (0.1, 0.32)),
