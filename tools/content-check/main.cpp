@@ -3,7 +3,9 @@
 // Loads every scene of CONTENT_DIR/scenes and makes a copy of every template of
 // CONTENT_DIR/templates, headless, and prints every problem the loader reports (each names its
 // file, object path and field). Exits 0 when there is none, 1 otherwise. A template that names
-// objects of a scene says so with "usedIn": SCENE, and is copied into that scene.
+// objects of a scene says so with "usedIn": SCENE, and is copied into that scene. Then it prints
+// the warnings of the checks of a running scene (each check in a file of its own); warnings do
+// not change the exit status.
 
 #include <algorithm>
 #include <cstdio>
@@ -15,9 +17,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
+#include "tools/content-check/CharacterChecks.h"
 #include "tools/content-check/FurnitureChecks.h"
-
-#include "CharacterChecks.h"
+#include "tools/content-check/RestingOnSurfaces.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -45,7 +47,9 @@ std::vector<std::string> problemsOf(const fs::path& contentDir, F check) {
         check(e);
         e.step(1.0f / 60);
     }
-    std::vector<std::string> lines = engine::Log::captured();
+    // Information lines are the game's own diagnostics (a menu says which run it is); only
+    // warnings and errors are problems of the content.
+    std::vector<std::string> lines = engine::Log::capturedProblems();
     engine::Log::stopCapture();
     return lines;
 }
@@ -93,6 +97,22 @@ int main(int argc, char** argv) {
         }));
     }
     report(engine::Reflection::refusedRegistrations());  // two component classes under one name
-    std::printf("%d files checked, %d problems\n", checked, problems);
+    int warnings = 0;
+    for (const fs::path& scene : filesBelow(content / "scenes")) {
+        engine::Log::startCapture(false);  // the problems were reported above
+        auto file = engine::SceneFile::load(scene);
+        if (!file) {
+            engine::Log::stopCapture();
+            continue;
+        }
+        engine::Engine e(content);
+        e.loadSceneFrom(*file);
+        e.step(1.0f / 60);
+        engine::Log::stopCapture();
+        std::vector<std::string> lines = playhouse::contentcheck::floatingThings(e, file->name);
+        for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
+        warnings += static_cast<int>(lines.size());
+    }
+    std::printf("%d files checked, %d problems, %d warnings\n", checked, problems, warnings);
     return problems == 0 ? 0 : 1;
 }

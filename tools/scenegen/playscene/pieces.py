@@ -25,10 +25,10 @@ def picture_position(px, py, background_size):
     return [round((px - w / 2) / PIXELS_PER_UNIT, 4), round((h / 2 - py) / PIXELS_PER_UNIT, 4)]
 
 
-def play_scene(name, background, music, floor=None, camera_size=5.12, sky=(0.98, 0.93, 0.84, 1),
+def play_scene(name, background, music, floor=None, camera_x=0, camera_size=5.12, sky=(0.98, 0.93, 0.84, 1),
                drag=None, music_volume=0.45, button_click="audio/button.wav"):
     """A new play scene with the objects every play scene has:
-    "Main Camera" (z -10, tag "MainCamera", with the camera pan CameraController),
+    "Main Camera" (at `camera_x`, z -10, tag "MainCamera", with the camera pan CameraController),
     "Background" (the picture `background`, may be wider than the view; the pan stops at its edges),
     "Touch" (the touch dispatcher MainScript), "Drag" (the drag controller ItemMover; `drag` overrides
     its fields), "Sound" (the sound service SoundManager with its children "Effects" and "Loop"),
@@ -36,7 +36,7 @@ def play_scene(name, background, music, floor=None, camera_size=5.12, sky=(0.98,
     given, "Floor", a ground tagged "Ground" where dropped things fall."""
     scene = Scene(name)
     scene.add(obj("Main Camera", component("Camera", orthographicSize=camera_size, backgroundColor=list(sky)),
-                  component("CameraController"), tag="MainCamera", position=[0, 0, -10]))
+                  component("CameraController"), tag="MainCamera", position=[camera_x, 0, -10]))
     scene.add(obj("Background", sprite(background, -1000)))
     scene.add(obj("Touch", component("MainScript", bgTransform="Background", multiTouch=False)))
     mover = {"interactableLayer": ["InteractableObject"], "BottomYLimit": -3.5, "minScaling": 0.85, "maxScaling": 1}
@@ -87,16 +87,18 @@ def area(name, position, size, points, picture=None, order=0, reference=None, so
     return obj(name, *comps, position=list(position), children=point_objects + list(extras))
 
 
-def thing(name, template, areas, picture=None, size=None, order=None, position=None, components=(), **fields):
+def thing(name, template, areas, picture=None, size=None, order=None, position=None, offset=None, components=(),
+          **fields):
     """A thing a child can pick up, made from `template` (a content path such as
     "templates/things/item.json"), that may land on the areas named in `areas` (paths of objects
-    with a PlacingObjectData). `picture`, `size` and `order` set its sprite and its box collider;
+    with a PlacingObjectData). `picture`, `size`, `offset` and `order` set its sprite and its box
+    collider (a picture whose pivot is at its lowest pixel wants offset [0, height / 2]);
     `components` are added or merged by class; other keyword arguments are Interactable fields."""
     comps = []
     if picture:
         comps.append(sprite(picture, order if order is not None else 0))
     if size:
-        comps.append(box(size))
+        comps.append(box(size, offset))
     comps.append(component("Interactable", arrayOfAreasToCollideWith=list(areas), **fields))
     comps.extend(components)
     return obj(name, *comps, template=template, position=list(position) if position else [0, 0])
