@@ -1,25 +1,66 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 
 #include "app/Hosts.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
 namespace playhouse::app {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// "" when `folder` exists (or can be made) and a file can be written in it, else why not.
+std::string whyNotWritable(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is not a folder";
+    fs::create_directories(folder, ec);
+    if (ec) return "it cannot be created (" + ec.message() + ")";
+    fs::path probe = folder / (".playhouse-write-check-" + std::to_string(getpid()));
+    bool written = static_cast<bool>(std::ofstream(probe) << "ok\n");
+    fs::remove(probe, ec);
+    return written ? "" : "nothing can be written in it";
+}
+
+}  // namespace
+
 int runApp(const AppOptions& options) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(options.contentDir, ec)) {
+    if (!fs::is_directory(options.contentDir, ec)) {
         std::fprintf(stderr, "playhouse: no content folder at %s; give one with --content DIR\n",
                      options.contentDir.string().c_str());
         return 1;
+    }
+    // The scene state files and the settings go there: a folder that cannot take them would
+    // lose what the child did, so it is refused before the game starts.
+    if (!options.dataDir.empty()) {
+        if (std::string why = whyNotWritable(options.dataDir); !why.empty()) {
+            std::fprintf(stderr, "playhouse: --data-dir %s: %s\n", options.dataDir.string().c_str(), why.c_str());
+            return 1;
+        }
     }
     // Headless runs keep the headless platform: a data folder of their own that is removed at
     // the end, no links opened, offline. The desktop uses the user's folders and the network.
     if (!options.headless) engine::Platform::useBackend(engine::PlatformBackend::Desktop);
     if (!options.dataDir.empty()) engine::Platform::setDataDirectory(options.dataDir);
 
-    engine::Engine engine(options.contentDir);
-    return options.headless ? runHeadless(engine, options) : runDesktop(engine, options);
+    // Every line goes to the log file; the terminal shows warnings and errors (all with --verbose).
+    engine::Log::setTerminalLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    std::string why;
+    if (!engine::Log::openFile(engine::Platform::dataDirectory() / "playhouse.log", &why))
+        engine::Log::warning(why + "; the log goes to the terminal only");
+
+    int exitCode = 0;
+    {
+        engine::Engine engine(options.contentDir);
+        exitCode = options.headless ? runHeadless(engine, options) : runDesktop(engine, options);
+    }
+    engine::Log::closeFile();
+    return exitCode;
 }
 
 }  // namespace playhouse::app

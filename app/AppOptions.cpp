@@ -4,22 +4,38 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 namespace playhouse::app {
 
 namespace {
 
-// "1368x1024" → 1368, 1024; false unless both are whole numbers from 1 to 16384.
-bool parseSize(const std::string& text, int& width, int& height) {
+// "1368x1024" → 1368, 1024; "" when it is good, else why not (without the flag's name).
+std::string parseSize(const std::string& text, int& width, int& height) {
+    const std::string expected = "expected WxH in pixels (e.g. 1368x1024), found \"" + text + "\"";
     size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos) return expected;
     auto number = [](std::string_view s, int& out) {
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && end == s.data() + s.size() && out >= 1 && out <= 16384;
+        if (ec == std::errc::result_out_of_range) out = std::numeric_limits<int>::max();
+        return (ec == std::errc() || ec == std::errc::result_out_of_range) && !s.empty() && s[0] != '-' &&
+               end == s.data() + s.size();
     };
     std::string_view all(text);
-    return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+    if (!number(all.substr(0, x), width) || !number(all.substr(x + 1), height)) return expected;
+    if (width < 1 || height < 1) return "a screen is at least 1x1 pixels, found \"" + text + "\"";
+    if (width > kMaxScreenSide || height > kMaxScreenSide)
+        return "\"" + text + "\" is too large: at most " + std::to_string(kMaxScreenSide) + " pixels a side";
+    return "";
+}
+
+// A whole number from `min` to `max` in `text`; false on anything else (signs, spaces, fractions, overflow).
+template <class T>
+bool parseWhole(const std::string& text, T min, T max, T& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= min && out <= max;
 }
 
 // `arg` as one shell word: as it is when it is plainly safe, else in double quotes.
@@ -43,27 +59,39 @@ std::string shellWord(const std::string& arg) {
 ParseResult parseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContent,
                          AppOptions& out) {
     CLI::App cli{"Playhouse: a pretend-play game for young children.", "playhouse"};
-    std::string size, dataDir, contentDir, screenshot, record, replay, dump;
-    long frames = 0;
-    unsigned long long seed = 0;
+    // Numbers are read as text and checked here, so that a bad one gets a message of its own.
+    std::string size, dataDir, contentDir, screenshot, record, replay, dump, frames, seed;
     cli.add_option("--scene", out.scene, "The scene to start at (default: \"MainMenu\")");
-    cli.add_option("--data-dir", dataDir, "Folder for stored settings and scene state files");
+    cli.add_option("--data-dir", dataDir, "Folder for stored settings, scene state files and the log");
     cli.add_option("--content", contentDir, "Content folder with scenes/, templates/, art/, audio/, anim/")
         ->default_str(defaultContent.string());
     cli.add_flag("--headless", out.headless, "No window and no audio device; frames are stepped at a fixed 1/60 s");
-    cli.add_option("--size", size, "Screen size WxH in pixels (default: the scene's reference resolution)");
-    auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_flag("--verbose", out.verbose, "Every line of the log on the terminal too, not only warnings and errors");
+    cli.add_option("--size", size,
+                   "Screen size WxH in pixels, at most " + std::to_string(kMaxScreenSide) +
+                       " a side (default: the window's, or the scene's reference resolution)");
+    cli.add_option("--frames", frames, "Stop after N frames (N from 1)");
     cli.add_option("--screenshot", screenshot, "Write the last frame to FILE.png");
     cli.add_option("--record", record, "Write the session's input to FILE, one event a line");
     cli.add_option("--replay", replay,
-                   "Apply the input recorded in FILE (lines: FRAME down|move|up FINGER X Y, FRAME key back)");
+                   "Apply the input recorded in FILE (lines: FRAME down|move|up FINGER X Y, FRAME key back, "
+                   "FRAME window W H, FRAME end)");
     cli.add_option("--dump", dump, "Write the state after the last frame to FILE.json");
-    auto* seedOption =
-        cli.add_option("--seed", seed, "Seed of the random source (recorded and replayed sessions use a fixed one)");
-    cli.footer("Headless runs stop after --frames N, else after the replay's last frame, else after one frame.");
+    cli.add_option("--seed", seed,
+                   "Seed of the random source, a whole number from 0 to " +
+                       std::to_string(std::numeric_limits<uint64_t>::max()) +
+                       " (recorded and replayed sessions use a fixed one)");
+    cli.footer(
+        "Headless runs stop after --frames N, else where the replayed session ended, else after one frame.\n"
+        "The log is written to playhouse.log in the data folder.");
 
     out.arguments = args;
     ParseResult result;
+    auto usageError = [&](const std::string& why) {
+        result.exitCode = 2;
+        result.message = "playhouse: " + why + " (see --help)";
+        return result;
+    };
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed);
@@ -71,17 +99,26 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::filesy
         result.message = cli.help();
         return result;
     } catch (const CLI::ParseError& e) {
-        result.exitCode = 2;
-        result.message = std::string("playhouse: ") + e.what() + "\nRun with --help for more information.";
-        return result;
+        std::string why = e.what();
+        std::replace(why.begin(), why.end(), '\n', ' ');
+        return usageError(why);
     }
-    if (!size.empty() && !parseSize(size, out.width, out.height)) {
-        result.exitCode = 2;
-        result.message = "playhouse: --size: expected WxH in pixels (e.g. 1368x1024), found \"" + size + "\"";
-        return result;
+    if (!size.empty()) {
+        if (std::string why = parseSize(size, out.width, out.height); !why.empty()) return usageError("--size: " + why);
     }
-    if (framesOption->count()) out.frames = frames;
-    if (seedOption->count()) out.seed = seed;
+    if (!frames.empty()) {
+        long n = 0;
+        if (!parseWhole(frames, 1L, std::numeric_limits<long>::max(), n))
+            return usageError("--frames: expected a whole number of frames from 1, found \"" + frames + "\"");
+        out.frames = n;
+    }
+    if (!seed.empty()) {
+        uint64_t n = 0;
+        if (!parseWhole(seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(), n))
+            return usageError("--seed: expected a whole number from 0 to " +
+                              std::to_string(std::numeric_limits<uint64_t>::max()) + ", found \"" + seed + "\"");
+        out.seed = n;
+    }
     out.dataDir = dataDir;
     out.contentDir = contentDir.empty() ? defaultContent : std::filesystem::path(contentDir);
     out.screenshot = screenshot;

@@ -1,10 +1,13 @@
 #pragma once
 // The command line of the desktop program.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/ScreenLayout.h"
 
 namespace playhouse::app {
 
@@ -13,13 +16,14 @@ struct AppOptions {
     std::filesystem::path dataDir;           // --data-dir DIR: overrides the persistent data directory
     std::filesystem::path contentDir;        // --content DIR: scenes, templates, art, audio, anim
     bool headless = false;                   // --headless: no window, no audio device, fixed 1/60 s frames
+    bool verbose = false;                    // --verbose: every log line on the terminal
     int width = 0, height = 0;               // --size WxH: the screen size (0 = the scene's reference resolution)
     std::optional<long> frames;              // --frames N: stop after N frames
     std::filesystem::path screenshot;        // --screenshot FILE.png: the last frame as a picture
     std::filesystem::path record;            // --record FILE: the session's input, one event a line
     std::filesystem::path replay;            // --replay FILE: input to apply, as --record writes it
     std::filesystem::path dump;              // --dump FILE.json: the state after the last frame
-    std::optional<unsigned long long> seed;  // --seed N: the random source's seed
+    std::optional<uint64_t> seed;            // --seed N: the random source's seed
     std::vector<std::string> arguments;      // the command line as given, after the program's name
 
     bool fixedSize() const { return width > 0 && height > 0; }
@@ -28,7 +32,7 @@ struct AppOptions {
 struct ParseResult {
     bool run = false;  // false: exit with `exitCode` (help shown, or a usage error)
     int exitCode = 0;
-    std::string message;  // what to print (help text or the error, with a hint)
+    std::string message;  // what to print: the help text, or the error in one line with a hint
 };
 
 // Reads the flags. `defaultContentDir` is used when --content is not given.

@@ -37,6 +37,13 @@ ScreenSize windowSizeFor(ScreenSize screen) {
             std::max(1, static_cast<int>(static_cast<float>(screen.height) * scale))};
 }
 
+// The window's drawing area in pixels (more than its size in points on a high-density screen).
+ScreenSize pixelSizeOf(SDL_Window* window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    return {std::max(1, w), std::max(1, h)};
+}
+
 // The window's mouse and touches as fingers: the mouse is finger 0, touches take 1, 2, ...
 class PointerMapper {
 public:
@@ -153,6 +160,8 @@ int runDesktop(engine::Engine& engine, const AppOptions& options) {
         auto& drawing = engine.system<engine::DrawingSystem>();
         drawing.setTarget(&target);
         engine.system<engine::AudioSystem>().useMixer();
+        // The screen takes the window's shape before the scene is built.
+        session.windowResized(pixelSizeOf(window));
         if (!session.loadStartScene(error)) {
             std::fprintf(stderr, "playhouse: %s\n", error.c_str());
             drawing.setTarget(nullptr);
@@ -163,6 +172,7 @@ int runDesktop(engine::Engine& engine, const AppOptions& options) {
 
         PointerMapper pointers(session, target, window);
         bool fullScreen = false, quit = false;
+        engine::ScreenOrientation shownOrientation = engine.screen().orientation;
         const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
         Uint64 nextFrame = SDL_GetPerformanceCounter();
         while (!quit && !session.finished()) {
@@ -178,16 +188,23 @@ int runDesktop(engine::Engine& engine, const AppOptions& options) {
                     }
                 }
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointers.releaseAll();
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    session.windowResized(pixelSizeOf(window));
                 pointers.handle(e);
             }
             if (quit) break;
             session.stepFrame();
-            if (engine.screen().width != target.width() || engine.screen().height != target.height()) {
-                bool wasPortrait = target.height() > target.width();
-                target.resize(engine.screen().width, engine.screen().height);
-                // The game turned the screen: turn the window too.
-                if (!fullScreen && wasPortrait != (target.height() > target.width())) {
-                    ScreenSize turned = windowSizeFor({target.width(), target.height()});
+            target.resize(engine.screen().width, engine.screen().height);
+            // The game turned the screen: turn the window too, as a phone turns in the hand
+            // (until it has, the scene is shown letterboxed in it).
+            engine::ScreenOrientation orientation = engine.screen().orientation;
+            if (orientation != shownOrientation) {
+                shownOrientation = orientation;
+                ScreenSize area = pixelSizeOf(window);
+                bool wantsPortrait = orientation == engine::ScreenOrientation::Portrait;
+                if (!fullScreen && area.width != area.height && (area.height > area.width) != wantsPortrait) {
+                    engine::Vec2 reference = engine.referenceResolution();
+                    ScreenSize turned = windowSizeFor(screenSizeFor(reference.x, reference.y, orientation));
                     SDL_SetWindowSize(window, turned.width, turned.height);
                     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
                 }

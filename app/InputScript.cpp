@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -22,14 +24,38 @@ bool readNumber(const std::string& token, T& out) {
     return ec == std::errc() && end == token.data() + token.size();
 }
 
+// A coordinate: a finite number of pixels ("nan" and "inf" are numbers to from_chars, not to us).
+bool readCoordinate(const std::string& token, float& out) { return readNumber(token, out) && std::isfinite(out); }
+
 const char* kindName(InputEvent::Kind kind) {
     switch (kind) {
         case InputEvent::Kind::Down: return "down";
         case InputEvent::Kind::Move: return "move";
         case InputEvent::Kind::Up: return "up";
         case InputEvent::Kind::Back: return "key";
+        case InputEvent::Kind::Window: return "window";
     }
     return "?";
+}
+
+// A piece of a line as it may appear inside a one-line message: short, and printable.
+std::string shown(const std::string& token) {
+    std::string out = "\"";
+    for (size_t i = 0; i < token.size() && i < 24; ++i) {
+        unsigned char c = static_cast<unsigned char>(token[i]);
+        out += (c < 0x20 || c >= 0x7f) ? '?' : static_cast<char>(c);
+    }
+    return out + (token.size() > 24 ? "...\"" : "\"");
+}
+
+// Why a line is not text (a byte no text file holds), or "".
+std::string notText(const std::string& line) {
+    for (char ch : line) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f)
+            return "not a line of text (a byte " + std::to_string(c) + "); is this a recording made by --record?";
+    }
+    return "";
 }
 
 }  // namespace
@@ -37,58 +63,85 @@ const char* kindName(InputEvent::Kind kind) {
 std::string formatInputEvent(const InputEvent& e) {
     std::string line = std::to_string(e.frame) + " " + kindName(e.kind);
     if (e.kind == InputEvent::Kind::Back) return line + " back";
+    if (e.kind == InputEvent::Kind::Window)
+        return line + " " + std::to_string(e.window.width) + " " + std::to_string(e.window.height);
     return line + " " + std::to_string(e.finger) + " " + shortest(e.position.x) + " " + shortest(e.position.y);
 }
 
-std::vector<InputEvent> parseInputScript(const std::string& text, const std::string& source) {
-    std::vector<InputEvent> events;
+std::optional<InputScript> parseInputScript(const std::string& text, const std::string& source, std::string* error) {
+    InputScript script;
     std::istringstream in(text);
     std::string line;
     int lineNumber = 0;
     bool reportedOrder = false;
-    while (std::getline(in, line)) {
+    long latestFrame = 0;
+    std::string why;
+    while (why.empty() && std::getline(in, line)) {
         ++lineNumber;
+        if (why = notText(line); !why.empty()) break;
         if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::vector<std::string> tokens;
         for (std::string w; words >> w;) tokens.push_back(w);
         if (tokens.empty()) continue;
-        auto bad = [&](const std::string& why) {
-            engine::Log::warning(source + ":" + std::to_string(lineNumber) + ": " + why + "; the line is skipped");
-        };
+        if (script.endFrame) {
+            why = "a line after the \"FRAME end\" line";
+            break;
+        }
         InputEvent e;
         if (!readNumber(tokens[0], e.frame) || e.frame < 1) {
-            bad("expected a frame number from 1 at the start of the line, found \"" + tokens[0] + "\"");
-            continue;
+            why = "expected a frame number from 1 at the start of the line, found " + shown(tokens[0]);
+            break;
         }
         const std::string kind = tokens.size() > 1 ? tokens[1] : "";
+        if (kind == "end") {
+            if (tokens.size() != 2) why = "expected \"FRAME end\"";
+            else if (e.frame < latestFrame)
+                why = "the session ends at frame " + std::to_string(e.frame) + ", before its events";
+            else script.endFrame = e.frame;
+            continue;
+        }
         if (kind == "key") {
             if (tokens.size() != 3 || tokens[2] != "back") {
-                bad("expected \"FRAME key back\"");
-                continue;
+                why = "expected \"FRAME key back\"";
+                break;
             }
             e.kind = InputEvent::Kind::Back;
+        } else if (kind == "window") {
+            e.kind = InputEvent::Kind::Window;
+            if (tokens.size() != 4 || !readNumber(tokens[2], e.window.width) ||
+                !readNumber(tokens[3], e.window.height) || e.window.width < 1 || e.window.height < 1 ||
+                e.window.width > kMaxScreenSide || e.window.height > kMaxScreenSide) {
+                why = "expected \"FRAME window W H\" with W and H from 1 to " + std::to_string(kMaxScreenSide) + " pixels";
+                break;
+            }
         } else if (kind == "down" || kind == "move" || kind == "up") {
             e.kind = kind == "down" ? InputEvent::Kind::Down : kind == "move" ? InputEvent::Kind::Move : InputEvent::Kind::Up;
             if (tokens.size() != 5 || !readNumber(tokens[2], e.finger) || e.finger < 0 ||
-                !readNumber(tokens[3], e.position.x) || !readNumber(tokens[4], e.position.y)) {
-                bad("expected \"FRAME " + kind + " FINGER X Y\" with a finger number from 0 and X, Y in pixels");
-                continue;
+                !readCoordinate(tokens[3], e.position.x) || !readCoordinate(tokens[4], e.position.y)) {
+                why = "expected \"FRAME " + kind + " FINGER X Y\" with a finger number from 0 and X, Y finite numbers of pixels";
+                break;
             }
         } else {
-            bad("expected down, move, up or key after the frame number, found \"" + kind + "\"");
-            continue;
+            why = "expected down, move, up, key, window or end after the frame number, found " + shown(kind);
+            break;
         }
-        if (!events.empty() && e.frame < events.back().frame && !reportedOrder) {
+        if (!script.events.empty() && e.frame < script.events.back().frame && !reportedOrder) {
             reportedOrder = true;
             engine::Log::warning(source + ":" + std::to_string(lineNumber) + ": frame " + std::to_string(e.frame) +
-                                 " comes after frame " + std::to_string(events.back().frame) +
+                                 " comes after frame " + std::to_string(script.events.back().frame) +
                                  "; events are applied in frame order");
         }
-        events.push_back(e);
+        latestFrame = std::max(latestFrame, e.frame);
+        script.events.push_back(e);
     }
-    std::stable_sort(events.begin(), events.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
-    return events;
+    if (!why.empty()) {
+        if (error) *error = source + ":" + std::to_string(lineNumber) + ": " + why;
+        return std::nullopt;
+    }
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+    return script;
 }
 
 void applyInputEvent(const InputEvent& e, engine::Input& input) {
@@ -97,6 +150,7 @@ void applyInputEvent(const InputEvent& e, engine::Input& input) {
         case InputEvent::Kind::Move: input.moveFinger(e.finger, e.position); break;
         case InputEvent::Kind::Up: input.releaseFinger(e.finger, e.position); break;
         case InputEvent::Kind::Back: input.pressBackKey(); break;
+        case InputEvent::Kind::Window: break;
     }
 }
 
@@ -118,21 +172,43 @@ void InputRecorder::record(const InputEvent& event) {
     out_.flush();
 }
 
+void InputRecorder::end(long lastFrame) {
+    if (!out_.is_open()) return;
+    out_ << lastFrame << " end\n";
+    out_.close();
+}
+
 bool InputReplay::load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + file.string();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
         return false;
-    }
+    };
+    if (fs::is_directory(file, ec)) return fail(file.string() + " is a folder, not a recording");
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) return fail(file.string() + " is not a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail("cannot read " + file.string());
+    std::uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > kMaxFileBytes)
+        return fail(file.string() + " is too large for a recording (" + std::to_string(size) + " bytes, at most " +
+                    std::to_string(kMaxFileBytes) + ")");
     std::ostringstream text;
     text << in.rdbuf();
-    setEvents(parseInputScript(text.str(), file.string()));
+    auto script = parseInputScript(text.str(), file.string(), error);
+    if (!script) return false;
+    setScript(std::move(*script));
     return true;
+}
+
+long InputReplay::lastFrame() const {
+    if (script_.endFrame) return *script_.endFrame;
+    return script_.events.empty() ? 0 : script_.events.back().frame;
 }
 
 std::vector<InputEvent> InputReplay::eventsUpTo(long frame) {
     std::vector<InputEvent> out;
-    while (next_ < events_.size() && events_[next_].frame <= frame) out.push_back(events_[next_++]);
+    while (next_ < script_.events.size() && script_.events[next_].frame <= frame) out.push_back(script_.events[next_++]);
     return out;
 }
 

@@ -5,38 +5,49 @@
 //   FRAME move FINGER X Y
 //   FRAME up FINGER X Y
 //   FRAME key back
+//   FRAME window W H      the window's size in pixels from this frame on
+//   FRAME end             the session ended after this frame was stepped (the last line)
 //
 // X and Y are screen pixels with the origin at the bottom left; the events of frame N are
 // applied before frame N is stepped (frames count from 1); "#" starts a comment.
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ScreenLayout.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 
 namespace playhouse::app {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Back };
+    enum class Kind { Down, Move, Up, Back, Window };
     long frame = 1;
     Kind kind = Kind::Down;
     int finger = 0;
     engine::Vec2 position;
+    ScreenSize window{};  // Window: the new size
     bool operator==(const InputEvent&) const = default;
 };
 
 // The event as one line (without the line break); positions keep every digit a float has.
 std::string formatInputEvent(const InputEvent& event);
 
-// Reads the events of a script. A line that is not an event is logged with `source` and its
-// line number and skipped; events are returned in frame order (a line out of order is logged
-// and moved to its frame, after the events already there).
-std::vector<InputEvent> parseInputScript(const std::string& text, const std::string& source);
+struct InputScript {
+    std::vector<InputEvent> events;  // in frame order
+    std::optional<long> endFrame;    // from the "FRAME end" line, when there is one
+};
 
-// Hands an event to the engine's input.
+// Reads a script. The first line that is not an event (or a position that is not a finite
+// number, or a line after the end) makes it unreadable: nullopt, with "SOURCE:LINE: why" in
+// `error`, on one line. Events out of frame order are logged once and moved to their frame,
+// after the events already there.
+std::optional<InputScript> parseInputScript(const std::string& text, const std::string& source, std::string* error);
+
+// Hands a finger or back-key event to the engine's input (window events are the session's).
 void applyInputEvent(const InputEvent& event, engine::Input& input);
 
 // Writes events to a file as they happen, each line flushed at once (a crash keeps them).
@@ -46,6 +57,8 @@ public:
     bool open(const std::filesystem::path& file, const std::string& header, std::string* error);
     bool isOpen() const { return out_.is_open(); }
     void record(const InputEvent& event);
+    // Writes the "FRAME end" line and closes the file.
+    void end(long lastFrame);
 
 private:
     std::ofstream out_;
@@ -54,18 +67,27 @@ private:
 // Replays a script: hands over the events of each frame before it is stepped.
 class InputReplay {
 public:
-    // Reads `file`; false with a reason in `error` when it cannot be read.
+    // The largest recording read (a day of busy play is a few megabytes).
+    static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+
+    // Reads `file`; false with a one-line reason in `error` when it is not a readable recording.
     bool load(const std::filesystem::path& file, std::string* error);
-    void setEvents(std::vector<InputEvent> events) { events_ = std::move(events); next_ = 0; }
+    void setScript(InputScript script) {
+        script_ = std::move(script);
+        next_ = 0;
+    }
+    const InputScript& script() const { return script_; }
     // The events of `frame` (and any earlier ones not handed over yet), in file order.
     std::vector<InputEvent> eventsUpTo(long frame);
-    bool finished() const { return next_ >= events_.size(); }
-    // Frame of the last event (0 when there is none).
-    long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
-    size_t remaining() const { return events_.size() - next_; }
+    bool finished() const { return next_ >= script_.events.size(); }
+    // The frame the recorded session ended with, else the frame of the last event (0 when there is none).
+    long lastFrame() const;
+    // True when the script says where its session ended (a "FRAME end" line).
+    bool endsRecordedSession() const { return script_.endFrame.has_value(); }
+    size_t remaining() const { return script_.events.size() - next_; }
 
 private:
-    std::vector<InputEvent> events_;
+    InputScript script_;
     size_t next_ = 0;
 };
 

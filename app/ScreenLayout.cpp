@@ -16,4 +16,16 @@ ScreenSize screenSizeFor(float referenceWidth, float referenceHeight, engine::Sc
     return {longer, shorter};
 }
 
+ScreenSize screenSizeIn(ScreenSize area, float referenceWidth, float referenceHeight,
+                        engine::ScreenOrientation orientation) {
+    area.width = std::max(1, area.width);
+    area.height = std::max(1, area.height);
+    bool portrait = orientation == engine::ScreenOrientation::Portrait;
+    if (area.width == area.height || (area.height > area.width) == portrait) return area;
+    ScreenSize scene = screenSizeFor(referenceWidth, referenceHeight, orientation);
+    double scale = std::min(static_cast<double>(area.width) / scene.width, static_cast<double>(area.height) / scene.height);
+    return {std::clamp(static_cast<int>(std::lround(scene.width * scale)), 1, area.width),
+            std::clamp(static_cast<int>(std::lround(scene.height * scale)), 1, area.height)};
+}
+
 }  // namespace playhouse::app

@@ -10,6 +10,18 @@
 
 namespace playhouse::app {
 
+std::string sceneList(const std::filesystem::path& contentDir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(contentDir / "scenes", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec)) names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "\"" : ", \"") + n + "\"";
+    return list;
+}
+
 Session::Session(engine::Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {}
 
 bool Session::prepare(std::string& error) {
@@ -22,8 +34,11 @@ bool Session::prepare(std::string& error) {
     std::filesystem::path file = engine_.sceneFilePath(startScene_);
     if (file.empty()) {
         std::string scenes = (engine_.contentDir() / "scenes").string();
-        error = options_.scene.empty() ? "no start scene: " + scenes + " has no \"MainMenu\" scene yet; name one with --scene NAME"
-                                       : "the scene \"" + startScene_ + "\" is not in " + scenes;
+        std::string existing = sceneList(engine_.contentDir());
+        std::string choice = existing.empty() ? scenes + " has no scenes" : "the scenes are " + existing;
+        error = options_.scene.empty()
+                    ? "no start scene: " + scenes + " has no \"MainMenu\" scene yet; name one with --scene NAME (" + choice + ")"
+                    : "there is no scene \"" + startScene_ + "\" in " + scenes + "; " + choice;
         return false;
     }
     // The window takes the start scene's shape before the scene is built.
@@ -32,12 +47,21 @@ bool Session::prepare(std::string& error) {
         startReference_ = scene->referenceResolution;
     }
 
+    if (options_.fixedSize()) area_ = ScreenSize{options_.width, options_.height};
+    // A replayed window's first size counts before the scene is built, as it did live.
+    if (replaying_ && !area_)
+        for (const InputEvent& e : replay_.script().events)
+            if (e.frame == 1 && e.kind == InputEvent::Kind::Window) area_ = e.window;
+
     if (!options_.record.empty()) {
         ScreenSize size = wantedScreenSize();
         std::string header = "playhouse input of the scene \"" + startScene_ + "\", screen " + std::to_string(size.width) +
                              "x" + std::to_string(size.height) + "\n" +
-                             "FRAME down|move|up FINGER X Y (pixels, origin bottom left), FRAME key back";
+                             "FRAME down|move|up FINGER X Y (pixels, origin bottom left), FRAME key back, "
+                             "FRAME window W H, FRAME end";
         if (!recorder_.open(options_.record, header, &error)) return false;
+        // A fixed screen is written down, so that the replay needs no --size to match.
+        if (area_) recorder_.record({1, InputEvent::Kind::Window, 0, {}, *area_});
     }
 
     // Recorded, replayed and headless runs draw the same random numbers every time.
@@ -50,6 +74,8 @@ bool Session::prepare(std::string& error) {
         lastFrame_ = *options_.frames;
     else if (options_.headless)
         lastFrame_ = std::max(1L, replay_.lastFrame());
+    else if (replaying_ && replay_.endsRecordedSession())
+        lastFrame_ = replay_.lastFrame();
     updateScreenSize();
     return true;
 }
@@ -61,12 +87,15 @@ bool Session::loadStartScene(std::string& error) {
     }
     sceneLoaded_ = true;
     updateScreenSize();
+    engine::Log::info("session: the scene \"" + startScene_ + "\" on a screen of " +
+                      std::to_string(engine_.screen().width) + "x" + std::to_string(engine_.screen().height) +
+                      ", data folder " + engine::Platform::dataDirectory().string());
     return true;
 }
 
 ScreenSize Session::wantedScreenSize() const {
-    if (options_.fixedSize()) return {options_.width, options_.height};
     engine::Vec2 reference = sceneLoaded_ ? engine_.referenceResolution() : startReference_;
+    if (area_) return screenSizeIn(*area_, reference.x, reference.y, engine_.screen().orientation);
     return screenSizeFor(reference.x, reference.y, engine_.screen().orientation);
 }
 
@@ -80,18 +109,41 @@ bool Session::updateScreenSize() {
 }
 
 void Session::liveInput(InputEvent::Kind kind, int finger, engine::Vec2 screenPosition) {
-    if (replaying_ && !replay_.finished()) return;
-    InputEvent e{engine_.time().frameCount + 1, kind, finger, screenPosition};
-    applyInputEvent(e, engine_.input());
+    if (!takesLiveInput()) return;
+    live_.push_back({engine_.time().frameCount + 1, kind, finger, screenPosition, {}});
+}
+
+void Session::windowResized(ScreenSize pixels) {
+    if (options_.fixedSize() || !takesLiveInput()) return;
+    InputEvent e{engine_.time().frameCount + 1, InputEvent::Kind::Window, 0, {}, pixels};
+    if (sceneLoaded_ || framesStepped_ > 0) {
+        live_.push_back(e);
+        return;
+    }
+    apply(e);
     recorder_.record(e);
+    updateScreenSize();
+}
+
+void Session::apply(const InputEvent& e) {
+    if (e.kind != InputEvent::Kind::Window) {
+        applyInputEvent(e, engine_.input());
+    } else if (!options_.fixedSize()) {
+        area_ = e.window;
+    }
 }
 
 void Session::stepFrame() {
     long frame = engine_.time().frameCount + 1;
-    for (const InputEvent& e : replay_.eventsUpTo(frame)) {
-        applyInputEvent(e, engine_.input());
+    std::vector<InputEvent> events = replay_.eventsUpTo(frame);
+    for (InputEvent& e : live_) e.frame = frame;
+    events.insert(events.end(), live_.begin(), live_.end());
+    live_.clear();
+    for (const InputEvent& e : events) {
+        apply(e);
         recorder_.record(e);
     }
+    updateScreenSize();
     engine_.step(kFrameSeconds);
     ++framesStepped_;
     updateScreenSize();
@@ -107,6 +159,10 @@ bool Session::finish(engine::RenderTarget* target, std::string& error) {
         error += (error.empty() ? "" : "; ") + why;
         ok = false;
     };
+    // Input that came after the last frame was never applied, so it is not recorded either.
+    live_.clear();
+    recorder_.end(framesStepped_);
+    engine::Log::info("session: ended after frame " + std::to_string(framesStepped_));
     if (replay_.remaining() > 0)
         engine::Log::warning(options_.replay.string() + ": " + std::to_string(replay_.remaining()) +
                              " events after the last frame were not applied");

@@ -4,7 +4,9 @@
 // and the screenshot).
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/InputScript.h"
@@ -31,9 +33,14 @@ public:
     bool loadStartScene(std::string& error);
     const std::string& startScene() const { return startScene_; }
 
-    // Live input from the window; applied before the next frame and recorded. Ignored while a
-    // replay still has events, so that a replay is exact.
-    void liveInput(const InputEvent::Kind kind, int finger, engine::Vec2 screenPosition);
+    // Live input from the window: applied before the next frame and recorded then. Ignored
+    // while a replay still has events, so that a replay is exact.
+    void liveInput(InputEvent::Kind kind, int finger, engine::Vec2 screenPosition);
+    // The window's size in pixels, when it is first known and whenever it changes: the screen
+    // takes its shape (see screenSizeIn), at once before the start scene is loaded and from the
+    // next frame after. Recorded like input; ignored when --size fixes the screen, and while a
+    // replay still has events.
+    void windowResized(ScreenSize pixels);
     // Applies the input of the next frame and steps it (1/60 s).
     void stepFrame();
     // True once the frames asked for are done, or the game asked to quit.
@@ -41,27 +48,36 @@ public:
     // True when the next frame is the last of the frames asked for (a quit can still end the run sooner).
     bool nextFrameIsLast() const { return lastFrame_ >= 0 && framesStepped_ + 1 >= lastFrame_; }
     long framesStepped() const { return framesStepped_; }
-    // The screen size the game wants now (its scene's reference resolution and orientation,
-    // or the fixed --size).
+    // The screen size the game wants now: its scene's reference resolution and orientation,
+    // shown in the window's (or --size's) shape when there is one.
     ScreenSize wantedScreenSize() const;
     // Sets the engine's screen to the wanted size; true when it changed.
     bool updateScreenSize();
 
-    // Writes the dump and the screenshot (from `target`, when there is one) that were asked for.
-    // False, with the reasons in `error`, when one could not be written.
+    // Ends the recording with the frame the session ended at, and writes the dump and the
+    // screenshot (from `target`, when there is one) that were asked for. False, with the
+    // reasons in `error`, when one could not be written.
     bool finish(engine::RenderTarget* target, std::string& error);
 
 private:
+    bool takesLiveInput() const { return !replaying_ || replay_.finished(); }
+    void apply(const InputEvent& event);
+
     engine::Engine& engine_;
     const AppOptions& options_;
     InputReplay replay_;
     InputRecorder recorder_;
+    std::vector<InputEvent> live_;  // since the last frame
     std::string startScene_;
     engine::Vec2 startReference_{1368, 1024};  // the start scene's, until it is loaded
+    std::optional<ScreenSize> area_;           // the window's, or --size's
     bool sceneLoaded_ = false;
     bool replaying_ = false;
     long framesStepped_ = 0;
     long lastFrame_ = -1;  // -1: no limit
 };
+
+// The names of the scenes in `contentDir`/scenes, sorted, quoted and joined with ", ".
+std::string sceneList(const std::filesystem::path& contentDir);
 
 }  // namespace playhouse::app

@@ -7,7 +7,9 @@ set(PLAYHOUSE_PCH ${PLAYHOUSE_STD_PCH} <nlohmann/json.hpp>)
 
 # They are compiled once for all libraries and once for all test programs, and reused by each
 # (the flags that differ between targets, such as a library's export macro, do not touch them).
-file(WRITE ${CMAKE_BINARY_DIR}/pch_anchor.cpp "// Gives the precompiled-header targets a source.\n")
+# Written only when its text changes, so that a new configure run rebuilds nothing.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch_anchor.cpp
+     CONTENT "// Gives the precompiled-header targets a source.\n")
 add_library(playhouse_pch_library OBJECT ${CMAKE_BINARY_DIR}/pch_anchor.cpp)
 set_target_properties(playhouse_pch_library PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_compile_options(playhouse_pch_library PRIVATE ${PLAYHOUSE_WARNINGS})

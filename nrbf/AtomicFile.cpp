@@ -1,6 +1,8 @@
 #include "nrbf/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,16 +43,97 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// The temporary files of `path` are named "." + its name + ".tmp-" + six characters of mkstemp.
+std::string temporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".tmp-"; }
+
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) {
+        return false;
+    }
+    for (char c : name.substr(prefix.size())) {
+        const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alphanumeric) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sameFile(int fd, const std::filesystem::path& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// A new temporary file next to `path`, locked for this writer. A cleaner may remove a file between
+// its creation and the lock; then the file is no longer at its name, and another is made.
+int createLockedTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string pattern = (folderOf(path) / (temporaryPrefix(path) + "XXXXXX")).string();
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) {
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX) == 0 && sameFile(fd, pattern)) {
+            temporary = pattern;
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
 }  // namespace
 
+std::size_t removeStaleTemporaryFiles(const std::filesystem::path& path) {
+    const std::filesystem::path folder = folderOf(path);
+    const std::string prefix = temporaryPrefix(path);
+    std::vector<std::string> candidates;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (isTemporaryName(entry->d_name, prefix)) {
+                candidates.emplace_back(entry->d_name);
+            }
+        }
+        ::closedir(dir);
+    }
+    std::size_t removed = 0;
+    for (const std::string& name : candidates) {
+        const std::filesystem::path candidate = folder / name;
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat info {};
+        // Locked means a writer is still at work; only regular files are ours.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            sameFile(fd, candidate) && ::unlink(candidate.c_str()) == 0) {
+            ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
+}
+
+Result<void> replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    return replaceFileAtomically(
+        path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
 Result<void> replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
+    const std::filesystem::path folder = folderOf(path);
+    removeStaleTemporaryFiles(path);
+    std::filesystem::path temporary;
+    const int fd = createLockedTemporary(path, temporary);
     if (fd < 0) {
         return systemError("cannot create a temporary file in", folder);
     }
-    const std::filesystem::path temporary = pattern;
     auto fail = [&](const std::string& what, const std::filesystem::path& subject) {
         Error error = systemError(what, subject);
         ::close(fd);
@@ -70,16 +153,11 @@ Result<void> replaceFileAtomically(const std::filesystem::path& path, std::span<
     if (::fsync(fd) != 0) {
         return fail("cannot sync", temporary);
     }
-    if (::close(fd) != 0) {
-        Error error = systemError("cannot close", temporary);
-        ::unlink(temporary.c_str());
-        return error;
-    }
+    // Renamed while still open and locked, so that no cleaner takes it for a stale file.
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        Error error = systemError("cannot replace", path);
-        ::unlink(temporary.c_str());
-        return error;
+        return fail("cannot replace", path);
     }
+    ::close(fd);
     syncFolder(folder);
     return {};
 }

@@ -1,5 +1,6 @@
 #include "nrbf/Graph.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace nrbf {
@@ -37,30 +38,21 @@ std::size_t ArrayObject::elementCount() const {
     if (!hasPrimitiveElements()) {
         return elements.size();
     }
-    const std::size_t size = fixedSize(elementType.primitive);
-    return size == 0 ? primitiveTexts.size() : primitiveBytes.size() / size;
+    if (elementType.primitive == PrimitiveType::Decimal) {
+        return primitiveTexts.size();
+    }
+    const std::size_t size = elementType.primitive == PrimitiveType::Char ? 4 : fixedSize(elementType.primitive);
+    return primitiveBytes.size() / size;
 }
 
 Primitive ArrayObject::primitiveAt(std::size_t index) const {
     Primitive value;
     value.type = elementType.primitive;
-    const std::size_t size = fixedSize(value.type);
-    if (size == 0) {
-        value.text = primitiveTexts[index];
-        if (value.type == PrimitiveType::Char) {
-            // Decode the code point back from the stored UTF-8 bytes.
-            const auto& text = value.text;
-            std::uint32_t codePoint = static_cast<unsigned char>(text[0]);
-            if (text.size() > 1) {
-                codePoint &= 0x3Fu >> (text.size() - 1);
-                for (std::size_t k = 1; k < text.size(); ++k) {
-                    codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[k]) & 0x3Fu);
-                }
-            }
-            value.bits = codePoint;
-        }
+    if (value.type == PrimitiveType::Decimal) {
+        value.bits = index;
         return value;
     }
+    const std::size_t size = value.type == PrimitiveType::Char ? 4 : fixedSize(value.type);
     for (std::size_t k = 0; k < size; ++k) {
         value.bits |= static_cast<std::uint64_t>(primitiveBytes[index * size + k]) << (8 * k);
     }
@@ -78,9 +70,27 @@ std::int32_t ArrayObject::int32At(std::size_t index) const {
                                      (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
+std::optional<std::size_t> Graph::indexOf(ObjectId id) const {
+    if (!denseIndex.empty()) {
+        const std::int64_t k = static_cast<std::int64_t>(id) - denseBase;
+        if (k < 0 || k >= static_cast<std::int64_t>(denseIndex.size()) || denseIndex[static_cast<std::size_t>(k)] == 0) {
+            return std::nullopt;
+        }
+        return denseIndex[static_cast<std::size_t>(k)] - 1;
+    }
+    const auto it = std::lower_bound(indexById.begin(), indexById.end(), id,
+                                     [](const std::pair<ObjectId, std::uint32_t>& entry, ObjectId key) {
+                                         return entry.first < key;
+                                     });
+    if (it == indexById.end() || it->first != id) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
 const Object* Graph::find(ObjectId id) const {
-    const auto it = indexById.find(id);
-    return it == indexById.end() ? nullptr : &objects[it->second];
+    const auto index = indexOf(id);
+    return index ? &objects[*index] : nullptr;
 }
 
 }  // namespace nrbf

@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -37,14 +37,12 @@ struct ClassInfo {
     std::optional<std::size_t> memberIndex(std::string_view memberName) const;
 };
 
-struct NullValue {};
-
-// A primitive value. `bits` holds its little-endian bytes zero-extended (a Char: its code point);
-// `text` holds a Decimal's digits and a Char's UTF-8 bytes.
+// A primitive value: its little-endian bytes zero-extended in `bits`. A Char holds its code
+// point; a Decimal holds the index of its digits in Graph::decimalTexts (or, for an element of a
+// Decimal array, in that array's primitiveTexts).
 struct Primitive {
     PrimitiveType type = PrimitiveType::Int32;
     std::uint64_t bits = 0;
-    std::string text;
 
     float asSingle() const;
     double asDouble() const;
@@ -52,16 +50,45 @@ struct Primitive {
     bool asBoolean() const { return bits != 0; }
 };
 
-struct Reference {
-    ObjectId id = 0;
-};
+// A member value or array element: a null, a primitive, or a reference to an object of the graph.
+// Sixteen bytes, since a stream of one-byte nulls becomes one value per byte.
+class Value {
+public:
+    static Value null() { return Value(); }
+    static Value reference(ObjectId id) {
+        Value value;
+        value.kind_ = Kind::Reference;
+        value.id_ = id;
+        return value;
+    }
+    static Value primitive(const Primitive& primitive) {
+        Value value;
+        value.kind_ = Kind::Primitive;
+        value.type_ = primitive.type;
+        value.bits_ = primitive.bits;
+        return value;
+    }
 
-// A member value or array element.
-using Value = std::variant<NullValue, Primitive, Reference>;
+    bool isNull() const { return kind_ == Kind::Null; }
+    bool isReference() const { return kind_ == Kind::Reference; }
+    bool isPrimitive() const { return kind_ == Kind::Primitive; }
+    // The referenced object's id; only for a reference.
+    ObjectId referenceId() const { return id_; }
+    // The primitive; only for a primitive.
+    Primitive asPrimitive() const { return Primitive{type_, bits_}; }
+
+private:
+    enum class Kind : std::uint8_t { Null, Primitive, Reference };
+    std::uint64_t bits_ = 0;
+    ObjectId id_ = 0;
+    Kind kind_ = Kind::Null;
+    PrimitiveType type_ = PrimitiveType::Null;
+};
+static_assert(sizeof(Value) == 16);
 
 struct ClassObject {
-    std::shared_ptr<const ClassInfo> classInfo;
-    std::vector<Value> memberValues;  // in the order of classInfo->memberNames
+    const ClassInfo* classInfo = nullptr;  // owned by the graph
+    std::span<const Value> memberValues;    // in the order of classInfo->memberNames; owned by the graph
 
     // The value of the member of that name, or nullptr if the class has no such member.
     const Value* member(std::string_view memberName) const;
@@ -78,8 +105,9 @@ struct ArrayObject {
     std::vector<std::int32_t> lowerBounds;  // one per dimension for the *Offset kinds, else empty
     MemberType elementType;
 
-    // Elements in row-major order. Primitive elements of a fixed size are packed little-endian in
-    // primitiveBytes, Char and Decimal elements are in primitiveTexts; all other elements are values.
+    // Elements in row-major order. Primitive elements are packed little-endian in primitiveBytes
+    // (a Char as its 4-byte code point), except Decimal elements, which are in primitiveTexts;
+    // all other elements are values.
     std::vector<std::uint8_t> primitiveBytes;
     std::vector<std::string> primitiveTexts;
     std::vector<Value> elements;
@@ -96,24 +124,47 @@ struct ArrayObject {
 struct Object {
     ObjectId id = 0;
     std::size_t offset = 0;  // where its record starts in the stream
-    std::variant<ClassObject, StringObject, ArrayObject> content;
+    // Arrays are few and large, so they sit apart and keep every other object small.
+    std::variant<ClassObject, StringObject, std::unique_ptr<ArrayObject>> content;
 
     const ClassObject* asClass() const { return std::get_if<ClassObject>(&content); }
     const StringObject* asString() const { return std::get_if<StringObject>(&content); }
-    const ArrayObject* asArray() const { return std::get_if<ArrayObject>(&content); }
+    const ArrayObject* asArray() const {
+        const auto* array = std::get_if<std::unique_ptr<ArrayObject>>(&content);
+        return array ? array->get() : nullptr;
+    }
 };
 
+// Move-only: class objects point into storage the graph owns.
 struct Graph {
+    Graph() = default;
+    Graph(Graph&&) = default;
+    Graph& operator=(Graph&&) = default;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+
     ObjectId rootId = 0;
     std::int32_t headerId = -1;
     std::size_t streamSize = 0;
 
     std::vector<Object> objects;  // inner records come before the records that hold them
-    std::unordered_map<ObjectId, std::size_t> indexById;
     std::map<std::int32_t, std::string> libraries;  // library id -> library display name
+    std::vector<std::string> decimalTexts;          // digits of the Decimal values outside arrays
 
     const Object* find(ObjectId id) const;
     const Object* root() const { return find(rootId); }
+    // The position in `objects` of the object with that id, if any.
+    std::optional<std::size_t> indexOf(ObjectId id) const;
+
+    // Filled by the reader.
+    std::vector<std::unique_ptr<ClassInfo>> classInfos;
+    std::vector<Value> memberValues;  // the values of every class object, object after object
+    // Where each id's object is: ids usually fill a small range (the formatter counts them up
+    // from 1, and down from -1 for inline structs), so a table over that range answers at once;
+    // otherwise the id and index pairs sorted by id.
+    ObjectId denseBase = 0;
+    std::vector<std::uint32_t> denseIndex;  // index + 1 for id denseBase + k, 0 for none
+    std::vector<std::pair<ObjectId, std::uint32_t>> indexById;
 };
 
 }  // namespace nrbf

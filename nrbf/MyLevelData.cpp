@@ -37,6 +37,11 @@ MyLevelData::MyLevelData(std::int32_t size, std::int32_t allObjectSize, std::int
       arrayOfStructure(count(allObjectSize)) {}
 
 bool sameBits(const MyLevelData& a, const MyLevelData& b) {
+    for (std::size_t i = 0; i < kMyLevelDataArrayCount; ++i) {
+        if (a.isNull(static_cast<MyLevelDataMember>(i)) != b.isNull(static_cast<MyLevelDataMember>(i))) {
+            return false;
+        }
+    }
     return sameBits(a.arrayOfPositionsX, b.arrayOfPositionsX) && sameBits(a.arrayOfPositionsY, b.arrayOfPositionsY) &&
            sameBits(a.arrayOfPositionsZ, b.arrayOfPositionsZ) && sameBits(a.arrayOfLocalScaleX, b.arrayOfLocalScaleX) &&
            a.arrayOfBaseSortingOrder == b.arrayOfBaseSortingOrder &&

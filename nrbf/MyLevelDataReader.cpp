@@ -12,8 +12,8 @@ class RecordDecoder {
 public:
     explicit RecordDecoder(const Graph& graph)
         // Shared strings are copied once per entry: bound the copies by the stream's size so that
-        // many references to one long string cannot blow up.
-        : graph_(graph), stringBudget_(16 * graph.streamSize + 4096) {}
+        // many references to one long string cannot take memory out of proportion to the file.
+        : graph_(graph), stringBudget_(4 * graph.streamSize + 65536) {}
 
     MyLevelData decode() {
         const Object& rootObject = *graph_.root();
@@ -23,20 +23,16 @@ public:
         }
         rootOffset_ = rootObject.offset;
         MyLevelData record;
-        record.arrayOfPositionsX = singles(*root, "arrayOfPositionsX");
-        record.arrayOfPositionsY = singles(*root, "arrayOfPositionsY");
-        record.arrayOfPositionsZ = singles(*root, "arrayOfPositionsZ");
-        record.arrayOfLocalScaleX = singles(*root, "arrayOfLocalScaleX");
-        record.arrayOfBaseSortingOrder = int32s(*root, "arrayOfBaseSortingOrder");
-        record.arrayOfSortingLayerName = strings(*root);
-        record.arrayOfIsAllowToDrag = booleans(*root, "arrayOfIsAllowToDrag");
-        record.arrayOfActiveStatus = booleans(*root, "arrayOfActiveStatus");
-        record.arrayOfGeneratorObjectUsed = int32s(*root, "arrayOfGeneratorObjectUsed");
-        record.arrayOfSwitcherObjectsUsed = booleans(*root, "arrayOfSwitcherObjectsUsed");
-        record.arrayOfStateChangerObjectsUsed = int32s(*root, "arrayOfStateChangerObjectsUsed");
-        record.arrayOfStructure = structure(*root);
-        const Primitive& cameraX =
-            primitiveMember(*root, [] { return std::string("MyLevelData"); }, "CameraX", PrimitiveType::Single, rootOffset_);
+        forEachArray(record, [&](MyLevelDataMember member, auto& values) {
+            std::size_t offset = 0;
+            const ArrayObject* source = array(*root, memberName(member), offset);
+            record.setNull(member, source == nullptr);
+            if (source != nullptr) {
+                read(source, memberName(member), offset, values);
+            }
+        });
+        const Primitive cameraX =
+            primitiveMember(*root, [] { return std::string("MyLevelData"); }, memberName(MyLevelDataMember::CameraX), PrimitiveType::Single, rootOffset_);
         record.CameraX = cameraX.asSingle();
         return record;
     }
@@ -63,31 +59,29 @@ private:
 
     // `describeOwner` names the object for an error message; it runs only when there is one.
     template <typename Describe>
-    const Primitive& primitiveMember(const ClassObject& object, Describe describeOwner, const char* name,
+    Primitive primitiveMember(const ClassObject& object, Describe describeOwner, const char* name,
                                      PrimitiveType type, std::size_t offset) const {
         const Value* value = object.member(name);
         if (value == nullptr) {
             throw Error{describeOwner() + " has no member " + name, offset};
         }
-        const auto* primitive = std::get_if<Primitive>(value);
-        if (primitive == nullptr || primitive->type != type) {
+        if (!value->isPrimitive() || value->asPrimitive().type != type) {
             throw Error{describeOwner() + "." + name + " is not a " + primitiveTypeName(type), offset};
         }
-        return *primitive;
+        return value->asPrimitive();
     }
 
     // The one-dimensional, zero-based array a member refers to, or nullptr for a null member.
     const ArrayObject* array(const ClassObject& root, const char* name, std::size_t& offset) const {
         offset = rootOffset_;
         const Value& value = member(root, "MyLevelData", name, rootOffset_);
-        if (std::holds_alternative<NullValue>(value)) {
+        if (value.isNull()) {
             return nullptr;
         }
-        const auto* reference = std::get_if<Reference>(&value);
-        if (reference == nullptr) {
+        if (!value.isReference()) {
             throw Error{std::string("member ") + name + " holds a primitive value, not an array", rootOffset_};
         }
-        const Object& object = *graph_.find(reference->id);
+        const Object& object = *graph_.find(value.referenceId());
         const ArrayObject* result = object.asArray();
         if (result == nullptr) {
             throw Error{std::string("member ") + name + " refers to " + describe(object) + ", not an array",
@@ -101,72 +95,49 @@ private:
         return result;
     }
 
-    const ArrayObject* primitiveArray(const ClassObject& root, const char* name, PrimitiveType type,
-                                      std::size_t& offset) const {
-        const ArrayObject* result = array(root, name, offset);
-        if (result != nullptr && (!result->hasPrimitiveElements() || result->elementType.primitive != type)) {
+    static void requirePrimitives(const ArrayObject* source, const char* name, PrimitiveType type, std::size_t offset) {
+        if (!source->hasPrimitiveElements() || source->elementType.primitive != type) {
             throw Error{std::string("member ") + name + " is not an array of " + primitiveTypeName(type), offset};
         }
-        return result;
     }
 
-    std::vector<float> singles(const ClassObject& root, const char* name) const {
-        std::size_t offset = 0;
-        const ArrayObject* source = primitiveArray(root, name, PrimitiveType::Single, offset);
-        std::vector<float> values;
-        if (source != nullptr && source->elementCount() > 0) {
-            values.resize(source->elementCount());
+    void read(const ArrayObject* source, const char* name, std::size_t offset, std::vector<float>& values) const {
+        requirePrimitives(source, name, PrimitiveType::Single, offset);
+        values.resize(source->elementCount());
+        if (!values.empty()) {
             std::memcpy(values.data(), source->primitiveBytes.data(), values.size() * sizeof(float));
         }
-        return values;
     }
 
-    std::vector<std::int32_t> int32s(const ClassObject& root, const char* name) const {
-        std::size_t offset = 0;
-        const ArrayObject* source = primitiveArray(root, name, PrimitiveType::Int32, offset);
-        std::vector<std::int32_t> values;
-        if (source != nullptr) {
-            values.resize(source->elementCount());
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                values[i] = source->int32At(i);
-            }
+    void read(const ArrayObject* source, const char* name, std::size_t offset, std::vector<std::int32_t>& values) const {
+        requirePrimitives(source, name, PrimitiveType::Int32, offset);
+        values.resize(source->elementCount());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = source->int32At(i);
         }
-        return values;
     }
 
-    std::vector<bool> booleans(const ClassObject& root, const char* name) const {
-        std::size_t offset = 0;
-        const ArrayObject* source = primitiveArray(root, name, PrimitiveType::Boolean, offset);
-        std::vector<bool> values;
-        if (source != nullptr) {
-            values.resize(source->elementCount());
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                values[i] = source->booleanAt(i);
-            }
+    void read(const ArrayObject* source, const char* name, std::size_t offset, std::vector<bool>& values) const {
+        requirePrimitives(source, name, PrimitiveType::Boolean, offset);
+        values.resize(source->elementCount());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = source->booleanAt(i);
         }
-        return values;
     }
 
-    std::vector<std::optional<std::string>> strings(const ClassObject& root) {
-        const char* name = "arrayOfSortingLayerName";
-        std::size_t offset = 0;
-        const ArrayObject* source = array(root, name, offset);
-        std::vector<std::optional<std::string>> values;
-        if (source == nullptr) {
-            return values;
-        }
+    void read(const ArrayObject* source, const char* name, std::size_t offset,
+              std::vector<std::optional<std::string>>& values) {
         if (source->elementType.binaryType != BinaryType::String) {
             throw Error{std::string("member ") + name + " is not an array of strings", offset};
         }
         values.reserve(source->elements.size());
         for (std::size_t i = 0; i < source->elements.size(); ++i) {
             const Value& element = source->elements[i];
-            if (std::holds_alternative<NullValue>(element)) {
+            if (element.isNull()) {
                 values.emplace_back();
                 continue;
             }
-            const auto* reference = std::get_if<Reference>(&element);
-            const StringObject* text = reference ? graph_.find(reference->id)->asString() : nullptr;
+            const StringObject* text = element.isReference() ? graph_.find(element.referenceId())->asString() : nullptr;
             if (text == nullptr) {
                 throw Error{std::string(name) + "[" + std::to_string(i) + "] is not a string", offset};
             }
@@ -177,41 +148,45 @@ private:
             stringBudget_ -= text->value.size();
             values.emplace_back(text->value);
         }
-        return values;
     }
 
-    std::vector<serializationInfo> structure(const ClassObject& root) const {
-        const char* name = "arrayOfStructure";
-        std::size_t offset = 0;
-        const ArrayObject* source = array(root, name, offset);
-        std::vector<serializationInfo> values;
-        if (source == nullptr) {
-            return values;
-        }
+    void read(const ArrayObject* source, const char* name, std::size_t offset,
+              std::vector<serializationInfo>& values) const {
         if (source->hasPrimitiveElements() || source->elementType.binaryType == BinaryType::String) {
             throw Error{std::string("member ") + name + " is not an array of serializationInfo", offset};
         }
         values.reserve(source->elements.size());
+        const ClassInfo* linkClass = nullptr;
+        std::optional<std::size_t> childAt;
+        std::optional<std::size_t> parentAt;
         for (std::size_t i = 0; i < source->elements.size(); ++i) {
             auto where = [&] { return std::string(name) + "[" + std::to_string(i) + "]"; };
-            const auto* reference = std::get_if<Reference>(&source->elements[i]);
-            if (reference == nullptr) {
-                throw Error{where() + " is " +
-                                (std::holds_alternative<NullValue>(source->elements[i]) ? "null" : "a primitive"),
-                            offset};
+            const Value& element = source->elements[i];
+            if (!element.isReference()) {
+                throw Error{where() + " is " + (element.isNull() ? "null" : "a primitive"), offset};
             }
-            const Object& object = *graph_.find(reference->id);
+            const Object& object = *graph_.find(element.referenceId());
             const ClassObject* entry = object.asClass();
             if (entry == nullptr || entry->classInfo->name != "serializationInfo") {
                 throw Error{where() + " is " + describe(object) + ", not a serializationInfo", object.offset};
             }
-            serializationInfo link;
-            link.childIndex = primitiveMember(*entry, where, "childIndex", PrimitiveType::Int32, object.offset).asInt32();
-            link.parentIndex =
-                primitiveMember(*entry, where, "parentIndex", PrimitiveType::Int32, object.offset).asInt32();
-            values.push_back(link);
+            // Elements share their class metadata: find the two members once per class.
+            if (entry->classInfo != linkClass) {
+                linkClass = entry->classInfo;
+                childAt = linkClass->memberIndex("childIndex");
+                parentAt = linkClass->memberIndex("parentIndex");
+            }
+            const auto int32At = [&](const std::optional<std::size_t>& at, const char* member) {
+                if (at) {
+                    const Value& value = entry->memberValues[*at];
+                    if (value.isPrimitive() && value.asPrimitive().type == PrimitiveType::Int32) {
+                        return value.asPrimitive().asInt32();
+                    }
+                }
+                return primitiveMember(*entry, where, member, PrimitiveType::Int32, object.offset).asInt32();
+            };
+            values.push_back(serializationInfo{int32At(childAt, "childIndex"), int32At(parentAt, "parentIndex")});
         }
-        return values;
     }
 
     const Graph& graph_;

@@ -19,21 +19,25 @@ MemberType primitiveArray(PrimitiveType type) {
     return MemberType{BinaryType::PrimitiveArray, type, {}, 0};
 }
 
+// The member type each kind of array is stored as.
+MemberType memberTypeOf(const std::vector<float>&) { return primitiveArray(PrimitiveType::Single); }
+MemberType memberTypeOf(const std::vector<std::int32_t>&) { return primitiveArray(PrimitiveType::Int32); }
+MemberType memberTypeOf(const std::vector<bool>&) { return primitiveArray(PrimitiveType::Boolean); }
+MemberType memberTypeOf(const std::vector<std::optional<std::string>>&) {
+    return MemberType{BinaryType::StringArray, PrimitiveType::Null, {}, 0};
+}
+// The member's type names the array class; the array record names its element class.
+MemberType memberTypeOf(const std::vector<serializationInfo>&) {
+    return MemberType{BinaryType::Class, PrimitiveType::Null, "serializationInfo[]", kLibraryId};
+}
+
 ClassInfo myLevelDataClass() {
     ClassInfo info;
     info.name = "MyLevelData";
     info.memberNames.assign(std::begin(kMyLevelDataMemberNames), std::end(kMyLevelDataMemberNames));
-    info.memberTypes = {
-        primitiveArray(PrimitiveType::Single),  primitiveArray(PrimitiveType::Single),
-        primitiveArray(PrimitiveType::Single),  primitiveArray(PrimitiveType::Single),
-        primitiveArray(PrimitiveType::Int32),   MemberType{BinaryType::StringArray, PrimitiveType::Null, {}, 0},
-        primitiveArray(PrimitiveType::Boolean), primitiveArray(PrimitiveType::Boolean),
-        primitiveArray(PrimitiveType::Int32),   primitiveArray(PrimitiveType::Boolean),
-        primitiveArray(PrimitiveType::Int32),
-        // The member's type names the array class; the array record names its element class.
-        MemberType{BinaryType::Class, PrimitiveType::Null, "serializationInfo[]", kLibraryId},
-        MemberType{BinaryType::Primitive, PrimitiveType::Single, {}, 0},
-    };
+    const MyLevelData shapes;
+    forEachArray(shapes, [&](MyLevelDataMember, const auto& array) { info.memberTypes.push_back(memberTypeOf(array)); });
+    info.memberTypes.push_back(MemberType{BinaryType::Primitive, PrimitiveType::Single, {}, 0});  // CameraX
     info.libraryId = kLibraryId;
     return info;
 }
@@ -52,18 +56,14 @@ std::optional<Error> checkContent(const MyLevelData& record, const WriteOptions&
     if (!isValidUtf8(options.libraryName) || options.libraryName.size() > kMaxLength) {
         return Error{"the library name is not valid UTF-8", std::nullopt};
     }
-    const std::size_t lengths[] = {
-        record.arrayOfPositionsX.size(),          record.arrayOfPositionsY.size(),
-        record.arrayOfPositionsZ.size(),          record.arrayOfLocalScaleX.size(),
-        record.arrayOfBaseSortingOrder.size(),    record.arrayOfSortingLayerName.size(),
-        record.arrayOfIsAllowToDrag.size(),       record.arrayOfActiveStatus.size(),
-        record.arrayOfGeneratorObjectUsed.size(), record.arrayOfSwitcherObjectsUsed.size(),
-        record.arrayOfStateChangerObjectsUsed.size(), record.arrayOfStructure.size(),
-    };
-    for (std::size_t i = 0; i < std::size(lengths); ++i) {
-        if (lengths[i] > kMaxLength) {
-            return Error{std::string(kMyLevelDataMemberNames[i]) + " has more than 2^31-1 entries", std::nullopt};
+    std::optional<Error> tooLong;
+    forEachArray(record, [&](MyLevelDataMember member, const auto& array) {
+        if (array.size() > kMaxLength && !tooLong) {
+            tooLong = Error{std::string(memberName(member)) + " has more than 2^31-1 entries", std::nullopt};
         }
+    });
+    if (tooLong) {
+        return tooLong;
     }
     // Strings and struct elements draw their ids from one Int32 counter.
     if (record.arrayOfSortingLayerName.size() + record.arrayOfStructure.size() > kMaxLength - 16) {
@@ -148,6 +148,23 @@ void writeStructure(RecordWriter& out, ObjectId arrayId, const std::vector<seria
     }
 }
 
+void writeArray(RecordWriter& out, ObjectId id, const std::vector<float>& values, ObjectId&) {
+    out.arraySinglePrimitive(id, std::span<const float>(values));
+}
+void writeArray(RecordWriter& out, ObjectId id, const std::vector<std::int32_t>& values, ObjectId&) {
+    out.arraySinglePrimitive(id, std::span<const std::int32_t>(values));
+}
+void writeArray(RecordWriter& out, ObjectId id, const std::vector<bool>& values, ObjectId&) {
+    out.arraySinglePrimitive(id, values);
+}
+void writeArray(RecordWriter& out, ObjectId id, const std::vector<std::optional<std::string>>& values,
+                ObjectId& nextId) {
+    writeStrings(out, id, values, nextId);
+}
+void writeArray(RecordWriter& out, ObjectId id, const std::vector<serializationInfo>& values, ObjectId& nextId) {
+    writeStructure(out, id, values, nextId);
+}
+
 }  // namespace
 
 Result<std::vector<std::uint8_t>> writeMyLevelData(const MyLevelData& record, const WriteOptions& options) {
@@ -159,27 +176,24 @@ Result<std::vector<std::uint8_t>> writeMyLevelData(const MyLevelData& record, co
     out.header(kRootId);
     out.library(kLibraryId, options.libraryName);
     out.classWithMembersAndTypes(kRootId, myLevelDataClass());
-    // The twelve arrays are referenced in member order and get ids in that order.
-    constexpr int kArrayCount = 12;
-    for (int i = 0; i < kArrayCount; ++i) {
-        out.memberReference(kFirstArrayId + i);
-    }
+    // The arrays are referenced in member order and get ids in that order; a null array is an
+    // ObjectNull in its member slot and uses up no id.
+    ObjectId nextId = kFirstArrayId;
+    forEachArray(record, [&](MyLevelDataMember member, const auto&) {
+        if (record.isNull(member)) {
+            out.nulls(1);
+        } else {
+            out.memberReference(nextId++);
+        }
+    });
     out.single(record.CameraX);
 
-    ObjectId nextId = kFirstArrayId + kArrayCount;
     ObjectId arrayId = kFirstArrayId;
-    out.arraySinglePrimitive(arrayId++, std::span<const float>(record.arrayOfPositionsX));
-    out.arraySinglePrimitive(arrayId++, std::span<const float>(record.arrayOfPositionsY));
-    out.arraySinglePrimitive(arrayId++, std::span<const float>(record.arrayOfPositionsZ));
-    out.arraySinglePrimitive(arrayId++, std::span<const float>(record.arrayOfLocalScaleX));
-    out.arraySinglePrimitive(arrayId++, std::span<const std::int32_t>(record.arrayOfBaseSortingOrder));
-    writeStrings(out, arrayId++, record.arrayOfSortingLayerName, nextId);
-    out.arraySinglePrimitive(arrayId++, record.arrayOfIsAllowToDrag);
-    out.arraySinglePrimitive(arrayId++, record.arrayOfActiveStatus);
-    out.arraySinglePrimitive(arrayId++, std::span<const std::int32_t>(record.arrayOfGeneratorObjectUsed));
-    out.arraySinglePrimitive(arrayId++, record.arrayOfSwitcherObjectsUsed);
-    out.arraySinglePrimitive(arrayId++, std::span<const std::int32_t>(record.arrayOfStateChangerObjectsUsed));
-    writeStructure(out, arrayId++, record.arrayOfStructure, nextId);
+    forEachArray(record, [&](MyLevelDataMember member, const auto& array) {
+        if (!record.isNull(member)) {
+            writeArray(out, arrayId++, array, nextId);
+        }
+    });
     out.messageEnd();
     return out.take();
 }

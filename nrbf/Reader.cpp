@@ -1,9 +1,12 @@
 #include "nrbf/Reader.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "nrbf/ByteReader.h"
 #include "nrbf/Utf8.h"
@@ -16,7 +19,7 @@ constexpr std::uint64_t kMaxElements = std::numeric_limits<std::int32_t>::max();
 
 // What one record in a value position stood for: a value, or a run of `count` nulls.
 struct ValueRead {
-    Value value;
+    Value value = Value::null();
     std::uint32_t count = 1;
     bool nullRun = false;
 };
@@ -42,17 +45,21 @@ bool isObjectRecord(std::uint8_t code) {
 class GraphReader {
 public:
     GraphReader(std::span<const std::uint8_t> stream, const ReadLimits& limits)
-        : in_(stream), limits_(limits), nullBudget_(stream.size() + limits.nullRunAllowance) {
+        : in_(stream), limits_(limits), nullBudget_(stream.size() / 2 + limits.nullRunAllowance) {
         graph_.streamSize = stream.size();
         // Room for the objects of a typical stream (one per 32 bytes) at once: growing the tables
         // step by step costs more than the reading itself.
         graph_.objects.reserve(stream.size() / 32);
         graph_.indexById.reserve(stream.size() / 32);
+        graph_.memberValues.reserve(stream.size() / 16);
+        scratch_.resize(static_cast<std::size_t>(std::max(limits.maxDepth, 0)) + 2);
     }
 
     Graph read() {
         readHeader();
         readRecordsUntilEnd();
+        indexObjects();
+        attachMemberValues();
         checkReferences();
         if (limits_.rejectCycles) {
             rejectCycles();
@@ -66,6 +73,12 @@ private:
     struct PendingId {
         std::int32_t id;
         std::size_t offset;
+    };
+    // The member values of the class object at `object`: `count` values from `first` in the pool.
+    struct MemberSpan {
+        std::size_t object;
+        std::size_t first;
+        std::size_t count;
     };
 
     [[noreturn]] void fail(std::string message, std::size_t at) const { in_.fail(std::move(message), at); }
@@ -215,7 +228,9 @@ private:
 
     ObjectId readClassWithMembersAndTypes(std::size_t start, int depth, bool systemClass) {
         const ObjectId id = in_.i32("the object id");
-        auto info = std::make_shared<ClassInfo>();
+        auto owned = std::make_unique<ClassInfo>();
+        ClassInfo* info = owned.get();
+        graph_.classInfos.push_back(std::move(owned));
         info->name = in_.lengthPrefixedString("the class name");
         const std::size_t countOffset = in_.offset();
         const std::int32_t count = in_.i32("the member count");
@@ -247,8 +262,7 @@ private:
         if (!metadata_.emplace(id, info).second) {
             fail("duplicate object id " + std::to_string(id), start);
         }
-        ClassObject object{info, readMemberValues(*info, depth)};
-        return addObject(id, start, std::move(object));
+        return addClassObject(id, start, *info, depth);
     }
 
     ObjectId readClassWithId(std::size_t start, int depth) {
@@ -260,12 +274,20 @@ private:
                      ", which no earlier class record defines",
                  start);
         }
-        auto info = it->second;
-        ClassObject object{info, readMemberValues(*info, depth)};
-        return addObject(id, start, std::move(object));
+        return addClassObject(id, start, *it->second, depth);
     }
 
-    std::vector<Value> readMemberValues(const ClassInfo& info, int depth) {
+    ObjectId addClassObject(ObjectId id, std::size_t start, const ClassInfo& info, int depth) {
+        const std::size_t first = readMemberValues(info, depth);
+        const std::size_t index = graph_.objects.size();
+        addObject(id, start, ClassObject{&info, {}});
+        memberSpans_.push_back({index, first, info.memberNames.size()});
+        return id;
+    }
+
+    // Reads the values into the pool and returns where they start. They are gathered apart first,
+    // since an inline record among them puts its own values into the pool meanwhile.
+    std::size_t readMemberValues(const ClassInfo& info, int depth) {
         const std::size_t count = info.memberNames.size();
         // Each member value takes at least one byte.
         if (count > in_.remaining()) {
@@ -273,17 +295,19 @@ private:
                      std::to_string(in_.remaining()) + " bytes are left",
                  in_.offset());
         }
-        std::vector<Value> values;
-        values.reserve(count);
+        std::vector<Value>& values = scratch_[static_cast<std::size_t>(depth)];
+        values.clear();
         for (std::size_t i = 0; i < count; ++i) {
             const MemberType& type = info.memberTypes[i];
             if (type.binaryType == BinaryType::Primitive) {
-                values.emplace_back(readPrimitive(type.primitive));
+                values.push_back(Value::primitive(readPrimitive(type.primitive)));
             } else {
                 values.push_back(readValue(depth, false).value);
             }
         }
-        return values;
+        const std::size_t first = graph_.memberValues.size();
+        graph_.memberValues.insert(graph_.memberValues.end(), values.begin(), values.end());
+        return first;
     }
 
     Primitive readPrimitive(PrimitiveType type) {
@@ -297,32 +321,38 @@ private:
             default: break;
         }
         if (type == PrimitiveType::Decimal) {
-            value.text = in_.lengthPrefixedString("a Decimal value");
+            value.bits = graph_.decimalTexts.size();
+            graph_.decimalTexts.push_back(in_.lengthPrefixedString("a Decimal value"));
             return value;
         }
-        // A Char is one UTF-8 encoded character.
+        value.bits = readChar();
+        return value;
+    }
+
+    // A Char: one UTF-8 encoded character, returned as its code point.
+    std::uint32_t readChar() {
         const std::size_t at = in_.offset();
         const std::uint8_t lead = in_.u8("a Char value");
         const std::size_t length = utf8SequenceLength(lead);
         if (length == 0) {
             fail("invalid UTF-8 in a Char value", at);
         }
-        value.text.push_back(static_cast<char>(lead));
+        char text[4] = {static_cast<char>(lead)};
+        std::size_t k = 1;
         for (auto byte : in_.take(length - 1, "a Char value")) {
-            value.text.push_back(static_cast<char>(byte));
+            text[k++] = static_cast<char>(byte);
         }
-        if (!isValidUtf8(value.text)) {
+        if (!isValidUtf8(std::string_view(text, length))) {
             fail("invalid UTF-8 in a Char value", at);
         }
         std::uint32_t codePoint = lead;
         if (length > 1) {
             codePoint &= 0x3Fu >> (length - 1);
-            for (std::size_t k = 1; k < length; ++k) {
-                codePoint = (codePoint << 6) | (static_cast<unsigned char>(value.text[k]) & 0x3Fu);
+            for (k = 1; k < length; ++k) {
+                codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[k]) & 0x3Fu);
             }
         }
-        value.bits = codePoint;
-        return value;
+        return codePoint;
     }
 
     // One record where a value is expected: a member slot or an element of a non-primitive array.
@@ -335,7 +365,7 @@ private:
                     readLibrary(start);
                     continue;  // a library may precede the value that first names it
                 case RecordType::ObjectNull:
-                    return {NullValue{}};
+                    return {Value::null()};
                 case RecordType::ObjectNullMultiple256:
                 case RecordType::ObjectNullMultiple: {
                     if (!insideArray) {
@@ -346,23 +376,23 @@ private:
                     if (count < 1) {
                         fail("null run of " + std::to_string(count), start);
                     }
-                    ValueRead run{NullValue{}, static_cast<std::uint32_t>(count), true};
+                    ValueRead run{Value::null(), static_cast<std::uint32_t>(count), true};
                     return run;
                 }
                 case RecordType::MemberReference: {
                     const ObjectId id = in_.i32("the referenced id");
                     references_.push_back({id, start});
-                    return {Reference{id}};
+                    return {Value::reference(id)};
                 }
                 case RecordType::MemberPrimitiveTyped: {
                     const PrimitiveType type = readValuePrimitiveType("MemberPrimitiveTyped");
-                    return {readPrimitive(type)};
+                    return {Value::primitive(readPrimitive(type))};
                 }
                 default:
                     break;
             }
             if (isObjectRecord(code)) {
-                return {Reference{readObject(code, start, depth + 1)}};
+                return {Value::reference(readObject(code, start, depth + 1))};
             }
             refuseMisplaced(code, start, "where a value was expected");
         }
@@ -371,29 +401,32 @@ private:
     ObjectId readArraySinglePrimitive(std::size_t start) {
         const ObjectId id = in_.i32("the object id");
         const std::int32_t length = readLength("the array length");
-        ArrayObject array;
+        auto owned = std::make_unique<ArrayObject>();
+        ArrayObject& array = *owned;
         array.record = RecordType::ArraySinglePrimitive;
         array.lengths = {length};
         array.elementType.binaryType = BinaryType::Primitive;
         array.elementType.primitive = readValuePrimitiveType("the array's element type");
         readPrimitiveElements(array, static_cast<std::uint64_t>(length));
-        return addObject(id, start, std::move(array));
+        return addObject(id, start, std::move(owned));
     }
 
     ObjectId readArraySingle(std::size_t start, int depth, BinaryType elementType) {
         const ObjectId id = in_.i32("the object id");
         const std::int32_t length = readLength("the array length");
-        ArrayObject array;
+        auto owned = std::make_unique<ArrayObject>();
+        ArrayObject& array = *owned;
         array.record = elementType == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySingleObject;
         array.lengths = {length};
         array.elementType.binaryType = elementType;
         readElements(array, static_cast<std::uint64_t>(length), depth);
-        return addObject(id, start, std::move(array));
+        return addObject(id, start, std::move(owned));
     }
 
     ObjectId readBinaryArray(std::size_t start, int depth) {
         const ObjectId id = in_.i32("the object id");
-        ArrayObject array;
+        auto owned = std::make_unique<ArrayObject>();
+        ArrayObject& array = *owned;
         array.record = RecordType::BinaryArray;
         const std::size_t kindOffset = in_.offset();
         const std::uint8_t kind = in_.u8("the array kind");
@@ -427,7 +460,7 @@ private:
         } else {
             readElements(array, total, depth);
         }
-        return addObject(id, start, std::move(array));
+        return addObject(id, start, std::move(owned));
     }
 
     std::int32_t readLength(const char* what) {
@@ -454,9 +487,19 @@ private:
             array.primitiveBytes.assign(bytes.begin(), bytes.end());
             return;
         }
-        array.primitiveTexts.reserve(static_cast<std::size_t>(count));
+        if (type == PrimitiveType::Decimal) {
+            array.primitiveTexts.reserve(static_cast<std::size_t>(count));
+            for (std::uint64_t i = 0; i < count; ++i) {
+                array.primitiveTexts.push_back(in_.lengthPrefixedString("a Decimal value"));
+            }
+            return;
+        }
+        array.primitiveBytes.reserve(static_cast<std::size_t>(count) * 4);
         for (std::uint64_t i = 0; i < count; ++i) {
-            array.primitiveTexts.push_back(readPrimitive(type).text);
+            const std::uint32_t codePoint = readChar();
+            for (int k = 0; k < 4; ++k) {
+                array.primitiveBytes.push_back(static_cast<std::uint8_t>(codePoint >> (8 * k)));
+            }
         }
     }
 
@@ -482,26 +525,81 @@ private:
                 fail("null runs stand for more nulls than a stream of this size may hold", start);
             }
             nullBudget_ -= read.count;
-            array.elements.insert(array.elements.end(), read.count, Value{NullValue{}});
+            array.elements.insert(array.elements.end(), read.count, Value::null());
             filled += read.count;
         }
     }
 
-    ObjectId addObject(ObjectId id, std::size_t start, std::variant<ClassObject, StringObject, ArrayObject> content) {
-        if (!graph_.indexById.emplace(id, graph_.objects.size()).second) {
-            fail("duplicate object id " + std::to_string(id), start);
-        }
+    ObjectId addObject(ObjectId id, std::size_t start,
+                       std::variant<ClassObject, StringObject, std::unique_ptr<ArrayObject>> content) {
         // Class records also claim their id in metadata_; other records must not reuse it.
         if (!std::holds_alternative<ClassObject>(content) && metadata_.contains(id)) {
             fail("duplicate object id " + std::to_string(id), start);
         }
+        graph_.indexById.emplace_back(id, static_cast<std::uint32_t>(graph_.objects.size()));
         graph_.objects.push_back(Object{id, start, std::move(content)});
         return id;
     }
 
+    // Builds the id lookup. Of two objects with one id, the one read later is the fault.
+    void indexObjects() {
+        if (graph_.objects.size() >= std::numeric_limits<std::uint32_t>::max()) {
+            fail("too many objects", in_.offset());
+        }
+        auto& index = graph_.indexById;
+        if (index.empty()) {
+            return;
+        }
+        std::int64_t lowest = index.front().first;
+        std::int64_t highest = lowest;
+        for (const auto& [id, at] : index) {
+            lowest = std::min<std::int64_t>(lowest, id);
+            highest = std::max<std::int64_t>(highest, id);
+        }
+        const std::uint64_t range = static_cast<std::uint64_t>(highest - lowest) + 1;
+        if (range <= 4 * static_cast<std::uint64_t>(index.size()) + 64) {
+            graph_.denseBase = static_cast<ObjectId>(lowest);
+            graph_.denseIndex.assign(static_cast<std::size_t>(range), 0);
+            for (const auto& [id, at] : index) {
+                std::uint32_t& slot = graph_.denseIndex[static_cast<std::size_t>(id - lowest)];
+                if (slot != 0) {
+                    failDuplicate(at);
+                }
+                slot = at + 1;
+            }
+            index.clear();
+            index.shrink_to_fit();
+            return;
+        }
+        std::sort(index.begin(), index.end());
+        std::optional<std::uint32_t> firstDuplicate;
+        for (std::size_t k = 1; k < index.size(); ++k) {
+            if (index[k].first == index[k - 1].first) {
+                firstDuplicate = std::min(firstDuplicate.value_or(index[k].second), index[k].second);
+            }
+        }
+        if (firstDuplicate) {
+            failDuplicate(*firstDuplicate);
+        }
+    }
+
+    [[noreturn]] void failDuplicate(std::uint32_t at) const {
+        const Object& later = graph_.objects[at];
+        fail("duplicate object id " + std::to_string(later.id), later.offset);
+    }
+
+    // The pool no longer moves: give every class object its values.
+    void attachMemberValues() {
+        const Value* pool = graph_.memberValues.data();
+        for (const MemberSpan& span : memberSpans_) {
+            auto& object = std::get<ClassObject>(graph_.objects[span.object].content);
+            object.memberValues = std::span<const Value>(pool + span.first, span.count);
+        }
+    }
+
     void checkReferences() const {
         for (const PendingId& reference : references_) {
-            if (!graph_.indexById.contains(reference.id)) {
+            if (!graph_.indexOf(reference.id)) {
                 fail("reference to object id " + std::to_string(reference.id) + ", which the stream does not define",
                      reference.offset);
             }
@@ -518,14 +616,14 @@ private:
         }
     }
 
-    static const std::vector<Value>* valuesOf(const Object& object) {
+    static std::span<const Value> valuesOf(const Object& object) {
         if (const auto* classObject = object.asClass()) {
-            return &classObject->memberValues;
+            return classObject->memberValues;
         }
         if (const auto* array = object.asArray()) {
-            return &array->elements;
+            return array->elements;
         }
-        return nullptr;
+        return {};
     }
 
     // Depth-first walk over the references without recursion, so that long chains cannot
@@ -546,18 +644,17 @@ private:
             path.push_back({first, 0});
             while (!path.empty()) {
                 Frame& frame = path.back();
-                const std::vector<Value>* values = valuesOf(graph_.objects[frame.object]);
-                if (values == nullptr || frame.nextValue == values->size()) {
+                const std::span<const Value> values = valuesOf(graph_.objects[frame.object]);
+                if (frame.nextValue == values.size()) {
                     state[frame.object] = Done;
                     path.pop_back();
                     continue;
                 }
-                const Value& value = (*values)[frame.nextValue++];
-                const auto* reference = std::get_if<Reference>(&value);
-                if (reference == nullptr) {
+                const Value& value = values[frame.nextValue++];
+                if (!value.isReference()) {
                     continue;
                 }
-                const std::size_t target = graph_.indexById.at(reference->id);
+                const std::size_t target = *graph_.indexOf(value.referenceId());
                 if (state[target] == OnPath) {
                     const Object& object = graph_.objects[target];
                     fail("reference cycle through object id " + std::to_string(object.id), object.offset);
@@ -573,7 +670,9 @@ private:
     ByteReader in_;
     ReadLimits limits_;
     Graph graph_;
-    std::unordered_map<ObjectId, std::shared_ptr<const ClassInfo>> metadata_;
+    std::unordered_map<ObjectId, const ClassInfo*> metadata_;
+    std::vector<std::vector<Value>> scratch_;  // per nesting depth, reused
+    std::vector<MemberSpan> memberSpans_;
     std::vector<PendingId> references_;
     std::vector<PendingId> libraryUses_;
     std::uint64_t nullBudget_;

@@ -14,7 +14,8 @@ struct ReadLimits {
     // Records nested inside records (an inline struct inside an array counts 2).
     int maxDepth = 16;
     // Null runs are the one place where a few bytes stand for many values: together they may stand
-    // for at most (stream size in bytes + this) nulls.
+    // for at most (half the stream size in bytes + this) nulls, so that reading takes memory in
+    // proportion to the stream.
     std::size_t nullRunAllowance = 4096;
     // Objects that reach themselves through references are refused.
     bool rejectCycles = true;

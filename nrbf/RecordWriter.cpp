@@ -58,19 +58,39 @@ void RecordWriter::lengthPrefixedString(std::string_view text) {
 }
 
 void RecordWriter::primitive(const Primitive& value) {
-    const std::size_t size = fixedSize(value.type);
-    if (size == 0) {
-        // Char is its UTF-8 bytes, Decimal a LengthPrefixedString.
-        if (value.type == PrimitiveType::Decimal) {
-            lengthPrefixedString(value.text);
+    assert(value.type != PrimitiveType::Decimal);  // see decimal()
+    if (value.type == PrimitiveType::Char) {
+        // Its UTF-8 bytes.
+        const auto codePoint = static_cast<std::uint32_t>(value.bits);
+        if (codePoint < 0x80) {
+            byte(static_cast<std::uint8_t>(codePoint));
+        } else if (codePoint < 0x800) {
+            byte(static_cast<std::uint8_t>(0xC0 | (codePoint >> 6)));
+            byte(static_cast<std::uint8_t>(0x80 | (codePoint & 0x3F)));
+        } else if (codePoint < 0x10000) {
+            byte(static_cast<std::uint8_t>(0xE0 | (codePoint >> 12)));
+            byte(static_cast<std::uint8_t>(0x80 | ((codePoint >> 6) & 0x3F)));
+            byte(static_cast<std::uint8_t>(0x80 | (codePoint & 0x3F)));
         } else {
-            bytes_.insert(bytes_.end(), value.text.begin(), value.text.end());
+            byte(static_cast<std::uint8_t>(0xF0 | (codePoint >> 18)));
+            byte(static_cast<std::uint8_t>(0x80 | ((codePoint >> 12) & 0x3F)));
+            byte(static_cast<std::uint8_t>(0x80 | ((codePoint >> 6) & 0x3F)));
+            byte(static_cast<std::uint8_t>(0x80 | (codePoint & 0x3F)));
         }
         return;
     }
+    const std::size_t size = fixedSize(value.type);
     for (std::size_t k = 0; k < size; ++k) {
         bytes_.push_back(static_cast<std::uint8_t>(value.bits >> (8 * k)));
     }
+}
+
+void RecordWriter::decimal(std::string_view digits) { lengthPrefixedString(digits); }
+
+void RecordWriter::memberDecimal(std::string_view digits) {
+    record(RecordType::MemberPrimitiveTyped);
+    byte(static_cast<std::uint8_t>(PrimitiveType::Decimal));
+    decimal(digits);
 }
 
 void RecordWriter::header(ObjectId rootId, std::int32_t headerId) {

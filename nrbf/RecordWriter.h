@@ -30,7 +30,9 @@ public:
 
     void objectString(ObjectId id, std::string_view value);
     void memberReference(ObjectId id);
+    // A boxed primitive (not a Decimal: memberDecimal).
     void memberPrimitiveTyped(const Primitive& value);
+    void memberDecimal(std::string_view digits);
     // `count` nulls (at least 1): ObjectNull for one, ObjectNullMultiple256 up to 255, else
     // ObjectNullMultiple. Runs of more than one belong in arrays only.
     void nulls(std::uint32_t count);
@@ -57,7 +59,9 @@ public:
         bytes_.insert(bytes_.end(), le, le + 4);
     }
     void single(float value);
+    // A raw primitive value (a Char from its code point); a Decimal is written by decimal().
     void primitive(const Primitive& value);
+    void decimal(std::string_view digits);
     void lengthPrefixedString(std::string_view text);
 
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }

@@ -9,8 +9,10 @@
 
 namespace nrbf {
 
-// Larger state files are refused unread: a scene's record is far smaller.
-inline constexpr std::size_t kMaxStateFileBytes = 64u << 20;
+// Larger state files are refused unread. The record of the fullest place is a few kilobytes, so
+// this leaves room for hundreds of times as much, while a damaged file costs at most a few
+// megabytes to refuse (reading takes a small multiple of the file's size).
+inline constexpr std::size_t kMaxStateFileBytes = 1u << 20;
 
 // Writes the record as the scene's state file, replacing any earlier one atomically.
 Result<void> writeMyLevelDataFile(const std::filesystem::path& path, const MyLevelData& record,

@@ -15,6 +15,7 @@ if [ "${PLAYHOUSE_TEST_DEPS:-0}" = 1 ]; then
     clang-14 libclang-rt-14-dev
     mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
     xvfb xdotool imagemagick
+    python3
   )
 fi
 

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target playhouse
+# PLAYHOUSE_JOBS limits the build jobs when several builds share one machine.
+cmake --build build -j "${PLAYHOUSE_JOBS:-$(nproc)}" --target playhouse playhouse-save
 args=("$@")
 # Until the main menu exists, the game opens in the kitchen unless a scene is named.
 if [ ! -f content/scenes/MainMenu.json ] && [[ " $* " != *" --scene "* ]]; then

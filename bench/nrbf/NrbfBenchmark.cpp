@@ -16,6 +16,7 @@
 
 #include "nrbf/MyLevelDataFormat.h"
 #include "nrbf/Reader.h"
+#include "nrbf/RecordWriter.h"
 #include "tests/nrbf/LargeRecord.h"
 
 namespace {
@@ -123,6 +124,59 @@ void ReadGraph(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+
+// Streams made to cost the reader as much memory as possible for their size: an object array of
+// single nulls (one byte each), an array of references to one string (five bytes each), and a
+// record whose arrayOfSortingLayerName repeats one string by reference. The heap peak divided by
+// file_bytes is the reader's memory factor.
+enum class Hostile { Nulls, References, RepeatedLayerNames };
+
+const std::vector<std::uint8_t>& hostileStream(Hostile kind, std::int32_t count) {
+    static std::map<std::pair<Hostile, std::int32_t>, std::vector<std::uint8_t>> streams;
+    auto it = streams.find({kind, count});
+    if (it != streams.end()) {
+        return it->second;
+    }
+    nrbf::RecordWriter out;
+    out.header(1);
+    if (kind == Hostile::RepeatedLayerNames) {
+        nrbf::MyLevelData record;
+        record.arrayOfSortingLayerName.assign(static_cast<std::size_t>(count), std::string("Character_Layer"));
+        auto bytes = *nrbf::writeMyLevelData(record);
+        return streams.emplace(std::make_pair(kind, count), std::move(bytes)).first->second;
+    }
+    out.arraySingleObjectHeader(1, count + 1);
+    out.objectString(2, "a string shared by every element");
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (kind == Hostile::Nulls) {
+            out.nulls(1);
+        } else {
+            out.memberReference(2);
+        }
+    }
+    out.messageEnd();
+    return streams.emplace(std::make_pair(kind, count), out.take()).first->second;
+}
+
+void ReadHostileGraph(benchmark::State& state) {
+    const auto kind = static_cast<Hostile>(state.range(0));
+    const auto& bytes = hostileStream(kind, 100000);
+    for (auto _ : state) {
+        auto graph = nrbf::readGraph(bytes);
+        benchmark::DoNotOptimize(graph.ok());
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
+void ReadHostileRecord(benchmark::State& state) {
+    const auto& bytes = hostileStream(Hostile::RepeatedLayerNames, 100000);
+    for (auto _ : state) {
+        auto record = nrbf::readMyLevelData(bytes);
+        benchmark::DoNotOptimize(record.ok());
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Args({1000, 1500})->Args({10000, 15000})->ArgNames({"objects", "structure"});
     benchmark->Unit(benchmark::kMicrosecond);
@@ -131,6 +185,8 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(WriteMyLevelData)->Apply(sizes);
 BENCHMARK(ReadMyLevelData)->Apply(sizes);
 BENCHMARK(ReadGraph)->Apply(sizes);
+BENCHMARK(ReadHostileGraph)->Arg(static_cast<int>(Hostile::Nulls))->Arg(static_cast<int>(Hostile::References))->ArgName("kind")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadHostileRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

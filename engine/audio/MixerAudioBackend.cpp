@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/StderrCapture.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,17 +26,26 @@ void reportSilent(const std::string& why) {
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend() {
+    // The sound libraries print their own lines while they look for a device (several when
+    // there is none): they go to the log, and the terminal gets the one line below.
+    StderrCapture chatter;
+    auto keepChatter = [&chatter] {
+        for (const std::string& line : chatter.finish()) Log::info("audio library: " + line);
+    };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        keepChatter();
         reportSilent(SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        keepChatter();
         reportSilent(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    keepChatter();
     open_ = true;
     Mix_AllocateChannels(kChannels);
     channelVoice_.assign(kChannels, 0);

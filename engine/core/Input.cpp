@@ -1,12 +1,55 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
-void Input::pressFinger(int fingerId, Vec2 p) { pending_.push_back({RawKind::Down, fingerId, p}); }
-void Input::moveFinger(int fingerId, Vec2 p) { pending_.push_back({RawKind::Move, fingerId, p}); }
-void Input::releaseFinger(int fingerId, Vec2 p) { pending_.push_back({RawKind::Up, fingerId, p}); }
+namespace {
+
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// One line for the first refused position; a source that sends them sends many.
+void reportRefused(bool& reported, const char* what, Vec2 p) {
+    if (reported) return;
+    reported = true;
+    Log::warning(std::string("input: a finger ") + what + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                 ") is not a finite position and is ignored (further ones silently)");
+}
+
+}  // namespace
+
+bool Input::pressFinger(int fingerId, Vec2 p) {
+    if (!finite(p)) {
+        reportRefused(reportedNonFinite_, "press", p);
+        return false;
+    }
+    pending_.push_back({RawKind::Down, fingerId, p});
+    return true;
+}
+
+bool Input::moveFinger(int fingerId, Vec2 p) {
+    if (!finite(p)) {
+        reportRefused(reportedNonFinite_, "move", p);
+        return false;
+    }
+    pending_.push_back({RawKind::Move, fingerId, p});
+    return true;
+}
+
+bool Input::releaseFinger(int fingerId, Vec2 p) {
+    if (!finite(p)) {
+        // The finger still lifts, where it was last seen, so that nothing stays held.
+        reportRefused(reportedNonFinite_, "release", p);
+        pending_.push_back({RawKind::Up, fingerId, p, true});
+        return false;
+    }
+    pending_.push_back({RawKind::Up, fingerId, p});
+    return true;
+}
 void Input::cancelFinger(int fingerId) { pending_.push_back({RawKind::Cancel, fingerId, {}}); }
 void Input::pressBackKey() { pendingBack_ = true; }
 
@@ -58,7 +101,7 @@ void Input::beginFrame() {
             // A finger that went down in this frame is seen as began first; its end waits a frame.
             if (f->phase == TouchPhase::Began) break;
             if (e.kind == RawKind::Up) {
-                f->position = e.position;
+                if (!e.keepPosition) f->position = e.position;
                 f->phase = TouchPhase::Ended;
             } else {
                 f->phase = TouchPhase::Cancelled;

@@ -23,9 +23,12 @@ struct Touch {
 class Input {
 public:
     // ---- fed by the host, any time between frames ----
-    void pressFinger(int fingerId, Vec2 screenPosition);
-    void moveFinger(int fingerId, Vec2 screenPosition);
-    void releaseFinger(int fingerId, Vec2 screenPosition);
+    // A position that is not a finite number (NaN, infinity) is refused, whatever sent it: the
+    // call returns false and the first such call logs one warning. A refused release still lifts
+    // the finger, at its last position.
+    bool pressFinger(int fingerId, Vec2 screenPosition);
+    bool moveFinger(int fingerId, Vec2 screenPosition);
+    bool releaseFinger(int fingerId, Vec2 screenPosition);
     // The platform took the touch away (e.g. a system gesture).
     void cancelFinger(int fingerId);
     void pressBackKey();
@@ -72,6 +75,7 @@ private:
         RawKind kind;
         int fingerId;
         Vec2 position;
+        bool keepPosition = false;  // a release at the finger's last position
     };
     struct Finger {
         int fingerId;
@@ -92,6 +96,7 @@ private:
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     Vec2 pointerPosition_;
     int pointerFinger_ = -1;
+    bool reportedNonFinite_ = false;
 };
 
 }  // namespace engine

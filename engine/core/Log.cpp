@@ -1,14 +1,23 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
+
+// Lines remembered to count their repeats; past this many the count starts again (a log
+// with this many different lines is not one line repeating).
+constexpr size_t kRememberedLines = 4096;
+
 struct LogState {
     bool capturing = false;
     bool echo = true;
+    LogLevel terminalLevel = LogLevel::Info;
     std::vector<std::string> lines;
+    std::FILE* file = nullptr;
+    std::unordered_map<std::string, int> seen;  // line (with its prefix) → times written
 };
 LogState& state() {
     static LogState s;
@@ -30,8 +39,41 @@ void Log::error(std::string_view line) { write(LogLevel::Error, line); }
 void Log::write(LogLevel level, std::string_view line) {
     LogState& s = state();
     if (s.capturing) s.lines.emplace_back(line);
-    if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
+    const bool toTerminal = s.echo && level >= s.terminalLevel;
+    if (!toTerminal && !s.file) return;
+
+    std::string text = std::string(prefix(level)) + std::string(line);
+    if (s.seen.size() >= kRememberedLines) s.seen.clear();
+    int times = ++s.seen[text];
+    if (toTerminal && times == 1) std::fprintf(stderr, "%s\n", text.c_str());
+    if (s.file && times <= kFileRepeats) {
+        std::fprintf(s.file, "%s\n", text.c_str());
+        if (times == kFileRepeats) std::fprintf(s.file, "(the line above repeats; it is not written again)\n");
+        std::fflush(s.file);
+    }
 }
+
+bool Log::openFile(const std::filesystem::path& file, std::string* error) {
+    closeFile();
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) std::filesystem::rename(file, file.string() + ".1", ec);
+    LogState& s = state();
+    s.file = std::fopen(file.c_str(), "w");
+    if (!s.file) {
+        if (error) *error = "cannot write the log file " + file.string();
+        return false;
+    }
+    s.seen.clear();
+    return true;
+}
+
+void Log::closeFile() {
+    LogState& s = state();
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+}
+
+void Log::setTerminalLevel(LogLevel lowest) { state().terminalLevel = lowest; }
 
 void Log::startCapture(bool echo) {
     state().capturing = true;

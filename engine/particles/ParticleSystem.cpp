@@ -58,7 +58,7 @@ PLAYHOUSE_REGISTER_COMPONENT(ParticleSystem)
 // ---- control ----
 
 void ParticleSystem::play(bool withChildren) {
-    if (isActiveAndEnabled() && !playing_) startRun();
+    if (isActiveAndEnabled() && !isEmitting()) startRun();
     if (!withChildren) return;
     for (ParticleSystem* child : sceneObject().getComponentsInChildren<ParticleSystem>())
         if (child != this) child->play(false);

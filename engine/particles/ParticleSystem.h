@@ -71,8 +71,9 @@ public:
 
     static void reflect(ClassBuilder<ParticleSystem>& c);
 
-    // Starts a run (a system that already plays goes on). With children, the particle systems
-    // of the object's descendants play too.
+    // Starts a run. A run that goes on is left alone; one that has ended (a burst whose last
+    // particles still fly) starts again, so each play() of a one-shot system is a new burst.
+    // With children, the particle systems of the object's descendants play too.
     void play(bool withChildren = true);
     // Stops emitting; the particles there are live out their lives (or vanish at once with
     // `clear`). With children, as for play().

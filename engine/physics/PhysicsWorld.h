@@ -71,7 +71,11 @@ public:
         Collider2D* b = physics_detail::colliderOf(contact->GetFixtureB());
         if (!a || !b) return;
         // A collider made of several pieces touches through several piece pairs: report once.
-        if (++touching[physics_detail::pairOf(*a, *b)] != 1) return;
+        physics_detail::PairKey key = physics_detail::pairOf(*a, *b);
+        if (++touching[key] != 1) return;
+        // A trigger pair that already overlapped without a dynamic body (a flying ball in a
+        // kinematic hoop that is now given a body) goes on touching: it did not enter again.
+        if (kinematicOverlaps && kinematicOverlaps->count(key)) return;
         BeganContact e;
         e.a = a;
         e.b = b;
@@ -97,6 +101,8 @@ public:
     }
 
     std::map<physics_detail::PairKey, int> touching;
+    // The trigger pairs without a dynamic body that overlapped after the last step.
+    const std::set<physics_detail::PairKey>* kinematicOverlaps = nullptr;
     std::vector<BeganContact> began;
 
 private:
@@ -107,6 +113,7 @@ struct Physics2D::World {
     explicit World(Physics2D& p) : world({0, -9.81f}), recorder(p) {
         world.SetContactListener(&recorder);
         world.SetContactFilter(&recorder);
+        recorder.kinematicOverlaps = &kinematicOverlaps;
     }
     b2World world;
     QueryGrid grid;  // the colliders by place, for the queries

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -40,11 +41,28 @@ Bounds SpriteRenderer::worldBounds() const {
     return Bounds::fromMinMax(lo, hi);
 }
 
+namespace {
+// A picture turned about an axis in its own plane (a door swinging about its hinge) catches less
+// light the further it turns from the view, down to this share of its colour when seen edge on.
+// Its width narrows by the same turn, and past a quarter turn the picture shows mirrored: its
+// back. Turned all the way round (a mirrored character) it is its full colour again.
+constexpr float kEdgeOnShade = 0.72f;
+
+Color shadedByTurn(Color c, const Affine& m) {
+    Vec3 facing = m.transformVector({0, 0, 1});
+    float length = facing.length();
+    if (length <= 0) return c;
+    float light = kEdgeOnShade + (1 - kEdgeOnShade) * std::fabs(facing.z / length);
+    return {c.r * light, c.g * light, c.b * light, c.a};
+}
+}  // namespace
+
 void SpriteRenderer::draw(Draw2D& draw, const WorldView& view) {
     if (!sprite) return;
     Vec2 o, e;
     localRect(o, e);
     const Affine& m = sceneObject().localToWorld();
+    const Color color = shadedByTurn(this->color, m);
     if (drawMode == SpriteDrawMode::Simple) {
         Vec2 uvMin{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f};
         Vec2 uvMax{flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};

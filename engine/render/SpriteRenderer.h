@@ -5,6 +5,11 @@
 // the object's scale), its pivot at the object's position. Sliced drawing shows it `size`
 // world units large (before the object's scale), keeping the sprite's border unstretched.
 //
+// The object's full 3D rotation counts: a turn about the vertical axis (a door on its hinge)
+// narrows the picture by the cosine of the turn, shows it mirrored past 90 degrees (its back),
+// and shades it a little as it turns edge on (72% of its colour at 90 degrees, all of it at 0
+// and 180).
+//
 // Scene fields: those of Renderer, and "sprite", "flipX", "flipY", "drawMode" ("Simple" or
 // "Sliced"), "size".
 

@@ -41,6 +41,7 @@ void CameraController::onStart() {
 }
 
 void CameraController::SetCameraRelatedSettings() {
+    limitsScreen_ = {static_cast<float>(engine().screen().width), static_cast<float>(engine().screen().height)};
     engine::Camera* camera = myCamera.get();
     engine::SpriteRenderer* bg = background ? background->getComponent<engine::SpriteRenderer>() : nullptr;
     if (!camera || !bg) {
@@ -57,7 +58,20 @@ void CameraController::SetCameraRelatedSettings() {
     maximum_CameraX = bx + 0.5f * bw - v;
 }
 
+float CameraController::clampedX(float wanted) const {
+    // When the view is wider than the background the limits cross; the camera is then pinned.
+    return wanted < minimum_CameraX ? minimum_CameraX : (wanted > maximum_CameraX ? maximum_CameraX : wanted);
+}
+
 void CameraController::frameStep() {
+    // A window of another shape shows more or less of the place: the limits follow, and the
+    // camera stays within them.
+    const engine::Screen& screen = engine().screen();
+    if (myCamera && background && limitsScreen_ != engine::Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)}) {
+        SetCameraRelatedSettings();
+        engine::SceneObject& cam = myCamera->sceneObject();
+        cam.setWorldPosition({clampedX(cam.worldPosition().x), cam.worldPosition().y, cam.worldPosition().z});
+    }
     const engine::Input& input = engine().input();
     if (input.pointerPressedThisFrame()) OnTouchBegin(input.pointerPosition());
     else if (input.pointerReleasedThisFrame()) OnTouchEnded();
@@ -77,9 +91,7 @@ void CameraController::OnTouchMoved() {
     if (!camera) return;
     currentTouchPosition = engine().input().pointerPosition();
     float d = camera->screenToWorldPoint(currentTouchPosition).x - camera->screenToWorldPoint(TouchStartingPosition).x;
-    // When the view is wider than the background the limits cross; the camera is then pinned.
-    float wanted = CameraStartingPostion.x - d;
-    float x = wanted < minimum_CameraX ? minimum_CameraX : (wanted > maximum_CameraX ? maximum_CameraX : wanted);
+    float x = clampedX(CameraStartingPostion.x - d);
     engine::SceneObject& cam = camera->sceneObject();
     cam.setWorldPosition({x, cam.worldPosition().y, kCameraZ});
 }

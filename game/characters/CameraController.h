@@ -32,6 +32,7 @@ private:
     void OnTouchBegin(engine::Vec3 screenPosition);
     void OnTouchMoved();
     void OnTouchEnded() { onTouchMove = false; }
+    float clampedX(float wanted) const;
 
     engine::Ref<engine::Camera> myCamera;
     engine::Ref<engine::SceneObject> background;
@@ -39,6 +40,7 @@ private:
     engine::Vec3 currentTouchPosition;
     engine::Vec3 CameraStartingPostion;
     int currentFingerID = 0;
+    engine::Vec2 limitsScreen_;  // the screen size the limits were set for
 };
 
 }  // namespace playhouse

@@ -8,7 +8,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/characters/CameraController.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/ClothAttacherObjects.h"
 #include "game/core/AnimationStates.h"
 #include "game/core/MainScript.h"
 #include "game/core/SoundManager.h"
@@ -89,8 +92,8 @@ void ItemMover::OnTouchBegin(engine::Vec3 mosPos) {
         }
     }
     if (!chosen) return;
-    // A character's held things and hat win over the character; characters bring that rule
-    // with them (they are not part of every scene).
+    if (CharacterManager* character = chosen->sceneObject().getComponent<CharacterManager>())
+        chosen = heldThingOrHat(*character, found, chosen);
     pickUp(chosen->sceneObject());
 }
 
@@ -110,6 +113,8 @@ void ItemMover::pickUp(engine::SceneObject& object) {
     previousPosition = object.worldPosition();
     item->StartAction();
     if (!objectRef) return;  // a pick-up listener removed it
+    // A clothing item is held unfolded, with a collider that fits the unfolded picture.
+    if (auto* cloth = object.getComponent<ClothAttacherObjects>()) cloth->ShowUnfolded();
 
     for (auto* s : object.getComponentsInChildren<engine::SpriteRenderer>(false)) s->sortingLayerName = "Drag_Layer";
     for (auto* m : object.getComponentsInChildren<engine::MeshSprite>(false)) m->sortingLayerName = "Drag_Layer";
@@ -130,6 +135,30 @@ void ItemMover::pickUp(engine::SceneObject& object) {
             item->lastInteractedWithObject.reset();
         }
     }
+}
+
+engine::Collider2D* ItemMover::heldThingOrHat(CharacterManager& character, const std::vector<engine::Collider2D*>& found,
+                                              engine::Collider2D* chosen) {
+    // A finger on a character and on what it holds takes the held thing (the later hand wins)...
+    for (auto& handRef : character.arrayOfHands) {
+        engine::SceneObject* hand = handRef.get();
+        engine::SceneObject* point = hand ? hand->child(0) : nullptr;
+        engine::SceneObject* held = point ? point->child(0) : nullptr;
+        if (!held) continue;
+        engine::Collider2D* heldCollider = held->getComponent<engine::Collider2D>();
+        for (engine::Collider2D* c : found)
+            if (c == heldCollider) chosen = c;
+    }
+    // ...and, while its head area holds something, anything named like a hat wins over both.
+    for (engine::BoxCollider2D* box : character.sceneObject().getComponentsInChildren<engine::BoxCollider2D>(false)) {
+        engine::SceneObject& head = box->sceneObject();
+        if (head.name() != "Head Area" || !head.child(0) || head.child(0)->childCount() == 0) continue;
+        for (engine::Collider2D* c : found) {
+            engine::Log::info(c->sceneObject().name());
+            if (c->sceneObject().name().find("Hat") != std::string::npos) chosen = c;
+        }
+    }
+    return chosen;
 }
 
 float ItemMover::scaleForHeight(float y) const {

@@ -8,8 +8,11 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/Collider2D.h"
 
 namespace playhouse {
+
+class CharacterManager;
 
 class ItemMover : public engine::Component {
 public:
@@ -47,6 +50,9 @@ public:
 private:
     engine::Routine x();
     void pickUp(engine::SceneObject& item);
+    // The thing a picked character holds or the hat it wears, when the finger is on it too.
+    engine::Collider2D* heldThingOrHat(CharacterManager& character, const std::vector<engine::Collider2D*>& found,
+                                       engine::Collider2D* chosen);
     float scaleForHeight(float y) const;
 
     engine::Ref<engine::Camera> myCamera;

@@ -12,7 +12,7 @@ TEST(Options, FlagsAreReadAndDefaultsApply) {
     AppOptions o;
     auto r = parseOptions({"--scene", "Kitchen Interior", "--headless", "--size", "1024x1368", "--frames", "90",
                            "--screenshot", "a.png", "--record", "r.txt", "--replay", "p.txt", "--dump", "d.json",
-                           "--data-dir", "/tmp/d", "--seed", "42"},
+                           "--data-dir", "/tmp/d", "--seed", "42", "--verbose"},
                           "/default/content", o);
     ASSERT_TRUE(r.run) << r.message;
     EXPECT_EQ(o.scene, "Kitchen Interior");
@@ -27,6 +27,7 @@ TEST(Options, FlagsAreReadAndDefaultsApply) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.contentDir, "/default/content");
+    EXPECT_TRUE(o.verbose);
 
     AppOptions plain;
     ASSERT_TRUE(parseOptions({"--content", "elsewhere"}, "/default/content", plain).run);
@@ -45,6 +46,7 @@ TEST(Options, BadValuesAreUsageErrorsAndHelpIsNot) {
         {{"--size", "1368"}, "--size"},       {{"--size", "0x100"}, "--size"}, {{"--size", "12x34x5"}, "--size"},
         {{"--size", "-5x10"}, "--size"},      {{"--frames", "-1"}, "--frames"}, {{"--frames", "many"}, "--frames"},
         {{"--scene"}, "--scene"},             {{"--loud"}, "--loud"},
+        {{"--size", "8193x100"}, "too large"}, {{"--seed", "-3"}, "--seed"},   {{"--seed", "0x10"}, "--seed"},
     };
     for (const auto& c : cases) {
         AppOptions o;
@@ -52,6 +54,7 @@ TEST(Options, BadValuesAreUsageErrorsAndHelpIsNot) {
         EXPECT_FALSE(r.run) << c.args[0];
         EXPECT_EQ(r.exitCode, 2) << c.args[0];
         EXPECT_NE(r.message.find(c.mentions), std::string::npos) << r.message;
+        EXPECT_EQ(r.message.find('\n'), std::string::npos) << "one line: " << r.message;
     }
     AppOptions o;
     auto help = parseOptions({"--help"}, "content", o);
@@ -72,6 +75,28 @@ TEST(ScreenLayout, ReferenceResolutionTurnsToTheOrientation) {
         {800, 800, ScreenOrientation::Portrait, {800, 800}},      {0, 0, ScreenOrientation::Landscape, {1368, 1024}},
     };
     for (const auto& c : cases) EXPECT_EQ(screenSizeFor(c.w, c.h, c.orientation), c.size) << c.w << "x" << c.h;
+}
+
+TEST(ScreenLayout, AnAreaOfTheScenesOrientationIsTheScreenAndAnyOtherLetterboxesIt) {
+    using engine::ScreenOrientation;
+    constexpr auto landscape = ScreenOrientation::Landscape, portrait = ScreenOrientation::Portrait;
+    struct Case {
+        ScreenSize area;
+        ScreenOrientation orientation;
+        ScreenSize screen;
+    } cases[] = {
+        {{1600, 900}, landscape, {1600, 900}},   // wider: more of a wide place
+        {{1368, 1024}, landscape, {1368, 1024}},
+        {{1000, 1000}, landscape, {1000, 1000}}, // a square is either
+        {{1000, 1000}, portrait, {1000, 1000}},
+        {{800, 1000}, landscape, {800, 599}},    // a portrait window: the scene letterboxed, whole
+        {{1080, 2340}, landscape, {1080, 808}},
+        {{2340, 1080}, portrait, {808, 1080}},   // and the other way round
+        {{900, 1600}, portrait, {900, 1600}},
+        {{1, 8192}, landscape, {1, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(screenSizeIn(c.area, 1368, 1024, c.orientation), c.screen) << c.area.width << "x" << c.area.height;
 }
 
 }  // namespace

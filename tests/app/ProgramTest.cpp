@@ -29,18 +29,28 @@ std::string readText(const fs::path& file) {
 
 class Program : public EngineFixture {
 protected:
+    // A headless run of the test content, in a data folder of the test's unless one is given.
     ProgramRun headless(std::vector<std::string> args) {
-        std::vector<std::string> all{"--content", kContent, "--headless", "--data-dir", (tempDir() / "data").string()};
+        std::vector<std::string> all{"--content", kContent, "--headless"};
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end())
+            all.insert(all.end(), {"--data-dir", (tempDir() / "data").string()});
         all.insert(all.end(), args.begin(), args.end());
         return runProgram(all);
     }
     fs::path file(const std::string& name) { return tempDir() / name; }
+    int runs_ = 0;
 };
 
 TEST_F(Program, HeadlessRunWritesAScreenshotAndADumpOfTheScene) {
     auto run = headless({"--scene", "Test Room", "--frames", "3", "--screenshot", file("shot.png").string(), "--dump",
                          file("dump.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "") << "the terminal shows only warnings and errors";
+    EXPECT_NE(readText(file("data/playhouse.log")).find("session: the scene \"Test Room\" on a screen of 1368x1024"),
+              std::string::npos)
+        << "the log file in the data folder has every line";
+    auto verbose = headless({"--scene", "Test Room", "--verbose"});
+    EXPECT_NE(verbose.output.find("session: ended after frame 1"), std::string::npos) << verbose.output;
 
     auto picture = engine::Sprite::load({}, file("shot.png").string());
     ASSERT_TRUE(picture) << "the screenshot is a PNG";
@@ -162,24 +172,62 @@ TEST_F(Program, ReplayedSessionGivesTheSameDumpTwiceAndRecordsTheSameEvents) {
         if (!line.empty() && line[0] != '#') events.push_back(line);
     EXPECT_EQ(events,
               (std::vector<std::string>{"2 down 0 420.5 380", "3 up 0 420.5 380", "5 down 1 100 100",
-                                        "6 move 1 150 120.25", "7 move 1 200 140", "8 up 1 200 140", "9 key back"}));
+                                        "6 move 1 150 120.25", "7 move 1 200 140", "8 up 1 200 140", "9 key back",
+                                        "9 end"}));
 }
 
-TEST_F(Program, ReplayRunsThroughItsLastFrameAndSkipsBadLinesNamingThem) {
-    std::ofstream(file("bad.input")) << "1 down 0 10 10\n"
-                                        "two down 0 1 1\n"
-                                        "3 jump 0 1 1\n"
-                                        "4 up 0 10\n"
-                                        "12 up 0 10 10  # the last frame\n";
-    auto run = headless(
-        {"--scene", "Test Room", "--replay", file("bad.input").string(), "--record", file("rec.input").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("bad.input:2:"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("bad.input:3:"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("bad.input:4:"), std::string::npos) << run.output;
-    std::string recorded = readText(file("rec.input"));
-    EXPECT_NE(recorded.find("1 down 0 10 10"), std::string::npos);
-    EXPECT_NE(recorded.find("12 up 0 10 10"), std::string::npos) << "frames are stepped up to the replay's last";
+TEST_F(Program, ARecordedKitchenSessionReplaysAsLongAsItRanToTheSameDump) {
+    // The carrot dragged off the table, then the session goes on well past the last event,
+    // while the carrot settles where it was dropped.
+    std::ofstream(file("drag.input")) << "5 down 0 1015 445\n6 move 0 950 460\n7 move 0 850 470\n"
+                                         "8 move 0 700 480\n9 up 0 700 480\n";
+    auto kitchen = [&](std::vector<std::string> args) {
+        std::vector<std::string> all{"--content", std::string(PLAYHOUSE_SOURCE_DIR) + "/content", "--headless",
+                                     "--scene", "Kitchen Interior"};
+        all.insert(all.end(), args.begin(), args.end());
+        // Each run starts from an empty data folder of its own, as the first run did.
+        all.insert(all.end(), {"--data-dir", file("data" + std::to_string(runs_++)).string()});
+        return runProgram(all);
+    };
+    auto live = kitchen({"--replay", file("drag.input").string(), "--frames", "75", "--size", "1600x900", "--record",
+                         file("session.input").string(), "--dump", file("live.json").string()});
+    ASSERT_EQ(live.exitCode, 0) << live.output;
+    std::string recorded = readText(file("session.input"));
+    EXPECT_NE(recorded.find("\n1 window 1600 900\n"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("\n75 end\n"), std::string::npos) << recorded;
+
+    auto replay = kitchen({"--replay", file("session.input").string(), "--dump", file("replay.json").string()});
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    std::string liveDump = readText(file("live.json")), replayDump = readText(file("replay.json"));
+    EXPECT_EQ(json::parse(replayDump)["screen"], json::parse("[1600, 900]")) << "the recorded screen, without --size";
+    EXPECT_EQ(replayDump, liveDump);
+
+    // Cut short before the end line, the same recording stops at its last event: another state.
+    std::string cut = recorded.substr(0, recorded.find("75 end"));
+    std::ofstream(file("cut.input")) << cut;
+    auto shorter = kitchen({"--replay", file("cut.input").string(), "--dump", file("cut.json").string()});
+    ASSERT_EQ(shorter.exitCode, 0) << shorter.output;
+    EXPECT_NE(readText(file("cut.json")), liveDump) << "the dump shows how long the session ran";
+}
+
+TEST_F(Program, AReplayThatIsNotARecordingIsRefusedInOneLineNamingTheFirstBadLine) {
+    std::ofstream(file("nan.input")) << "1 down 0 10 10\n2 move 0 nan 10\n3 up 0 10 10\n";
+    fs::create_directories(file("a folder"));
+    struct Case {
+        std::string replay;
+        std::string says;
+    } cases[] = {
+        {file("nan.input").string(), file("nan.input").string() + ":2: expected \"FRAME move FINGER X Y\""},
+        {file("a folder").string(), file("a folder").string() + " is a folder, not a recording"},
+        {PLAYHOUSE_PROGRAM, std::string(PLAYHOUSE_PROGRAM) + ":1: not a line of text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replay);
+        auto run = headless({"--scene", "Test Room", "--replay", c.replay});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(run.output.rfind("playhouse: " + c.says, 0), 0u) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
 }
 
 TEST_F(Program, WithoutADisplayItSuggestsAHeadlessRunOfTheSameCommandThatWorks) {
@@ -239,10 +287,20 @@ TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
     } cases[] = {
         {{"--scene", "Test Room"}, false, 1, "--headless"},  // the tests run without a display
         {{}, true, 1, "--scene NAME"},                       // no "MainMenu" in this content yet
-        {{"--scene", "Attic"}, true, 1, "\"Attic\" is not in"},
-        {{"--scene", "Test Room", "--size", "wide"}, true, 2, "--size"},
-        {{"--scene", "Test Room", "--frames", "0"}, true, 2, "--frames"},
+        {{"--scene", "Attic"}, true, 1, "no scene \"Attic\" in"},
+        {{"--scene", "Attic"}, true, 1, "the scenes are \"Tall Game\", \"Test Room\""},
+        {{"--scene", "Test Room", "--size", "wide"}, true, 2, "--size: expected WxH"},
+        {{"--scene", "Test Room", "--size", "9000x100"}, true, 2, "too large: at most 8192 pixels a side"},
+        {{"--scene", "Test Room", "--size", "99999999999x1"}, true, 2, "too large"},
+        {{"--scene", "Test Room", "--frames", "0"}, true, 2, "--frames: expected a whole number of frames from 1, found \"0\""},
+        {{"--scene", "Test Room", "--frames", "abc"}, true, 2, "found \"abc\""},
+        {{"--scene", "Test Room", "--frames", "2.5"}, true, 2, "found \"2.5\""},
+        {{"--scene", "Test Room", "--seed", "-1"}, true, 2, "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {{"--scene", "Test Room", "--seed", "18446744073709551616"}, true, 2, "--seed"},
+        {{"--scene", "Test Room", "--seed", "18446744073709551615"}, true, 0, ""},
         {{"--scene", "Test Room", "--colour"}, true, 2, "--colour"},
+        {{"--scene", "Test Room", "--data-dir", "/proc/1"}, true, 1, "--data-dir /proc/1: nothing can be written"},
+        {{"--scene", "Test Room", "--data-dir", PLAYHOUSE_PROGRAM + std::string("/data")}, true, 1, "cannot be created"},
         {{"--scene", "Test Room", "--replay", "/nonexistent/input"}, true, 1, "cannot read /nonexistent/input"},
         {{"--scene", "Test Room", "--dump", "/nonexistent/dir/d.json"}, true, 1, "the dump cannot be written"},
     };
@@ -254,6 +312,9 @@ TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
         }();
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        if (c.exitCode != 0) {
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        }
     }
     auto noDisplay = runProgram({"--content", kContent, "--scene", "Test Room"}, {"SDL_VIDEODRIVER=dummy"});
     EXPECT_EQ(std::count(noDisplay.output.begin(), noDisplay.output.end(), '\n'), 1) << "one line:\n"

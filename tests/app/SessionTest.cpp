@@ -63,6 +63,8 @@ protected:
     }
     std::string runToEnd() {
         while (!session->finished()) session->stepFrame();
+        std::string error;
+        EXPECT_TRUE(session->finish(nullptr, error)) << error;
         return app::dumpState(engine()).dump();
     }
     std::filesystem::path writeScript(const std::string& text) {
@@ -116,8 +118,10 @@ TEST_F(SessionRun, RecordingWritesLiveInputForTheNextFrameAndReplaysToTheSameSta
 
     options.replay = options.record;
     options.record.clear();
+    options.frames.reset();
     begin();
     EXPECT_EQ(runToEnd(), live) << "the recording replays the session exactly";
+    EXPECT_EQ(session->framesStepped(), 5) << "as long as it ran, past its last event";
 }
 
 TEST_F(SessionRun, LiveInputWaitsWhileAReplayStillHasEvents) {
@@ -155,6 +159,48 @@ TEST_F(SessionRun, HowLongARunLasts) {
         runToEnd();
         EXPECT_EQ(session->framesStepped(), c.stepped);
     }
+}
+
+TEST_F(SessionRun, TheScreenTakesTheWindowsShapeAndTheRecordingReplaysItsChanges) {
+    options.record = tempDir() / "window.input";
+    options.headless = false;
+    options.frames = 4;
+    auto start = [&] {
+        useContentDir(std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "tests/app");
+        session = std::make_unique<app::Session>(engine(), options);
+        std::string error;
+        ASSERT_TRUE(session->prepare(error)) << error;
+    };
+    auto screen = [&] { return app::ScreenSize{engine().screen().width, engine().screen().height}; };
+    start();
+    session->windowResized({1600, 900});
+    EXPECT_EQ(screen(), (app::ScreenSize{1600, 900})) << "before the scene is built";
+    std::string error;
+    ASSERT_TRUE(session->loadStartScene(error)) << error;
+    session->stepFrame();
+    session->windowResized({800, 1000});
+    EXPECT_EQ(screen(), (app::ScreenSize{1600, 900})) << "a frame is stepped at one size";
+    session->stepFrame();
+    EXPECT_EQ(screen(), (app::ScreenSize{800, 599})) << "a portrait window shows the whole scene, letterboxed";
+    std::string live = runToEnd();
+
+    options.replay = options.record;
+    options.record.clear();
+    start();
+    session->windowResized({300, 300});  // the replay's sizes win over the window's
+    ASSERT_TRUE(session->loadStartScene(error)) << error;
+    session->stepFrame();
+    EXPECT_EQ(screen(), (app::ScreenSize{1600, 900}));
+    EXPECT_EQ(runToEnd(), live);
+
+    options.replay.clear();
+    options.width = 640;
+    options.height = 480;
+    start();
+    session->windowResized({1600, 900});
+    ASSERT_TRUE(session->loadStartScene(error)) << error;
+    runToEnd();
+    EXPECT_EQ(screen(), (app::ScreenSize{640, 480})) << "--size fixes the screen, whatever the window";
 }
 
 TEST_F(SessionRun, DumpWritesReferencesAsPathsAndEmptyOnesAsNull) {

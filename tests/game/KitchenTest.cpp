@@ -1,14 +1,19 @@
 // Playing in the real kitchen, the way a child would.
 
+#include <cmath>
+
 #include "engine/audio/AudioLog.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Camera.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CameraController.h"
 #include "game/core/ItemMover.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/ColorHandler.h"
 #include "game/interaction/PlacingObjectData.h"
+#include "game/interaction/TapReaction.h"
 #include "tests/game/PlaySceneFixture.h"
 
 namespace playhouse::testing {
@@ -31,12 +36,18 @@ protected:
         camera().setWorldPosition({x, 0, -10});
         step();
     }
-    // Drags a thing by its middle to a world point and lets go; waits for the release.
-    void carry(const std::string& path, Vec2 to, Vec2 grab = {0, 0}) {
+    // Drags a thing by a point of it (`grab` from its position, which is at its lowest pixel) to
+    // a world point and lets go there; waits for the release.
+    void carry(const std::string& path, Vec2 to, Vec2 grab = {0, 0.2f}) {
         Vec3 from = position(path);
         dragWorld(from.xy() + grab, to + grab, 8);
     }
     Interactable& item(const std::string& name) { return *engine().find(name)->getComponent<Interactable>(); }
+    int order(const std::string& path) { return object(path).getComponent<engine::SpriteRenderer>()->sortingOrder; }
+    // The lowest edge of a thing's picture as drawn.
+    float drawnBottom(const std::string& path) {
+        return object(path).getComponent<engine::SpriteRenderer>()->worldBounds().min().y;
+    }
 };
 
 TEST_F(Kitchen, HasEverythingAChildPlaysWith) {
@@ -72,9 +83,9 @@ TEST_F(Kitchen, ACupCarriedToAFreeShelfPointSitsThere) {
 
 TEST_F(Kitchen, FruitLetGoInTheAirAboveTheFloorFallsToTheFloorsLine) {
     lookAt(0.6f);
-    // Between the bear's plate and the shelves nothing but the floor is below.
+    // In front of the bear nothing but the floor is below (the bear is no place for things).
     // Taken by its left side: the orange lies over its middle.
-    carry("Fruit Basket/Apple", {6.5f, 3.5f}, {-0.35f, 0});
+    carry("Fruit Basket/Apple", {6.5f, 3.5f}, {-0.35f, 0.2f});
     engine::SceneObject& apple = object("Apple");
     EXPECT_EQ(apple.parent(), nullptr);
     step(30);
@@ -109,6 +120,113 @@ TEST_F(Kitchen, FoodOnTheBearsPlateIsEatenAndComesBack) {
     ASSERT_NE(crumbs, nullptr) << "the eating particles";
     EXPECT_EQ(crumbs->getComponent<engine::ParticleSystem>()->startColor, (engine::Color{0.96f, 0.57f, 0.16f, 1}));
     EXPECT_EQ(object("Carrot").parent(), engine().find("Table Top/Point 1")) << "back where it was";
+}
+
+TEST_F(Kitchen, OnlyFoodMayGoOnTheBearsPlate) {
+    // Every thing that may land on the plate is food: it carries the colour of its crumbs.
+    auto* plate = object("Feeding Plate").getComponent<engine::Collider2D>();
+    int food = 0;
+    for (Interactable* thing : engine().findComponents<Interactable>(true)) {
+        bool allowed = false;
+        for (const auto& area : thing->arrayOfAreasToCollideWith) allowed = allowed || area == plate;
+        bool isFood = thing->sceneObject().getComponent<ColorHandler>() != nullptr;
+        EXPECT_EQ(allowed, isFood) << thing->sceneObject().name();
+        food += isFood;
+    }
+    EXPECT_GE(food, 8);
+
+    // A cup put on the plate is not eaten: the bear does not chew and the cup is not taken.
+    lookAt(4);
+    auto* bear = object("Bear").getComponent<engine::AnimationController>();
+    std::string before = bear->currentState();
+    engine::AudioLog::clear();
+    carry("Red Cup", position("Feeding Plate/Point 1").xy());
+    step(30);
+    EXPECT_NE(object("Red Cup").parent(), engine().find("Feeding Plate/Point 1"));
+    EXPECT_EQ(plays("audio/eat.wav"), 0);
+    EXPECT_EQ(bear->currentState(), before);
+}
+
+TEST_F(Kitchen, WhatGoesIntoTheFruitBasketLastIsSeen) {
+    lookAt(-2);
+    // The carrot, dropped in the middle of the fruit, is drawn over all of it.
+    carry("Table Top/Point 1/Carrot", position("Fruit Basket").xy() + Vec2{0, 0.4f});
+    ASSERT_EQ(object("Carrot").parent(), engine().find("Fruit Basket"));
+    for (const char* fruit : {"Apple", "Banana", "Pear", "Orange", "Grapes"})
+        EXPECT_GT(order("Carrot"), order(std::string("Fruit Basket/") + fruit)) << fruit;
+
+    // A tapped orange lands where it lay, still drawn over the banana beside it.
+    Vec2 orange = position("Fruit Basket/Orange").xy() + Vec2{0, 0.3f};
+    tap(at(orange.x, orange.y));
+    step(4);
+    ASSERT_EQ(object("Orange").parent(), engine().find("Fruit Basket"));
+    EXPECT_GT(order("Fruit Basket/Orange"), order("Fruit Basket/Banana"));
+}
+
+TEST_F(Kitchen, ThingsStandOnTheSurfaceOfTheirPoint) {
+    // Things of different heights on one area stand on the same line: their pictures end where
+    // the surface is.
+    struct Case {
+        const char* thing;
+        const char* neighbour;  // already there from the start
+        const char* point;
+        float cameraX;
+    };
+    const Case cases[] = {
+        {"Apple", "Stove/Point 1/Pot", "Stove/Point 1", -2},  // the pot is moved away first
+        {"Small Plate", "Lower Shelf/Point 1/Mug", "Lower Shelf/Point 2", 6.16f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thing);
+        lookAt(c.cameraX);
+        float line = drawnBottom(c.neighbour);
+        if (std::string(c.thing) == "Apple") {
+            carry("Stove/Point 1/Pot", position("Table Top/Point 2").xy());
+            step(30);
+            ASSERT_EQ(object("Pot").parent(), engine().find("Table Top/Point 2"));
+            carry("Fruit Basket/Apple", position(c.point).xy(), {-0.3f, 0.4f});  // by its left side
+            step(30);
+        }
+        engine::SceneObject* thing = engine().find(std::string(c.point) + "/" + c.thing);
+        ASSERT_NE(thing, nullptr);
+        EXPECT_NEAR(thing->getComponent<engine::SpriteRenderer>()->worldBounds().min().y, line, 0.03f);
+    }
+}
+
+TEST_F(Kitchen, ATappedBearGigglesAndWigglesButStaysPut) {
+    engine::SceneObject& bear = object("Bear");
+    EXPECT_EQ(bear.getComponent<Interactable>(), nullptr);
+    Vec3 home = bear.worldPosition();
+    engine::AudioLog::clear();
+
+    tap(at(home.x, home.y + 1.5f));
+    step(6);
+    EXPECT_EQ(plays("audio/giggle.wav"), 1);
+    EXPECT_GT(std::abs(std::remainder(bear.localEulerAngles().z, 360.0f)), 1.0f) << "it rocks";
+    EXPECT_FALSE(ItemMover::selectedItem) << "nothing is carried";
+    step(40);
+    EXPECT_NEAR(std::remainder(bear.localEulerAngles().z, 360.0f), 0, 1e-3) << "and comes to rest upright";
+
+    // Dragged, it stays where it stands (and the drag pans the view instead).
+    drag(at(home.x, home.y + 1.5f), at(home.x - 3, home.y + 1.5f), 10);
+    step(60);
+    EXPECT_EQ(bear.worldPosition(), home);
+    EXPECT_EQ(plays("audio/giggle.wav"), 2);
+}
+
+TEST_F(Kitchen, TheFirstViewShowsTheMainFiguresWhole) {
+    auto* cam = camera().getComponent<engine::Camera>();
+    float halfHeight = cam->orthographicSize;
+    float halfWidth = halfHeight * 1368.0f / 1024.0f;
+    Vec3 c = camera().worldPosition();
+    for (const char* figure : {"Bear", "Fruit Basket", "Fruit Basket/Apple", "Fruit Basket/Pear", "Table",
+                               "Feeding Plate", "Plate", "Stove/Point 1/Pot"}) {
+        engine::Bounds b = object(figure).getComponent<engine::SpriteRenderer>()->worldBounds();
+        EXPECT_GE(b.min().x, c.x - halfWidth) << figure;
+        EXPECT_LE(b.max().x, c.x + halfWidth) << figure;
+        EXPECT_GE(b.min().y, c.y - halfHeight) << figure;
+        EXPECT_LE(b.max().y, c.y + halfHeight) << figure;
+    }
 }
 
 TEST_F(Kitchen, DraggingAcrossTheKitchenPansToBothEdges) {

@@ -18,13 +18,7 @@ MemberType type(BinaryType binary, PrimitiveType primitive = PrimitiveType::Null
     return MemberType{binary, primitive, std::move(className), libraryId};
 }
 
-Primitive primitive(PrimitiveType kind, std::uint64_t bits, std::string text = {}) {
-    Primitive value;
-    value.type = kind;
-    value.bits = bits;
-    value.text = std::move(text);
-    return value;
-}
+Primitive primitive(PrimitiveType kind, std::uint64_t bits) { return Primitive{kind, bits}; }
 
 const Object& object(const Graph& graph, ObjectId id) {
     const Object* found = graph.find(id);
@@ -33,9 +27,8 @@ const Object& object(const Graph& graph, ObjectId id) {
 }
 
 ObjectId referenceId(const Value& value) {
-    const auto* reference = std::get_if<Reference>(&value);
-    EXPECT_NE(reference, nullptr);
-    return reference ? reference->id : 0;
+    EXPECT_TRUE(value.isReference());
+    return value.isReference() ? value.referenceId() : 0;
 }
 
 // A root of a class with members of many kinds; the library comes right before the root, the
@@ -62,8 +55,8 @@ std::vector<std::uint8_t> mixedStream() {
     root.libraryId = 2;
     out.classWithMembersAndTypes(1, root);
     out.primitive(primitive(PrimitiveType::Int64, 0xFFFFFFFFFFFFFFFEull));
-    out.primitive(primitive(PrimitiveType::Char, 0x2603, "\xE2\x98\x83"));  // snowman
-    out.primitive(primitive(PrimitiveType::Decimal, 0, "12.50"));
+    out.primitive(primitive(PrimitiveType::Char, 0x2603));  // snowman, as its UTF-8 bytes
+    out.decimal("12.50");
     // The list inline, as a system class whose items array comes later.
     ClassInfo list;
     list.name = "System.Collections.Generic.List`1[[System.Int32]]";
@@ -111,16 +104,16 @@ TEST(GraphReader, DecodesEveryRecordKind) {
 
     const ClassObject& root = *graph->root()->asClass();
     EXPECT_EQ(root.classInfo->name, "Game.Save");
-    EXPECT_EQ(std::get<Primitive>(*root.member("count")).bits, 0xFFFFFFFFFFFFFFFEull);
-    EXPECT_EQ(std::get<Primitive>(*root.member("letter")).bits, 0x2603u);
-    EXPECT_EQ(std::get<Primitive>(*root.member("price")).text, "12.50");
+    EXPECT_EQ(root.member("count")->asPrimitive().bits, 0xFFFFFFFFFFFFFFFEull);
+    EXPECT_EQ(root.member("letter")->asPrimitive().bits, 0x2603u);
+    EXPECT_EQ(graph->decimalTexts.at(root.member("price")->asPrimitive().bits), "12.50");
 
     const ClassObject& list = *object(*graph, referenceId(*root.member("list"))).asClass();
     EXPECT_FALSE(list.classInfo->libraryId.has_value());
     const ArrayObject& items = *object(*graph, referenceId(*list.member("_items"))).asArray();
     EXPECT_EQ(items.elementCount(), 4u);
     EXPECT_EQ(items.int32At(1), 9);
-    EXPECT_EQ(std::get<Primitive>(*list.member("_size")).asInt32(), 2);
+    EXPECT_EQ(list.member("_size")->asPrimitive().asInt32(), 2);
 
     const ArrayObject& grid = *object(*graph, 5).asArray();
     EXPECT_EQ(grid.lengths, (std::vector<std::int32_t>{2, 3}));
@@ -131,7 +124,7 @@ TEST(GraphReader, DecodesEveryRecordKind) {
     ASSERT_EQ(jagged.elements.size(), 4u);
     EXPECT_EQ(referenceId(jagged.elements[0]), 8);
     EXPECT_EQ(referenceId(jagged.elements[1]), 8);
-    EXPECT_TRUE(std::holds_alternative<NullValue>(jagged.elements[2]));
+    EXPECT_TRUE(jagged.elements[2].isNull());
     EXPECT_EQ(object(*graph, 8).asArray()->singleAt(0), 1.5f);
     EXPECT_EQ(object(*graph, 9).asArray()->elementCount(), 0u);
 
@@ -142,11 +135,11 @@ TEST(GraphReader, DecodesEveryRecordKind) {
 
     const ArrayObject& things = *object(*graph, 10).asArray();
     ASSERT_EQ(things.elements.size(), 7u);
-    EXPECT_EQ(std::get<Primitive>(things.elements[0]).asDouble(), 3.141592653589793);
+    EXPECT_EQ(things.elements[0].asPrimitive().asDouble(), 3.141592653589793);
     EXPECT_EQ(referenceId(things.elements[1]), 11);
     EXPECT_EQ(referenceId(things.elements[2]), 11);
     for (int i = 3; i < 6; ++i) {
-        EXPECT_TRUE(std::holds_alternative<NullValue>(things.elements[static_cast<std::size_t>(i)]));
+        EXPECT_TRUE(things.elements[static_cast<std::size_t>(i)].isNull());
     }
     EXPECT_EQ(referenceId(things.elements[6]), 4);
 }
@@ -189,7 +182,7 @@ TEST(GraphReader, ReusesClassMetadataDefinedAnywhere) {
     const ArrayObject& points = *object(*graph, referenceId(*second.member("points"))).asArray();
     const ClassObject& element = *object(*graph, referenceId(points.elements[0])).asClass();
     EXPECT_EQ(element.classInfo->name, "Point");
-    EXPECT_EQ(std::get<Primitive>(*element.member("x")).asInt32(), 20);
+    EXPECT_EQ(element.member("x")->asPrimitive().asInt32(), 20);
 }
 
 TEST(GraphReader, TreatsAnyNonZeroBooleanAsTrue) {

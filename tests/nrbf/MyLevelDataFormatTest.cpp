@@ -25,8 +25,13 @@ MyLevelData emptyRecord() {
     return MyLevelData(0, 0, 0, 0, 0);
 }
 
-MyLevelData sampleWithoutNullableArrays() {
+// The sample with three arrays the formatter wrote as null (an unset array).
+MyLevelData sampleWithNullArrays() {
     MyLevelData record = sampleRecord();
+    for (auto member : {nrbf::MyLevelDataMember::arrayOfGeneratorObjectUsed, nrbf::MyLevelDataMember::arrayOfSortingLayerName,
+                        nrbf::MyLevelDataMember::arrayOfStructure}) {
+        record.setNull(member, true);
+    }
     record.arrayOfGeneratorObjectUsed.clear();
     record.arrayOfSortingLayerName.clear();
     record.arrayOfStructure.clear();
@@ -93,12 +98,12 @@ const FixtureCase kOurEncodings[] = {
     {"edge-struct.dat", edgeRecord, kPlayhouse},
     {"empty-struct.dat", emptyRecord, kPlayhouse},
     {"sample-other-library.dat", sampleRecord, "Kinderzimmer, Version=2.5.0.0, Culture=neutral, PublicKeyToken=null"},
+    {"sample-null-arrays.dat", sampleWithNullArrays, kPlayhouse},
 };
-// Other valid encodings: elements as references, one string record per entry, null arrays.
+// Other valid encodings: elements as references, one string record per entry.
 const FixtureCase kOtherEncodings[] = {
     {"sample-class-form.dat", sampleRecord, nullptr},
     {"edge-distinct-strings.dat", edgeRecord, nullptr},
-    {"sample-null-arrays.dat", sampleWithoutNullableArrays, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ours, FormatterFixtures, ::testing::ValuesIn(kOurEncodings), fixtureTestName);
@@ -199,20 +204,21 @@ std::vector<std::uint8_t> variantStream(const VariantOptions& options = {}) {
     ClassInfo root;
     root.name = options.rootClass;
     root.libraryId = 2;
+    using M = nrbf::MyLevelDataMember;
     std::vector<std::pair<std::string, MemberType>> members = {
-        {"CameraX", primitiveType(options.cameraXAsInt ? PrimitiveType::Int32 : PrimitiveType::Single)},
-        {"arrayOfStructure", MemberType{BinaryType::Class, PrimitiveType::Null, "serializationInfo[]", 2}},
-        {"arrayOfStateChangerObjectsUsed", primitiveArrayType(PrimitiveType::Int32)},
-        {"arrayOfSwitcherObjectsUsed", primitiveArrayType(PrimitiveType::Boolean)},
-        {"arrayOfGeneratorObjectUsed", primitiveArrayType(PrimitiveType::Int32)},
-        {"arrayOfActiveStatus", primitiveArrayType(PrimitiveType::Boolean)},
-        {"arrayOfIsAllowToDrag", primitiveArrayType(PrimitiveType::Boolean)},
-        {"arrayOfSortingLayerName", MemberType{BinaryType::StringArray, PrimitiveType::Null, {}, 0}},
-        {"arrayOfBaseSortingOrder", primitiveArrayType(PrimitiveType::Int32)},
-        {"arrayOfLocalScaleX", primitiveArrayType(PrimitiveType::Single)},
-        {"arrayOfPositionsZ", primitiveArrayType(PrimitiveType::Single)},
-        {"arrayOfPositionsY", primitiveArrayType(PrimitiveType::Single)},
-        {"arrayOfPositionsX", primitiveArrayType(PrimitiveType::Single)},
+        {nrbf::memberName(M::CameraX), primitiveType(options.cameraXAsInt ? PrimitiveType::Int32 : PrimitiveType::Single)},
+        {nrbf::memberName(M::arrayOfStructure), MemberType{BinaryType::Class, PrimitiveType::Null, "serializationInfo[]", 2}},
+        {nrbf::memberName(M::arrayOfStateChangerObjectsUsed), primitiveArrayType(PrimitiveType::Int32)},
+        {nrbf::memberName(M::arrayOfSwitcherObjectsUsed), primitiveArrayType(PrimitiveType::Boolean)},
+        {nrbf::memberName(M::arrayOfGeneratorObjectUsed), primitiveArrayType(PrimitiveType::Int32)},
+        {nrbf::memberName(M::arrayOfActiveStatus), primitiveArrayType(PrimitiveType::Boolean)},
+        {nrbf::memberName(M::arrayOfIsAllowToDrag), primitiveArrayType(PrimitiveType::Boolean)},
+        {nrbf::memberName(M::arrayOfSortingLayerName), MemberType{BinaryType::StringArray, PrimitiveType::Null, {}, 0}},
+        {nrbf::memberName(M::arrayOfBaseSortingOrder), primitiveArrayType(PrimitiveType::Int32)},
+        {nrbf::memberName(M::arrayOfLocalScaleX), primitiveArrayType(PrimitiveType::Single)},
+        {nrbf::memberName(M::arrayOfPositionsZ), primitiveArrayType(PrimitiveType::Single)},
+        {nrbf::memberName(M::arrayOfPositionsY), primitiveArrayType(PrimitiveType::Single)},
+        {nrbf::memberName(M::arrayOfPositionsX), primitiveArrayType(PrimitiveType::Single)},
         {"addedLater", MemberType{BinaryType::String, PrimitiveType::Null, {}, 0}},
     };
     if (options.dropCameraX) {
@@ -227,7 +233,7 @@ std::vector<std::uint8_t> variantStream(const VariantOptions& options = {}) {
         out.classWithMembersAndTypes(1, root);
         nrbf::ObjectId id = 20;  // arrays 20, 21, ... in member order (any ids will do)
         for (const auto& [name, type] : members) {
-            if (name == "CameraX") {
+            if (name == nrbf::memberName(nrbf::MyLevelDataMember::CameraX)) {
                 options.cameraXAsInt ? out.int32(7) : out.single(-0.0f);
             } else if (name == "addedLater") {
                 out.objectString(40, "ignored");

@@ -148,20 +148,27 @@ TEST_F(PeerInterop, AnotherLibraryNameReadsAndWritesTheSame) {
     EXPECT_EQ(peerReads(encode(record), "Kinderzimmer"), toPeerText(record));
 }
 
-TEST_F(PeerInterop, NullArrayMembersReadAsEmpty) {
+// An unset array is written as null; it reads as null, not as an empty array, and goes back the
+// same way, byte for byte and to the peer.
+TEST_F(PeerInterop, NullArrayMembersStayNull) {
     MyLevelData record = sampleRecord();
-    std::string text = toPeerText(record);
-    for (const char* member : {"arrayOfGeneratorObjectUsed", "arrayOfSortingLayerName", "arrayOfStructure"}) {
-        const auto start = text.find(std::string(member) + " ");
-        const auto end = text.find('\n', start);
-        text.replace(start, end - start, std::string(member) + " null");
+    for (auto member : {nrbf::MyLevelDataMember::arrayOfGeneratorObjectUsed,
+                        nrbf::MyLevelDataMember::arrayOfSortingLayerName, nrbf::MyLevelDataMember::arrayOfStructure}) {
+        record.setNull(member, true);
     }
-    auto read = nrbf::readMyLevelData(peerWrites(text));
-    ASSERT_TRUE(read.ok()) << read.error().describe();
     record.arrayOfGeneratorObjectUsed.clear();
     record.arrayOfSortingLayerName.clear();
     record.arrayOfStructure.clear();
+    const std::string text = toPeerText(record);
+    ASSERT_NE(text.find("arrayOfStructure null\n"), std::string::npos);
+    const std::vector<std::uint8_t> theirs = peerWrites(text);
+    auto read = nrbf::readMyLevelData(theirs);
+    ASSERT_TRUE(read.ok()) << read.error().describe();
+    EXPECT_TRUE(read->isNull(nrbf::MyLevelDataMember::arrayOfStructure));
+    EXPECT_FALSE(read->isNull(nrbf::MyLevelDataMember::arrayOfPositionsX));
     EXPECT_TRUE(nrbf::sameBits(*read, record));
+    EXPECT_TRUE(encode(*read) == theirs);
+    EXPECT_EQ(peerReads(encode(*read)), text);
 }
 
 }  // namespace

@@ -39,38 +39,31 @@ std::string base64(const std::string& bytes) {
     return text;
 }
 
-template <typename T, typename Format>
-void line(std::string& out, const char* name, const std::vector<T>& values, Format format) {
-    out += name;
-    out += " " + std::to_string(values.size());
-    for (const auto& value : values) {
-        out += " " + format(value);
-    }
-    out += "\n";
+std::string format(float value) { return bits(value); }
+std::string format(std::int32_t value) { return std::to_string(value); }
+std::string format(bool value) { return value ? "1" : "0"; }
+std::string format(const std::optional<std::string>& value) { return value ? "b64:" + base64(*value) : "null"; }
+std::string format(const nrbf::serializationInfo& link) {
+    return std::to_string(link.childIndex) + "/" + std::to_string(link.parentIndex);
 }
 
 }  // namespace
 
 std::string toPeerText(const nrbf::MyLevelData& r) {
     std::string out;
-    auto integer = [](std::int32_t v) { return std::to_string(v); };
-    auto boolean = [](bool v) { return std::string(v ? "1" : "0"); };
-    line(out, "arrayOfPositionsX", r.arrayOfPositionsX, bits);
-    line(out, "arrayOfPositionsY", r.arrayOfPositionsY, bits);
-    line(out, "arrayOfPositionsZ", r.arrayOfPositionsZ, bits);
-    line(out, "arrayOfLocalScaleX", r.arrayOfLocalScaleX, bits);
-    line(out, "arrayOfBaseSortingOrder", r.arrayOfBaseSortingOrder, integer);
-    line(out, "arrayOfSortingLayerName", r.arrayOfSortingLayerName,
-         [](const std::optional<std::string>& s) { return s ? "b64:" + base64(*s) : std::string("null"); });
-    line(out, "arrayOfIsAllowToDrag", r.arrayOfIsAllowToDrag, boolean);
-    line(out, "arrayOfActiveStatus", r.arrayOfActiveStatus, boolean);
-    line(out, "arrayOfGeneratorObjectUsed", r.arrayOfGeneratorObjectUsed, integer);
-    line(out, "arrayOfSwitcherObjectsUsed", r.arrayOfSwitcherObjectsUsed, boolean);
-    line(out, "arrayOfStateChangerObjectsUsed", r.arrayOfStateChangerObjectsUsed, integer);
-    line(out, "arrayOfStructure", r.arrayOfStructure, [](const nrbf::serializationInfo& e) {
-        return std::to_string(e.childIndex) + "/" + std::to_string(e.parentIndex);
+    nrbf::forEachArray(r, [&](nrbf::MyLevelDataMember member, const auto& values) {
+        out += nrbf::memberName(member);
+        if (r.isNull(member)) {
+            out += " null\n";
+            return;
+        }
+        out += " " + std::to_string(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            out += " " + format(static_cast<typename std::decay_t<decltype(values)>::value_type>(values[i]));
+        }
+        out += "\n";
     });
-    out += "CameraX " + bits(r.CameraX) + "\n";
+    out += std::string(nrbf::memberName(nrbf::MyLevelDataMember::CameraX)) + " " + bits(r.CameraX) + "\n";
     return out;
 }
 

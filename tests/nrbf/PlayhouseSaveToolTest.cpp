@@ -52,18 +52,13 @@ protected:
 
 // The JSON of an empty record, with one member's value replaced.
 std::string emptyJsonWith(const std::string& member = "", const std::string& value = "") {
-    std::string json = R"({"arrayOfPositionsX": [], "arrayOfPositionsY": [], "arrayOfPositionsZ": [],
-"arrayOfLocalScaleX": [], "arrayOfBaseSortingOrder": [], "arrayOfSortingLayerName": [],
-"arrayOfIsAllowToDrag": [], "arrayOfActiveStatus": [], "arrayOfGeneratorObjectUsed": [],
-"arrayOfSwitcherObjectsUsed": [], "arrayOfStateChangerObjectsUsed": [], "arrayOfStructure": [],
-"CameraX": 0.0})";
-    if (!member.empty()) {
-        const std::string key = "\"" + member + "\": ";
-        const auto start = json.find(key) + key.size();
-        const auto end = json.find_first_of(",}", member == "CameraX" ? start : json.find(']', start));
-        json.replace(start, end - start, value);
+    std::string json = "{";
+    for (const char* name : nrbf::kMyLevelDataMemberNames) {
+        const bool isCameraX = name == std::string_view(nrbf::memberName(nrbf::MyLevelDataMember::CameraX));
+        json += json.size() > 1 ? ", " : "";
+        json += "\"" + std::string(name) + "\": " + (name == member ? value : isCameraX ? "0.0" : "[]");
     }
-    return json;
+    return json + "}";
 }
 
 constexpr const char* kSampleJson = R"({
@@ -112,6 +107,22 @@ TEST_F(PlayhouseSaveTool, DumpAndWriteKeepEveryBit) {
     }
     EXPECT_TRUE(nrbf::sameBits(*read, expected));
     EXPECT_EQ(tool({"dump", (directory_ / "out.dat").string()}).out, dumped.out);
+}
+
+// Arrays the formatter stored as null are dumped as null, unlike empty ones, and written back as null.
+TEST_F(PlayhouseSaveTool, NullArraysStayNullThroughDumpAndWrite) {
+    const CommandResult dumped = tool({"dump", fixture("sample-null-arrays.dat").string()});
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
+    EXPECT_NE(dumped.out.find("\"arrayOfStructure\": null,"), std::string::npos) << dumped.out;
+    EXPECT_NE(dumped.out.find("\"arrayOfPositionsX\": ["), std::string::npos);
+    ASSERT_EQ(writeFromJson(dumped.out).exitCode, 0);
+    EXPECT_EQ(readBytes(directory_ / "out.dat"), readBytes(fixture("sample-null-arrays.dat")));
+
+    ASSERT_EQ(writeFromJson(emptyJsonWith("arrayOfSwitcherObjectsUsed", "null")).exitCode, 0);
+    auto read = nrbf::readMyLevelData(readBytes(directory_ / "out.dat"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(read->isNull(nrbf::MyLevelDataMember::arrayOfSwitcherObjectsUsed));
+    EXPECT_FALSE(read->isNull(nrbf::MyLevelDataMember::arrayOfStateChangerObjectsUsed)) << "an empty array stays empty";
 }
 
 TEST_F(PlayhouseSaveTool, PrintsFloatsThatReadBackToTheSameBits) {
@@ -192,7 +203,7 @@ TEST_F(PlayhouseSaveTool, BadJsonIsOneLineAndWritesNothing) {
         {emptyJsonWith("arrayOfIsAllowToDrag", "[1]"), "arrayOfIsAllowToDrag[0]: expected true or false"},
         {emptyJsonWith("arrayOfSortingLayerName", "[7]"), "arrayOfSortingLayerName[0]: expected a string or null"},
         {emptyJsonWith("arrayOfStructure", R"([{"childIndex": 0}])"), "arrayOfStructure[0]: expected an object"},
-        {emptyJsonWith("arrayOfActiveStatus", "null"), "arrayOfActiveStatus: expected an array"},
+        {emptyJsonWith("arrayOfActiveStatus", "7"), "arrayOfActiveStatus: expected an array or null"},
     };
     for (const auto& [json, message] : cases) {
         SCOPED_TRACE(json);

@@ -1,7 +1,9 @@
 // The scene state file on disk: its name, its atomic replacement, reading it back.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +91,21 @@ TEST(SceneStateFile, ReadingReportsTheFault) {
     EXPECT_TRUE(nrbf::readWholeFile(directory / "Big.dat", 5000).ok());
 }
 
+// A file past the cap is refused before it is read; one just under it is decoded.
+TEST(SceneStateFile, RefusesAFileLargerThanTheCapUnread) {
+    const auto directory = freshDirectory();
+    auto bytes = encode(largeRecord(10000, 15000));  // thousands of times a real place's record
+    ASSERT_LT(bytes.size(), nrbf::kMaxStateFileBytes);
+    writeBytes(directory / "Large.dat", bytes);
+    EXPECT_TRUE(nrbf::readMyLevelDataFile(directory / "Large.dat").ok());
+
+    bytes.resize(nrbf::kMaxStateFileBytes + 1, 0);
+    writeBytes(directory / "Huge.dat", bytes);
+    auto huge = nrbf::readMyLevelDataFile(directory / "Huge.dat");
+    ASSERT_FALSE(huge.ok());
+    EXPECT_NE(huge.error().message.find("is larger than"), std::string::npos) << huge.error().describe();
+}
+
 TEST(AtomicFile, KeepsTheOldFileWhenTheReplacementFails) {
     const auto directory = freshDirectory();
     const auto bytes = encode(sampleRecord());
@@ -143,6 +160,33 @@ TEST(AtomicFile, AKilledWriterLeavesTheOldOrTheNewFile) {
         const auto content = readBytes(path);
         ASSERT_TRUE(content == first || content == second) << "round " << round << ": " << content.size() << " bytes";
     }
+    // Whatever temporary files the kills left, the next replacement removes them.
+    ASSERT_TRUE(nrbf::replaceFileAtomically(path, second).ok());
+    EXPECT_EQ(entries(directory), std::vector<std::string>{"Market.dat"});
+}
+
+// What an interrupted save leaves is removed at the next save of that file; a temporary file
+// that a writer still holds, and files that only look similar, stay.
+TEST(AtomicFile, RemovesTheTemporaryFilesOfInterruptedSaves) {
+    const auto directory = freshDirectory();
+    const auto path = directory / "Market.dat";
+    const auto bytes = encode(sampleRecord());
+    for (const char* name : {".Market.dat.tmp-a1B2c3", ".Market.dat.tmp-zzzzzz", ".Market.dat.tmp-held00",
+                             ".Market.dat.tmp-toolong", ".Kitchen.dat.tmp-a1B2c3", "Market.dat.tmp-a1B2c3"}) {
+        writeBytes(directory / name, bytes);
+    }
+    const int held = ::open((directory / ".Market.dat.tmp-held00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(nrbf::replaceFileAtomically(path, bytes).ok());
+    EXPECT_EQ(entries(directory), (std::vector<std::string>{".Kitchen.dat.tmp-a1B2c3", ".Market.dat.tmp-held00",
+                                                             ".Market.dat.tmp-toolong", "Market.dat",
+                                                             "Market.dat.tmp-a1B2c3"}));
+    ::close(held);
+    EXPECT_EQ(nrbf::removeStaleTemporaryFiles(path), 1u) << "once its writer is gone";
+    EXPECT_EQ(nrbf::removeStaleTemporaryFiles(directory / "Kitchen.dat"), 1u);
+    EXPECT_EQ(readBytes(path), bytes);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // Loads every scene of CONTENT_DIR/scenes and makes a copy of every template of
 // CONTENT_DIR/templates, headless, and prints every problem the loader reports (each names its
 // file, object path and field). Exits 0 when there is none, 1 otherwise. A template that names
-// objects of a scene says so with "usedIn": SCENE, and is copied into that scene.
+// objects of a scene says so with "usedIn": SCENE, and is copied into that scene. Then it prints
+// the warnings of the checks of a running scene (each check in a file of its own); warnings do
+// not change the exit status.
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +17,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
+#include "tools/content-check/CharacterChecks.h"
+#include "tools/content-check/FurnitureChecks.h"
+#include "tools/content-check/RestingOnSurfaces.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,7 +69,13 @@ int main(int argc, char** argv) {
     for (const fs::path& scene : filesBelow(content / "scenes")) {
         ++checked;
         report(problemsOf(content, [&](engine::Engine& e) {
-            if (auto file = engine::SceneFile::load(scene)) e.loadSceneFrom(*file);
+            if (auto file = engine::SceneFile::load(scene)) {
+                e.loadSceneFrom(*file);
+                e.step(1.0f / 60);  // start hooks: characters find their hands
+                std::string name = fs::relative(scene, content).generic_string();
+                checkCharacterContent(e, name);
+                playhouse::contentcheck::checkFurniture(e, name);
+            }
         }));
     }
     for (const fs::path& tpl : filesBelow(content / "templates")) {
@@ -84,6 +95,22 @@ int main(int argc, char** argv) {
         }));
     }
     report(engine::Reflection::refusedRegistrations());  // two component classes under one name
-    std::printf("%d files checked, %d problems\n", checked, problems);
+    int warnings = 0;
+    for (const fs::path& scene : filesBelow(content / "scenes")) {
+        engine::Log::startCapture(false);  // the problems were reported above
+        auto file = engine::SceneFile::load(scene);
+        if (!file) {
+            engine::Log::stopCapture();
+            continue;
+        }
+        engine::Engine e(content);
+        e.loadSceneFrom(*file);
+        e.step(1.0f / 60);
+        engine::Log::stopCapture();
+        std::vector<std::string> lines = playhouse::contentcheck::floatingThings(e, file->name);
+        for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
+        warnings += static_cast<int>(lines.size());
+    }
+    std::printf("%d files checked, %d problems, %d warnings\n", checked, problems, warnings);
     return problems == 0 ? 0 : 1;
 }

@@ -40,31 +40,41 @@ void appendString(std::string& out, const std::optional<std::string>& value) {
     out += value ? json(*value).dump() : "null";
 }
 
-template <typename T, typename Append>
-void appendArray(std::string& out, const char* name, const std::vector<T>& values, Append append, bool last = false) {
+void appendValue(std::string& out, float value) { appendFloat(out, value); }
+
+void appendValue(std::string& out, std::int32_t value) {
+    out += std::to_string(value);
+}
+
+void appendValue(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+
+void appendValue(std::string& out, const std::optional<std::string>& value) { appendString(out, value); }
+
+void appendValue(std::string& out, const nrbf::serializationInfo& link) {
+    out += "{\"childIndex\": " + std::to_string(link.childIndex) + ", \"parentIndex\": " +
+           std::to_string(link.parentIndex) + "}";
+}
+
+// One array member as a line; a null array as null.
+template <typename Values>
+void appendArray(std::string& out, const MyLevelData& record, nrbf::MyLevelDataMember member, const Values& values) {
     out += "  \"";
-    out += name;
-    out += "\": [";
+    out += nrbf::memberName(member);
+    out += "\": ";
+    if (record.isNull(member)) {
+        out += "null,\n";
+        return;
+    }
+    out += "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) {
             out += ", ";
         }
-        append(out, values[i]);
+        appendValue(out, static_cast<typename Values::value_type>(values[i]));
     }
-    out += last ? "]\n" : "],\n";
-}
-
-void appendInt(std::string& out, std::int32_t value) {
-    out += std::to_string(value);
-}
-
-void appendBool(std::string& out, bool value) {
-    out += value ? "true" : "false";
-}
-
-void appendLink(std::string& out, const nrbf::serializationInfo& link) {
-    out += "{\"childIndex\": " + std::to_string(link.childIndex) + ", \"parentIndex\": " +
-           std::to_string(link.parentIndex) + "}";
+    out += "],\n";
 }
 
 // Builds a JSON document like nlohmann's own parser, except that a number with a fraction or an
@@ -160,21 +170,16 @@ public:
             }
         }
         MyLevelData record;
-        record.arrayOfPositionsX = array<float>("arrayOfPositionsX", &RecordBuilder::single);
-        record.arrayOfPositionsY = array<float>("arrayOfPositionsY", &RecordBuilder::single);
-        record.arrayOfPositionsZ = array<float>("arrayOfPositionsZ", &RecordBuilder::single);
-        record.arrayOfLocalScaleX = array<float>("arrayOfLocalScaleX", &RecordBuilder::single);
-        record.arrayOfBaseSortingOrder = array<std::int32_t>("arrayOfBaseSortingOrder", &RecordBuilder::int32);
-        record.arrayOfSortingLayerName =
-            array<std::optional<std::string>>("arrayOfSortingLayerName", &RecordBuilder::nullableString);
-        record.arrayOfIsAllowToDrag = array<bool>("arrayOfIsAllowToDrag", &RecordBuilder::boolean);
-        record.arrayOfActiveStatus = array<bool>("arrayOfActiveStatus", &RecordBuilder::boolean);
-        record.arrayOfGeneratorObjectUsed = array<std::int32_t>("arrayOfGeneratorObjectUsed", &RecordBuilder::int32);
-        record.arrayOfSwitcherObjectsUsed = array<bool>("arrayOfSwitcherObjectsUsed", &RecordBuilder::boolean);
-        record.arrayOfStateChangerObjectsUsed =
-            array<std::int32_t>("arrayOfStateChangerObjectsUsed", &RecordBuilder::int32);
-        record.arrayOfStructure = array<nrbf::serializationInfo>("arrayOfStructure", &RecordBuilder::link);
-        record.CameraX = single(entry("CameraX"), "CameraX");
+        nrbf::forEachArray(record, [&](nrbf::MyLevelDataMember member, auto& values) {
+            const char* name = nrbf::memberName(member);
+            const json& entries = entry(name);
+            record.setNull(member, entries.is_null());
+            if (!entries.is_null()) {
+                values = array(entries, name, values);
+            }
+        });
+        const char* cameraX = nrbf::memberName(nrbf::MyLevelDataMember::CameraX);
+        record.CameraX = single(entry(cameraX), cameraX);
         return record;
     }
 
@@ -189,18 +194,27 @@ private:
         return *it;
     }
 
+    // The entries of an array member; the last argument only picks the kind of entry.
     template <typename T>
-    std::vector<T> array(const char* name, T (*convert)(const json&, const std::string&)) const {
-        const json& values = entry(name);
+    static std::vector<T> array(const json& values, const char* name, const std::vector<T>&) {
         if (!values.is_array()) {
-            fail(std::string(name) + ": expected an array");
+            fail(std::string(name) + ": expected an array or null");
         }
         std::vector<T> result;
         result.reserve(values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
-            result.push_back(convert(values[i], std::string(name) + "[" + std::to_string(i) + "]"));
+            result.push_back(convert(values[i], std::string(name) + "[" + std::to_string(i) + "]", T{}));
         }
         return result;
+    }
+    static float convert(const json& value, const std::string& where, float) { return single(value, where); }
+    static std::int32_t convert(const json& value, const std::string& where, std::int32_t) { return int32(value, where); }
+    static bool convert(const json& value, const std::string& where, bool) { return boolean(value, where); }
+    static std::optional<std::string> convert(const json& value, const std::string& where, std::optional<std::string>) {
+        return nullableString(value, where);
+    }
+    static nrbf::serializationInfo convert(const json& value, const std::string& where, nrbf::serializationInfo) {
+        return link(value, where);
     }
 
     static float single(const json& value, const std::string& where) {
@@ -268,19 +282,12 @@ private:
 
 std::string recordToJson(const MyLevelData& record) {
     std::string out = "{\n";
-    appendArray(out, "arrayOfPositionsX", record.arrayOfPositionsX, appendFloat);
-    appendArray(out, "arrayOfPositionsY", record.arrayOfPositionsY, appendFloat);
-    appendArray(out, "arrayOfPositionsZ", record.arrayOfPositionsZ, appendFloat);
-    appendArray(out, "arrayOfLocalScaleX", record.arrayOfLocalScaleX, appendFloat);
-    appendArray(out, "arrayOfBaseSortingOrder", record.arrayOfBaseSortingOrder, appendInt);
-    appendArray(out, "arrayOfSortingLayerName", record.arrayOfSortingLayerName, appendString);
-    appendArray(out, "arrayOfIsAllowToDrag", record.arrayOfIsAllowToDrag, appendBool);
-    appendArray(out, "arrayOfActiveStatus", record.arrayOfActiveStatus, appendBool);
-    appendArray(out, "arrayOfGeneratorObjectUsed", record.arrayOfGeneratorObjectUsed, appendInt);
-    appendArray(out, "arrayOfSwitcherObjectsUsed", record.arrayOfSwitcherObjectsUsed, appendBool);
-    appendArray(out, "arrayOfStateChangerObjectsUsed", record.arrayOfStateChangerObjectsUsed, appendInt);
-    appendArray(out, "arrayOfStructure", record.arrayOfStructure, appendLink);
-    out += "  \"CameraX\": ";
+    nrbf::forEachArray(record, [&](nrbf::MyLevelDataMember member, const auto& values) {
+        appendArray(out, record, member, values);
+    });
+    out += "  \"";
+    out += nrbf::memberName(nrbf::MyLevelDataMember::CameraX);
+    out += "\": ";
     appendFloat(out, record.CameraX);
     out += "\n}\n";
     return out;

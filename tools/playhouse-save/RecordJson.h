@@ -7,7 +7,8 @@
 #include "nrbf/Result.h"
 
 // The JSON form of a MyLevelData record: one object whose keys are the thirteen member names in
-// order; arrays as arrays, null strings as null, arrayOfStructure as objects with "childIndex"
+// order; arrays as arrays (an array the file stores as null as null, which differs from []),
+// null strings as null, arrayOfStructure as objects with "childIndex"
 // and "parentIndex". Floats are written in the shortest form that reads back to the same bits
 // (always with a '.' or an exponent, so that -0.0 stays a float); NaN and the infinities are the
 // strings "NaN", "Infinity" and "-Infinity".

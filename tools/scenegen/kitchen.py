@@ -1,133 +1,145 @@
 # Writes content/scenes/Kitchen Interior.json: the kitchen laid out on its background picture
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
-import json
-import os
-S = []
-def area(name, pos, size, points, sprite=None, order=0, ref_self=True, sounds=None, extra=None, children_extra=None, collider_offset=None):
-    comps = []
-    if sprite:
-        comps.append({"class": "SpriteRenderer", "sprite": sprite, "sortingOrder": order})
-    box = {"class": "BoxCollider2D", "size": size}
-    if collider_offset: box["offset"] = collider_offset
-    comps.append(box)
-    pod = {"class": "PlacingObjectData", "isAutoGet": True}
-    if sprite and ref_self: pod["objectForReference_SP"] = name
-    if sounds: pod["arrayOfObjectPlacedSounds"] = sounds
-    if extra: pod.update(extra)
-    comps.append(pod)
-    ch = [{"name": f"Point {i+1}", "position": list(p)} for i, p in enumerate(points)]
-    o = {"name": name, "position": list(pos), "components": comps, "children": ch}
-    return o
-
-def item(name, sprite, size, order, food=False, color=None, pos=(0, 0)):
-    o = {"name": name, "template": "templates/kitchen/food.json" if food else "templates/kitchen/item.json",
-         "position": list(pos),
-         "components": [{"class": "SpriteRenderer", "sprite": sprite, "sortingOrder": order},
-                        {"class": "BoxCollider2D", "size": size}]}
-    if food and color: o["components"].append({"class": "ColorHandler", "myColor": color})
-    return o
-
-def put(area_obj, point_index, thing):
-    area_obj["children"][point_index].setdefault("children", []).append(thing)
+from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.furniture import effect_switch, generator, picture_locker, swing_door
 
 K = "art/kitchen/"
-objs = []
-objs.append({"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": [{"class": "Camera", "orthographicSize": 5.12, "backgroundColor": [0.98, 0.93, 0.84, 1]},
-                            {"class": "CameraController"}]})
-objs.append({"name": "Background", "components": [{"class": "SpriteRenderer", "sprite": K + "background.svg", "sortingOrder": -1000}]})
-objs.append({"name": "Touch", "components": [{"class": "MainScript", "bgTransform": "Background", "multiTouch": False}]})
-objs.append({"name": "Drag", "components": [{"class": "ItemMover", "interactableLayer": ["InteractableObject"],
-                                             "BottomYLimit": -3.5, "minScaling": 0.85, "maxScaling": 1}]})
-objs.append({"name": "Sound", "components": [{"class": "SoundManager", "effectSource": "Sound/Effects", "loopSource": "Sound/Loop",
-                                              "buttonClick": "audio/button.wav"}],
-             "children": [{"name": "Effects", "components": [{"class": "AudioSource", "playOnAwake": False}]},
-                          {"name": "Loop", "components": [{"class": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.6}]}]})
-objs.append({"name": "Music", "components": [{"class": "MainScene", "bgMusicInstance": "BGSound"}]})
-objs.append({"name": "BGSound", "components": [{"class": "AudioSource", "clip": "audio/kitchen_music.ogg", "loop": True, "volume": 0.45}]})
+ITEM = "templates/things/item.json"
+FOOD = "templates/things/food.json"
+
+# Which areas each kind of thing may land on: only food goes on the bear's plate and in the basket.
+STORES = ["Left Cupboard", "Right Cupboard", "Fridge Upper Shelf", "Fridge Lower Shelf"]  # behind doors
+DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate"] + STORES
+FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
+
+# The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
+# lies on the surface a thing stands on, and one point fits every thing that may land there.
+# The first view shows the fruit basket on the left and the bear on the right, both whole.
 # The open floor, where dropped things fall; under the counter and the fridge there is none, so
 # a thing let go there that nothing takes goes back to its place.
-objs.append({"name": "Floor", "tag": "Ground", "position": [5.85, -3.6], "components": [{"class": "BoxCollider2D", "size": [14.3, 1.3]}]})
+kitchen = play_scene("Kitchen Interior", background=K + "background.svg", music="audio/kitchen_music.ogg",
+                     floor=([5.85, -3.6], [14.3, 1.3]), camera_x=1.08)
 
-# Furniture (pictures) and the places on them.
-fridge = {"name": "Fridge", "position": [-10.6, -0.44], "components": [{"class": "SpriteRenderer", "sprite": K + "fridge.svg", "sortingOrder": 200}]}
-objs.append(fridge)
-fridge_top = area("Fridge Top", (-10.6, 2.74), [2.8, 1.2], [(-0.75, 0), (0.75, 0)], sounds=["audio/place_low.wav"],
-                  extra={"objectForReference_SP": "Fridge"})
-objs.append(fridge_top)
+# Furniture (pictures) and the places on them; each area sits at the surface line of its picture.
+kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-10.6, -0.44]))
+kitchen.add(area("Fridge Top", (-10.6, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)], reference="Fridge",
+                 sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
-counter = {"name": "Counter", "position": [-4.8, -1.74], "components": [{"class": "SpriteRenderer", "sprite": K + "counter.svg", "sortingOrder": 150}]}
-objs.append(counter)
-tray = area("Tray", (-6.9, -0.12), [2.6, 1.3], [(-0.8, 0.6), (0, 0.6), (0.8, 0.6)], sprite=K + "tray.svg", order=160,
-            sounds=["audio/clink.wav"], collider_offset=[0, 0.45])
-objs.append(tray)
-stove = area("Stove", (-2.6, 0.43), [2.4, 1.4], [(0.54, 0)], sounds=["audio/place_low.wav"],
-             extra={"objectForReference_SP": "Counter"})
-objs.append(stove)
-basket = {"name": "Fruit Basket", "position": [-4.6, 0.38],
-          "components": [{"class": "SpriteRenderer", "sprite": K + "fruit_basket.svg", "sortingOrder": 170},
-                         {"class": "BoxCollider2D", "size": [2.4, 1.5], "offset": [0, 0.2]},
-                         {"class": "PlacingObjectData"}],
-          "children": []}
-objs.append(basket)
+kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-4.8, -1.74]))
+kitchen.add(area("Tray", (-6.9, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "tray.svg",
+                 order=160, sounds=["audio/clink.wav"], offset=[0, 0.45]))
+# On the right burner.
+kitchen.add(area("Stove", (-2.06, -0.33), [2.0, 1.4], [(0, 0)], reference="Counter", sounds=["audio/place_low.wav"],
+                 offset=[0, 0.6]))
+# The basket has no points: what lands in it lies where it was let go, sorted by its height in the
+# world. The fruit it starts with is drawn just above the basket, below anything put in later, so
+# what a child puts in last is seen.
+kitchen.add(obj("Fruit Basket", sprite(K + "fruit_basket.svg", 170), box([2.4, 1.5], offset=[0, 0.2]),
+                component("PlacingObjectData"), position=[-4.45, 0.38]))
 
-table = {"name": "Table", "position": [3.0, -1.74], "components": [{"class": "SpriteRenderer", "sprite": K + "table.svg", "sortingOrder": 300}]}
-objs.append(table)
-table_top = area("Table Top", (2.9, -0.08), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], sounds=["audio/place_low.wav"],
-                 extra={"objectForReference_SP": "Table"})
-objs.append(table_top)
-plate = area("Plate", (1.2, -0.33), [1.8, 1.2], [(0, 0.3)], sprite=K + "plate.svg", order=310, sounds=["audio/clink.wav"],
-             collider_offset=[0, 0.35])
-objs.append(plate)
-feeding = area("Feeding Plate", (4.6, -0.33), [2.0, 1.3], [(0, 0.3)], sprite=K + "feeding_plate.svg", order=310,
-               sounds=["audio/eat.wav"], extra={"isTouchedObjectReset": True}, collider_offset=[0, 0.4])
-feeding["components"].append({"class": "ColorHandler", "eatingParticles": "Feeding Plate/Crumbs", "character": "Bear"})
-feeding["children"] = []  # points are listed by hand: the crumbs are a child too
-feeding["components"][2]["isAutoGet"] = False
-feeding["components"][2]["arrayOfPoints"] = ["Feeding Plate/Point 1"]
-feeding["children"].append({"name": "Point 1", "position": [0, 0.3]})
-feeding["children"].append({"name": "Crumbs", "position": [0, 0.3],
-    "components": [{"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.8,
-                    "startLifetime": 0.7, "startSpeed": 2.2, "startSize": 0.16, "gravity": 5, "spread": 70,
-                    "emissionRate": 0, "bursts": [{"time": 0, "count": 14}], "sprite": K + "crumb.svg",
-                    "sortingOrder": 600}]})
-objs.append(feeding)
+kitchen.add(obj("Table", sprite(K + "table.svg", 300), position=[3.0, -1.74]))
+kitchen.add(area("Table Top", (2.9, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
+                 sounds=["audio/place_low.wav"], offset=[0, 0.42]))
+kitchen.add(area("Plate", (1.2, -0.33), [1.8, 1.2], [(0, 0)], picture=K + "plate.svg", order=310,
+                 sounds=["audio/clink.wav"], offset=[0, 0.35]))
+crumbs = obj("Crumbs", component("ParticleSystem", playOnAwake=False, looping=False, duration=0.8, startLifetime=0.7,
+                                 startSpeed=2.2, startSize=0.16, gravity=5, spread=70, emissionRate=0,
+                                 bursts=[{"time": 0, "count": 14}], sprite=K + "crumb.svg", sortingOrder=600))
+# The bear's plate eats what lands on it: the bear chews and the crumbs fly in the food's colour.
+kitchen.add(area("Feeding Plate", (4.5, -0.33), [2.0, 1.3], [(0, 0)], picture=K + "feeding_plate.svg", order=310,
+                 sounds=["audio/eat.wav"], offset=[0, 0.4], extras=[crumbs], isTouchedObjectReset=True,
+                 components=[component("ColorHandler", eatingParticles=local("Crumbs"), character="Bear")]))
 
-bear = {"name": "Bear", "position": [7.0, -1.58],
-        "components": [{"class": "SpriteRenderer", "sprite": "art/characters/bear.svg", "sortingOrder": 400},
-                       {"class": "AnimationController", "clips": ["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]}]}
-objs.append(bear)
+# The bear stands on the floor line (its picture's pivot is at its feet); a tap makes it giggle
+# and wiggle, but it is not a thing to carry around.
+kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
+                component("AnimationController", clips=["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]),
+                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"),
+                position=[6.6, -3.24]))
 
-upper = area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], [(-1.3, 0.69), (0, 0.69), (1.3, 0.69)], sprite=K + "shelf.svg", order=100,
-             sounds=["audio/clink.wav"], collider_offset=[0, 0.5])
-lower = area("Lower Shelf", (10.7, -0.78), [4.2, 1.3], [(-1.3, 0.69), (0, 0.69), (1.3, 0.69)], sprite=K + "shelf.svg", order=100,
-             sounds=["audio/clink.wav"], collider_offset=[0, 0.5])
-objs.append(upper)
-objs.append(lower)
+shelf_points = [(-1.3, 0.22), (0, 0.22), (1.3, 0.22)]
+kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
+                 sounds=["audio/clink.wav"], offset=[0, 0.5]))
+kitchen.add(area("Lower Shelf", (10.7, -0.78), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
+                 sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
-# The things, where the kitchen keeps them.
-put(upper, 0, item("Red Cup", K + "cup_red.svg", [1.0, 0.95], 101))
-put(upper, 1, item("Blue Cup", K + "cup_blue.svg", [1.0, 0.95], 101))
-put(upper, 2, item("Yellow Cup", K + "cup_yellow.svg", [1.0, 0.95], 101))
-put(lower, 0, item("Mug", K + "mug.svg", [1.1, 1.05], 101))
-put(lower, 1, item("Small Plate", K + "small_plate.svg", [1.4, 0.5], 101))
-put(fridge_top, 0, item("Cheese", K + "cheese.svg", [1.2, 0.85], 201, food=True, color=[1, 0.85, 0.3, 1]))
-put(tray, 0, item("Loaf", K + "loaf.svg", [1.9, 1.0], 161, food=True, color=[0.85, 0.56, 0.29, 1]))
-put(fridge_top, 1, item("Kettle", K + "kettle.svg", [1.8, 1.6], 201))
-put(stove, 0, item("Pot", K + "pot.svg", [2.0, 1.4], 151))
-put(table_top, 0, item("Carrot", K + "carrot.svg", [1.5, 0.75], 301, food=True, color=[0.96, 0.57, 0.16, 1]))
-fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.55)),
-         ("Banana", "banana.svg", [1.4, 0.8], [1, 0.8, 0.24, 1], (0.1, 0.7)),
-         ("Pear", "pear.svg", [0.9, 1.15], [0.7, 0.82, 0.25, 1], (0.75, 0.6)),
-         ("Orange", "orange.svg", [0.95, 0.95], [0.96, 0.57, 0.16, 1], (-0.3, 0.45)),
-         ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.4, 0.5))]
-for i, (n, f, size, color, p) in enumerate(fruit):
-    o = item(n, K + f, size, 460 + i, food=True, color=color, pos=p)
-    basket["children"].append(o)
 
-scene = {"scene": "Kitchen Interior", "referenceResolution": [1368, 1024], "orientation": "landscape", "objects": objs}
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "..", "..", "content", "scenes", "Kitchen Interior.json"), "w") as f:
-    json.dump(scene, f, indent=1)
-    f.write("\n")
+# The things, where the kitchen keeps them; their colliders stand on their pivots.
+def dish(name, picture, size, order):
+    return thing(name, ITEM, DISH_AREAS, K + picture, size, order, offset=[0, size[1] / 2])
+
+
+def food(name, picture, size, order, color, position=None):
+    return thing(name, FOOD, FOOD_AREAS, K + picture, size, order, position=position, offset=[0, size[1] / 2],
+                 components=[component("ColorHandler", myColor=color)])
+
+
+kitchen.add(dish("Red Cup", "cup_red.svg", [1.0, 0.95], 101), under="Upper Shelf/Point 1")
+kitchen.add(dish("Blue Cup", "cup_blue.svg", [1.0, 0.95], 101), under="Upper Shelf/Point 2")
+kitchen.add(dish("Yellow Cup", "cup_yellow.svg", [1.0, 0.95], 101), under="Upper Shelf/Point 3")
+kitchen.add(dish("Mug", "mug.svg", [1.1, 1.05], 101), under="Lower Shelf/Point 1")
+# Colliders are at least 0.8 units (80 pixels) across, so a small finger finds even the flat things.
+kitchen.add(dish("Small Plate", "small_plate.svg", [1.4, 0.8], 101), under="Lower Shelf/Point 2")
+kitchen.add(food("Cheese", "cheese.svg", [1.2, 0.85], 201, [1, 0.85, 0.3, 1]), under="Fridge Top/Point 1")
+kitchen.add(food("Loaf", "loaf.svg", [1.9, 1.0], 161, [0.85, 0.56, 0.29, 1]), under="Tray/Point 1")
+kitchen.add(dish("Kettle", "kettle.svg", [1.8, 1.6], 201), under="Fridge Top/Point 2")
+kitchen.add(dish("Pot", "pot.svg", [2.0, 1.4], 151), under="Stove/Point 1")
+kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.8], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
+# Local positions of the fruit's lowest points in the basket.
+fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09)),
+         ("Banana", "banana.svg", [1.4, 0.8], [1, 0.8, 0.24, 1], (0.1, 0.32)),
+         ("Pear", "pear.svg", [0.9, 1.15], [0.7, 0.82, 0.25, 1], (0.75, 0.02)),
+         ("Orange", "orange.svg", [0.95, 0.95], [0.96, 0.57, 0.16, 1], (-0.3, -0.02)),
+         ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.4, -0.13))]
+for i, (name, picture, size, color, position) in enumerate(fruit):
+    kitchen.add(food(name, picture, size, 171 + i, color, position), under="Fruit Basket")
+
+
+# Behind the counter's two doors, cupboards; the doors swing open on their hinges (the left one
+# on its left edge, the right one on its right edge) and lock what stands inside while shut.
+for side, hinge_x, inside_x in (("Left", -8.06, -7.04), ("Right", -3.94, -4.96)):
+    kitchen.add(obj(f"{side} Cupboard Inside", sprite(K + "cupboard_inside.svg", 151), position=[inside_x, -2.17]))
+    kitchen.add(area(f"{side} Cupboard", (inside_x, -2.17), [1.9, 1.4], [(-0.45, -0.59), (0.45, -0.59)],
+                     reference=f"{side} Cupboard Inside", sounds=["audio/place_low.wav"]))
+    kitchen.add(swing_door(f"{side} Cupboard Door", (hinge_x, -2.17), K + f"cupboard_door_{side.lower()}.svg",
+                           [2.04, 1.54], 158, [f"{side} Cupboard"], hinge_on_right=side == "Right"))
+kitchen.add(dish("Bowl", "bowl.svg", [1.1, 0.6], 152), under="Left Cupboard/Point 1")
+kitchen.add(food("Honey", "honey_jar.svg", [0.8, 0.9], 152, [1, 0.8, 0.24, 1]), under="Left Cupboard/Point 2")
+kitchen.add(food("Cereal", "cereal_box.svg", [0.76, 1.04], 152, [0.96, 0.57, 0.16, 1]), under="Right Cupboard/Point 1")
+
+# The fridge opens by showing its inside (a picture over its lower part, the door swung to the
+# left); a tap on that door shuts it. What stands on its shelves hides while it is shut.
+fridge_open = obj("Open", sprite(K + "fridge_open.svg", 205), box([0.95, 3.3], offset=[-1.5, 0]), position=[-0.45, -0.825])
+fridge_shut = obj("Closed", box([2.7, 4.5]), position=[0, -0.3])
+kitchen.add(picture_locker("Fridge Door", (-10.6, -0.44), fridge_shut, fridge_open,
+                           ["Fridge Upper Shelf", "Fridge Lower Shelf"], "audio/fridge_open.wav", "audio/fridge_close.wav"))
+fridge_points = [(-0.75, -0.385), (0, -0.385), (0.75, -0.385)]  # on the shelves
+kitchen.add(area("Fridge Upper Shelf", (-10.55, -0.22), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
+                 sounds=["audio/clink.wav"]))
+kitchen.add(area("Fridge Lower Shelf", (-10.55, -1.32), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
+                 sounds=["audio/clink.wav"]))
+kitchen.add(food("Milk", "milk.svg", [0.6, 0.96], 206, [1, 1, 1, 1]), under="Fridge Upper Shelf/Point 1")
+kitchen.add(food("Juice", "juice.svg", [0.56, 0.96], 206, [0.96, 0.57, 0.16, 1]), under="Fridge Upper Shelf/Point 3")
+kitchen.add(food("Yogurt", "yogurt.svg", [0.64, 0.8], 206, [0.95, 0.48, 0.65, 1]), under="Fridge Lower Shelf/Point 2")
+
+# The tap over the sink tray runs water until tapped again; the stove's knobs light its flames.
+water = obj("Water", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=60,
+                               startLifetime=0.32, startSpeed=0.6, startSize=0.18, gravity=7, direction=270, spread=8,
+                               radius=0.04, sprite=K + "water_drop.svg", sortingOrder=165),
+            position=[0.5, -0.5])
+kitchen.add(effect_switch("Tap", (-6.6, 1.05), [1.3, 1.1], ["Tap/Water"], "audio/water.wav", picture=K + "faucet.svg",
+                          order=166, children=[water]))
+flames = [obj(f"Flame {i + 1}", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=38,
+                                          startLifetime=0.45, startSpeed=0.7, startSize=0.26, endSize=0.35, gravity=-0.6,
+                                          spread=26, radius=0.22, fadeOut=True, sprite=K + "flame.svg", sortingOrder=150),
+              position=[x, 0.62]) for i, x in enumerate((-0.47, 0.61))]
+kitchen.add(effect_switch("Stove Knobs", (-2.67, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
+                          "audio/flame.wav", children=flames))
+
+# A crate of fruit on the floor hands out one fruit a tap; it pops out beside the crate.
+crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
+               for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
+kitchen.add(generator("Fruit Crate", (-0.45, -3.0), K + "fruit_crate.svg", [2.0, 1.3], 320, crate_fruit, drop_at=(1.35, 0.9)))
+
+kitchen.write()

@@ -69,6 +69,25 @@ TEST_F(ParticleSystemTest, EmissionRateOverTime) {
     EXPECT_TRUE(ps.isPlaying());  // until the last particle is gone
 }
 
+TEST_F(ParticleSystemTest, PlayAfterARunEndedIsANewBurstWhileTheLastParticlesFly) {
+    auto& ps = system();
+    ps.duration = 0.2f;
+    ps.startLifetime = 2;
+    ps.bursts = {{0, 6}};
+    ps.play();
+    step(1);
+    ps.play();  // the run still goes on: nothing new
+    step(1);
+    EXPECT_EQ(ps.particleCount(), 6);
+    step(20);  // the run ended at 0.2 s; its particles fly on
+    ASSERT_FALSE(ps.isEmitting());
+    ASSERT_TRUE(ps.isPlaying());
+    ps.play();
+    step(1);
+    EXPECT_EQ(ps.particleCount(), 12) << "a second burst over the first one's particles";
+    EXPECT_TRUE(ps.isEmitting());
+}
+
 TEST_F(ParticleSystemTest, LoopingRunsRepeatTheirBursts) {
     auto& ps = system();
     ps.looping = true;

@@ -126,6 +126,22 @@ TEST_F(Contacts, AKinematicTriggerMovedOverAStaticColliderReportsEachEntry) {
     EXPECT_EQ(hoopLog.lines, (Names{"trigger Ball", "trigger Ball"})) << "entered, stayed, left, entered again";
 }
 
+TEST_F(Contacts, AColliderGivenABodyInsideAKinematicTriggerHasNotEnteredAgain) {
+    // A ball thrown by moving it (no body) into a kinematic hoop, then given a falling body there.
+    auto& hoop = box("Hoop", {0, 0}, {1, 1}, /*trigger=*/true);
+    hoop.sceneObject().addComponent<RigidBody2D>().setBodyType(RigidbodyType2D::Kinematic);
+    ReportLog& hoopLog = hoop.sceneObject().addComponent<ReportLog>();
+    auto& ball = circle("Ball", {0, 3}, 0.2f);
+    step();
+    ball.sceneObject().setWorldPosition({0, 0.2f, 0});
+    step();
+    ASSERT_EQ(hoopLog.lines, (Names{"trigger Ball"}));
+    ball.sceneObject().addComponent<RigidBody2D>();
+    step(40);
+    EXPECT_LT(ball.sceneObject().worldPosition().y, -1) << "it fell out of the hoop";
+    EXPECT_EQ(hoopLog.lines, (Names{"trigger Ball"})) << "still the one entry";
+}
+
 TEST_F(Contacts, AShrinkingTriggerAroundABodyDoesNotReportAgain) {
     auto& net = box("Net", {0, 0}, {2, 2}, /*trigger=*/true);
     ReportLog& netLog = net.sceneObject().addComponent<ReportLog>();

@@ -1,0 +1,264 @@
+#include "game/characters/ClothAttacherObjects.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tween/Tweens.h"
+#include "game/characters/CharacterManager.h"
+#include "game/core/AnimationStates.h"
+#include "game/interaction/PlacingObjectData.h"
+
+namespace playhouse {
+
+namespace {
+
+constexpr float kOverlapRadius = 0.1f;
+constexpr float kSnapSeconds = 0.25f;
+constexpr float kFallSeconds = 0.5f;
+constexpr float kRegrowSeconds = 1.0f;
+
+bool isGround(const engine::Collider2D& collider) { return collider.sceneObject().compareTag("Ground"); }
+
+PlacingObjectData* enabledAreaOf(engine::Collider2D& collider) {
+    PlacingObjectData* area = collider.sceneObject().getComponent<PlacingObjectData>();
+    return area && area->isActiveAndEnabled() ? area : nullptr;
+}
+
+}  // namespace
+
+void ClothAttacherObjects::reflect(engine::ClassBuilder<ClothAttacherObjects>& c) {
+    c.base<Interactable>();
+    c.field("arrayOfFoldedTextures", &ClothAttacherObjects::arrayOfFoldedTextures)
+        .field("arrayOfUnFoldedTextures", &ClothAttacherObjects::arrayOfUnFoldedTextures)
+        .field("currentIndexHolding", &ClothAttacherObjects::currentIndexHolding)
+        .field("targetObjectTag", &ClothAttacherObjects::targetObjectTag);
+    c.method("GoToGround", &ClothAttacherObjects::GoToGround);
+}
+
+void ClothAttacherObjects::onStart() {
+    Interactable::onStart();
+    myRenderer = sceneObject().getComponent<engine::SpriteRenderer>();
+}
+
+void ClothAttacherObjects::showPicture(const std::vector<SpriteRef>& pictures, const char* field) {
+    engine::SpriteRenderer* renderer = myRenderer ? myRenderer.get() : sceneObject().getComponent<engine::SpriteRenderer>();
+    if (!renderer) return;
+    if (currentIndexHolding < 0 || static_cast<size_t>(currentIndexHolding) >= pictures.size() ||
+        !pictures[static_cast<size_t>(currentIndexHolding)]) {
+        engine::Log::error("the clothing item \"" + sceneObject().path() + "\" has no picture " + std::to_string(currentIndexHolding) +
+                           " in " + field);
+        return;
+    }
+    renderer->sprite = pictures[static_cast<size_t>(currentIndexHolding)];
+}
+
+void ClothAttacherObjects::refitCollider() {
+    engine::BoxCollider2D* old = sceneObject().getComponent<engine::BoxCollider2D>();
+    bool trigger = old && old->isTrigger();
+    bool enabled = !old || old->enabled();
+    if (old) engine().destroyNow(*old);
+    engine::BoxCollider2D& fresh = sceneObject().addComponent<engine::BoxCollider2D>();
+    fresh.setTrigger(trigger);
+    fresh.setEnabled(enabled);
+}
+
+void ClothAttacherObjects::fold() {
+    showPicture(arrayOfFoldedTextures, "arrayOfFoldedTextures");
+    refitCollider();
+}
+
+void ClothAttacherObjects::ShowUnfolded() {
+    showPicture(arrayOfUnFoldedTextures, "arrayOfUnFoldedTextures");
+    refitCollider();
+}
+
+void ClothAttacherObjects::InteractedWith() {
+    engine::Physics2D& physics = engine::Physics2D::current();
+    engine::Vec3 position = sceneObject().worldPosition();
+
+    // What the item overlaps where it was let go: a character to dress, an area, or the ground.
+    std::vector<engine::Ref<engine::Collider2D>> near;
+    for (engine::Collider2D* c : physics.overlapCircleAll(position.xy(), kOverlapRadius)) near.emplace_back(c);
+    bool ground = false;
+    for (auto& ref : near) {
+        engine::Collider2D* hit = ref.get();
+        if (!hit) continue;
+        if (!targetObjectTag.empty() && hit->sceneObject().compareTag(targetObjectTag)) {
+            CharacterManager* character = hit->sceneObject().getComponent<CharacterManager>();
+            if (!character || character->isInCharacterBar) continue;
+            dress(*character, *hit);
+            return;
+        }
+        if (PlacingObjectData* area = enabledAreaOf(*hit)) {
+            for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+                if (arrayOfAreasToCollideWith[i].get() != hit) continue;
+                engine::Log::info("Object is dragged inside an area");
+                if (area->arrayOfPoints.empty()) {
+                    placeInsideArea(*area, /*fallToArea=*/false);
+                    return;
+                }
+                int p = FindNearestAvailableChildPointInArea(static_cast<int>(i));
+                if (p == -1) continue;
+                placeAtPoint(*area, p, /*near=*/true);
+                return;
+            }
+            continue;
+        }
+        if (isGround(*hit)) ground = true;
+    }
+    if (ground) {
+        fold();
+        Interactable::ChangeMySortingOrderAccordingToWorld();  // it lies where it was dropped
+        return;
+    }
+    if (!isCheckDownwards) {
+        DetectNearestGround(true);
+        return;
+    }
+
+    // Straight down from there.
+    std::vector<engine::Ref<engine::Collider2D>> below;
+    for (const auto& hit : physics.raycastAll(position.xy(), {0, -1})) below.emplace_back(hit.collider);
+    for (auto& ref : below) {
+        engine::Collider2D* hit = ref.get();
+        if (!hit) continue;
+        if (PlacingObjectData* area = enabledAreaOf(*hit)) {
+            for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+                if (arrayOfAreasToCollideWith[i].get() != hit) continue;
+                engine::Log::info("We raycasted and get an area with points or nor..");
+                if (area->arrayOfPoints.empty()) {
+                    placeInsideArea(*area, /*fallToArea=*/true);
+                    return;
+                }
+                int p = FindNearestAvailableChildPointInArea(static_cast<int>(i));
+                if (p == -1) continue;
+                engine::Log::info(area->sceneObject().name());
+                placeAtPoint(*area, p, /*near=*/false);
+                return;
+            }
+            continue;
+        }
+        if (isGround(*hit)) {
+            fold();
+            GoToGround();
+            return;
+        }
+    }
+    ResetMe();
+}
+
+void ClothAttacherObjects::placeInsideArea(PlacingObjectData& area, bool fallToArea) {
+    sceneObject().setParent(&area.sceneObject(), true);
+    sceneObject().setLocalScale(originalScale);
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+    if (fallToArea) {
+        engine::Vec3 from = sceneObject().worldPosition();
+        engine::tweenPosition(sceneObject(), {from.x, area.sceneObject().worldPosition().y, 0}, kFallSeconds);
+    }
+}
+
+void ClothAttacherObjects::placeAtPoint(PlacingObjectData& area, int pointIndex, bool near) {
+    engine::SceneObject* point = area.arrayOfPoints[static_cast<size_t>(pointIndex)].get();
+    if (!point) return;  // FindNearestAvailableChildPointInArea never returns a missing point
+
+    if (near) PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
+    sceneObject().setParent(point, true);
+    sceneObject().setLocalScale(originalScale);
+    showPicture(arrayOfUnFoldedTextures, "arrayOfUnFoldedTextures");
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+    engine::tweenPosition(sceneObject(), point->worldPosition(), kSnapSeconds);
+
+    if (near && area.isTouchedObjectReset) {
+        // The area swallows the item, and it reappears at its first place as it lay there.
+        engine::tweenScale(sceneObject(), 0.0f, kSnapSeconds).onComplete(*this, [this] {
+            ResetMe();
+            fold();
+            sceneObject().setLocalScale({0, 0, 0});
+            engine::tweenScale(sceneObject(), originalScale, kRegrowSeconds);
+        });
+    }
+    if (area.clipToPlay) {
+        // A near drop plays it on what the item ended up in (a character, for a hand); a drop
+        // from above on the item itself.
+        engine::SceneObject& player = near ? *sceneObject().root() : sceneObject();
+        playAnimationState(player, area.clipToPlay->name());
+    }
+}
+
+void ClothAttacherObjects::dress(CharacterManager& character, engine::Collider2D& collider) {
+    engine::Log::info(collider.sceneObject().name());
+    const std::string& tag = sceneObject().tag();
+    if (tag == "Shirt") {
+        std::swap(currentIndexHolding, character.currentShirtNumber);
+        character.ChangeMyShirtTo(character.currentShirtNumber);
+    } else if (tag == "Pent") {
+        std::swap(currentIndexHolding, character.currentPentNumber);
+        character.ChangeMyPentTo(character.currentPentNumber);
+    } else if (tag == "Shoes") {
+        std::swap(currentIndexHolding, character.currentShoesNumber);
+        character.ChangeMyShoesTo(character.currentShoesNumber);
+    }
+    engine::SceneObject* leftHand = character.arrayOfHands.empty() ? nullptr : character.arrayOfHands[0].get();
+    if (!leftHand || !leftHand->activeSelf()) {
+        ResetMe();
+        return;
+    }
+    engine::Log::info("Index:" + std::to_string(currentIndexHolding));
+    showPicture(arrayOfFoldedTextures, "arrayOfFoldedTextures");
+    GoToGround();
+}
+
+void ClothAttacherObjects::GoToGround() {
+    engine::SceneObject* nearest = nullptr;
+    engine::Vec3 position = sceneObject().worldPosition();
+    float best = 0;
+    for (engine::SceneObject* g : engine().findAllWithTag("Ground")) {
+        if (!g->activeInHierarchy()) continue;
+        float d = engine::Vec3::distance(g->worldPosition(), position);
+        if (!nearest || d < best) {
+            best = d;
+            nearest = g;
+        }
+    }
+    if (!nearest) return;
+    refitCollider();
+    sceneObject().setLocalScale(originalScale);
+    engine::tweenPositionY(sceneObject(), nearest->worldPosition().y, kFallSeconds).onComplete(*this, [this] {
+        Interactable::ChangeMySortingOrderAccordingToWorld();
+    });
+}
+
+void ClothAttacherObjects::DetectNearestGround(bool onGround) {
+    engine::Physics2D& physics = engine::Physics2D::current();
+    engine::Vec3 position = sceneObject().worldPosition();
+    if (onGround) {
+        for (engine::Collider2D* c : physics.overlapCircleAll(position.xy(), kOverlapRadius))
+            if (isGround(*c)) {
+                Interactable::ChangeMySortingOrderAccordingToWorld();
+                return;
+            }
+    }
+    engine::SceneObject* nearest = nullptr;
+    float best = 100;
+    for (const auto& hit : physics.raycastAll(position.xy(), {0, -1})) {
+        if (!isGround(*hit.collider)) continue;
+        float d = engine::Vec3::distance(hit.collider->sceneObject().worldPosition(), position);
+        if (d < best) {
+            best = d;
+            nearest = &hit.collider->sceneObject();
+        }
+    }
+    if (!nearest) {
+        // No ground below: back where the scene had it rather than hanging in the air.
+        ResetMe();
+        return;
+    }
+    engine::tweenPositionY(sceneObject(), nearest->worldPosition().y, kFallSeconds).onComplete(*this, [this] {
+        Interactable::ChangeMySortingOrderAccordingToWorld();
+    });
+}
+
+PLAYHOUSE_REGISTER_COMPONENT(ClothAttacherObjects)
+
+}  // namespace playhouse

@@ -1,0 +1,188 @@
+// Playing the real basketball scene with flicks of the finger, the way a child throws.
+
+#include "engine/audio/AudioLog.h"
+#include "engine/core/Camera.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/minigames/basketball/BasketBallMain.h"
+#include "tests/support/EngineFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class BasketBall : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine().screen().setOrientation(engine::ScreenOrientation::Portrait);
+        ASSERT_TRUE(loadScene("Basket Ball"));
+        step();
+        game = BasketBallMain::onMainCamera();
+        ASSERT_NE(game, nullptr);
+        ball = engine().find("basketball");
+        ASSERT_NE(ball, nullptr);
+        rest = ball->worldPosition();
+    }
+
+    // A flick of the finger between two world points, moving over `frames` frames.
+    void flick(Vec2 from, Vec2 to, int frames = 6) { drag(screenOf({from.x, from.y, 0}), screenOf({to.x, to.y, 0}), frames); }
+    int lives() const { return static_cast<int>(game->lifes.size()); }
+    int rimEntries() const { return countLog("Check 1"); }
+    static int countLog(const std::string& line) {
+        int n = 0;
+        for (const auto& l : engine::Log::captured()) n += l.find(line) != std::string::npos;
+        return n;
+    }
+    static int applause() {
+        return engine::AudioLog::countPlays("audio/applause_1.wav") + engine::AudioLog::countPlays("audio/applause_2.wav") +
+               engine::AudioLog::countPlays("audio/cheer.wav");
+    }
+    void expectReady() {
+        EXPECT_TRUE(game->throwAllowed());
+        EXPECT_NEAR(ball->worldPosition().x, rest.x, 1e-4);
+        EXPECT_NEAR(ball->worldPosition().y, rest.y, 1e-4);
+        EXPECT_FLOAT_EQ(ball->localScale().x, 1);
+        EXPECT_EQ(ball->getComponent<engine::SpriteRenderer>()->sortingOrder, 10);
+        EXPECT_EQ(ball->getComponent<engine::RigidBody2D>(), nullptr);
+        EXPECT_FALSE(engine().find("End Collider"));
+    }
+
+    static std::string life(int index) { return "Health Bar/Life " + std::to_string(index + 1); }
+
+    BasketBallMain* game = nullptr;
+    engine::SceneObject* ball = nullptr;
+    Vec3 rest;
+};
+
+const Vec2 kBall{0, -4.6f};
+const Vec2 kRim{0, 1.2f};
+
+TEST_F(BasketBall, AGoodFlickRisesThroughTheRimFallsBackInAndDropsThroughTheNet) {
+    engine::AudioLog::clear();
+    flick(kBall, kRim);
+    EXPECT_FALSE(engine().find("Hint")) << "the hint is gone after the first throw";
+    EXPECT_EQ(engine::AudioLog::countPlays("audio/throw.wav"), 1);
+    EXPECT_FALSE(game->throwAllowed());
+
+    int frames = 0;
+    while (rimEntries() < 2 && frames++ < 130) step();
+    ASSERT_EQ(rimEntries(), 2);
+    // The second entry: the arc stops and the ball drops behind the net's front.
+    EXPECT_EQ(engine::tweenCount(*ball), 0);
+    EXPECT_NE(ball->getComponent<engine::RigidBody2D>(), nullptr);
+    EXPECT_EQ(ball->getComponent<engine::SpriteRenderer>()->sortingOrder, 8);
+    EXPECT_TRUE(engine().find("End Collider"));
+    for (const char* wall : {"Net/Net Left", "Net/Net Right"})
+        EXPECT_TRUE(engine().find(wall)->getComponent<engine::Collider2D>()->enabled()) << wall;
+    EXPECT_EQ(countLog("Collided"), 0);
+
+    step(90);
+    EXPECT_EQ(countLog("Collided"), 1) << "the end trigger under the net confirmed the basket";
+    EXPECT_EQ(rimEntries(), 2) << "the drop through the rim is not a third entry";
+    EXPECT_EQ(applause(), 1);
+    EXPECT_EQ(engine::AudioLog::countPlays("audio/missed.wav"), 0);
+    EXPECT_EQ(lives(), 3);
+    EXPECT_EQ(engine::Platform::vibrationCount(), 0);
+    expectReady();
+    for (const char* wall : {"Net/Net Left", "Net/Net Right"})
+        EXPECT_FALSE(engine().find(wall)->getComponent<engine::Collider2D>()->enabled()) << wall;
+}
+
+TEST_F(BasketBall, WeakAndWideFlicksAreMissesThatCostALife) {
+    struct Case {
+        const char* name;
+        Vec2 to;
+        int rimEntries;
+    };
+    const Case cases[] = {
+        {"weak: up through the rim but falls short of it, one entry", {0, -1.0f}, 1},
+        {"wide: rises through the rim, comes down far beside it", {3.6f, 1.2f}, 1},
+    };
+    int expectedLives = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::clearCaptured();
+        engine::AudioLog::clear();
+        flick(kBall, c.to);
+        step(119);
+        EXPECT_EQ(engine::AudioLog::countPlays("audio/missed.wav"), 0) << "not before the arc ends";
+        step();
+        EXPECT_EQ(rimEntries(), c.rimEntries);
+        EXPECT_EQ(lives(), --expectedLives);
+        EXPECT_EQ(engine::AudioLog::countPlays("audio/missed.wav"), 1);
+        EXPECT_EQ(applause(), 0);
+        EXPECT_FALSE(engine().find(life(expectedLives))) << "the last heart went";
+        expectReady();
+    }
+    EXPECT_EQ(engine::Platform::vibrationCount(), 2);
+}
+
+TEST_F(BasketBall, AFlickAimedAboveTheHoopFliesToTheHoopsHeightAtTheReleasePoint) {
+    flick(kBall, {2.2f, 6.0f});
+    step(119);
+    EXPECT_NEAR(ball->worldPosition().x, 2.2f, 0.02f);
+    EXPECT_NEAR(ball->worldPosition().y, kRim.y, 0.02f);
+    EXPECT_GT(ball->localScale().x, 0) << "a long flick shrinks the ball, never below nothing";
+}
+
+TEST_F(BasketBall, SwipesThatDoNotCrossTheLineFromBelowAreIgnored) {
+    struct Case {
+        const char* name;
+        Vec2 from, to;
+    };
+    const Case cases[] = {
+        {"starts above the line", {0, -2.8f}, kRim},
+        {"ends below the line", {0, -5.0f}, {0.5f, -3.2f}},
+        {"from above to below", {0, -1}, {0, -5}},
+    };
+    engine::AudioLog::clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flick(c.from, c.to);
+        step(130);
+        EXPECT_EQ(lives(), 3);
+        EXPECT_EQ(engine::tweenCount(*ball), 0);
+        expectReady();
+    }
+    EXPECT_EQ(engine::AudioLog::countPlays("audio/throw.wav"), 0);
+    EXPECT_TRUE(engine().find("Hint")) << "the hint stays until a throw";
+}
+
+TEST_F(BasketBall, APressWhileTheBallFliesIsIgnoredEvenIfReleasedWhenItIsReady) {
+    flick(kBall, {0, -1.0f});
+    step(30);
+    press(screenOf({0, -5, 0}));
+    step(100);
+    ASSERT_TRUE(game->throwAllowed()) << "the miss has put the ball back";
+    move(screenOf({0, 1.2f, 0}));
+    step();
+    release(screenOf({0, 1.2f, 0}));
+    step();
+    EXPECT_EQ(engine::tweenCount(*ball), 0) << "no second throw";
+    EXPECT_EQ(lives(), 2);
+}
+
+TEST_F(BasketBall, TheThirdMissShowsTheLostPopupAndEndsTheGame) {
+    engine::AudioLog::clear();
+    for (int miss = 0; miss < 3; ++miss) {
+        EXPECT_FALSE(engine().find("Canvas/Lost Game"));
+        flick(kBall, {3.6f, 1.2f});
+        step(125);
+    }
+    EXPECT_EQ(lives(), 0);
+    EXPECT_TRUE(engine().find("Canvas/Lost Game"));
+    EXPECT_FALSE(engine().find("basketball"));
+    EXPECT_FALSE(engine().find("Health Bar"));
+    EXPECT_EQ(engine::Platform::vibrationCount(), 3);
+    EXPECT_EQ(engine::AudioLog::countPlays("audio/lost.wav"), 1) << "the popup's own sound";
+    EXPECT_FALSE(game->throwAllowed());
+}
+
+}  // namespace
+}  // namespace playhouse::testing

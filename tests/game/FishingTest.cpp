@@ -1,0 +1,194 @@
+// Playing the real fishing scene: casting by tapping the boat, fish caught on the hook and
+// dropped into the bucket, fish coming and going. The random source is at its fixed seed.
+
+#include <functional>
+#include <vector>
+
+#include "engine/anim/AnimationController.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/core/Camera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/minigames/fishing/BoatScene.h"
+#include "game/minigames/fishing/FishData.h"
+#include "tests/support/EngineFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::SceneObject;
+
+class Fishing : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(loadScene("Fishing"));
+        step();
+        boat = engine().find("boat");
+        hook = engine().find("boat/hook");
+        bucket = engine().find("boat/Bucket");
+        ASSERT_TRUE(boat && hook && bucket);
+    }
+    void tapBoat() {
+        engine::Vec3 p = boat->worldPosition();
+        tap(screenOf({p.x - 0.6f, p.y, 0}));
+    }
+    bool boatTakesTaps() { return boat->getComponent<engine::Collider2D>()->enabled(); }
+    std::vector<SceneObject*> swimming() {
+        std::vector<SceneObject*> out;
+        for (FishData* f : engine().findComponents<FishData>())
+            if (!f->sceneObject().isDestroying() && f->sceneObject().child(0)) out.push_back(&f->sceneObject());
+        return out;
+    }
+    // Steps until a fish swims that entered from `point`; returns it.
+    SceneObject* fishFrom(const std::string& point) {
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            for (SceneObject* f : swimming()) {
+                auto* data = f->getComponent<FishData>();
+                bool fromThere = data->endingPoint && data->endingPoint->name() != point;
+                if (fromThere && std::abs(f->worldPosition().x) < 7) return f;
+            }
+            step();
+        }
+        return nullptr;
+    }
+    // Waits until `fish` swims up to a little before the hook, casts, and keeps the fish at the
+    // hook's depth (it swims on across) until the cast ends or `until` says stop.
+    void castFor(std::vector<SceneObject*> fish, const std::function<bool()>& until) {
+        float hookX = hook->worldPosition().x;
+        auto* data = fish[0]->getComponent<FishData>();
+        float dir = data->endingPoint->worldPosition().x > fish[0]->worldPosition().x ? 1.0f : -1.0f;
+        for (int frame = 0; frame < 60 * 20 && (hookX - fish[0]->worldPosition().x) * dir > 1.8f; ++frame) step();
+        tapBoat();
+        for (int frame = 0; frame < 60 * 5 && !until(); ++frame) {
+            for (SceneObject* f : fish)
+                if (f->child(0)) f->setWorldPosition({f->worldPosition().x, hook->worldPosition().y, 0});
+            step();
+        }
+    }
+    static bool overlaps(SceneObject& a, SceneObject& b) {
+        return a.getComponent<engine::Collider2D>()->bounds().intersects2D(b.getComponent<engine::Collider2D>()->bounds());
+    }
+    static int plays(const char* clip) { return engine::AudioLog::countPlays(clip); }
+
+    SceneObject* boat = nullptr;
+    SceneObject* hook = nullptr;
+    SceneObject* bucket = nullptr;
+};
+
+TEST_F(Fishing, ACastThatMeetsNoFishEndsWithAnEmptyBucketAndTheBoatReadyAgain) {
+    engine::AudioLog::clear();
+    tapBoat();
+    EXPECT_FALSE(boatTakesTaps());
+    EXPECT_EQ(plays("audio/reel.wav"), 1);
+    auto* rod = boat->getComponent<engine::AnimationController>();
+    EXPECT_EQ(rod->currentState(), "FishingRod");
+    step(60);
+    EXPECT_LT(hook->worldPosition().y, -2.6f) << "the hook is down in the water";
+
+    tapBoat();
+    EXPECT_EQ(plays("audio/reel.wav"), 1) << "no second cast while the rod is out";
+    // Keep the fish away from the hook for this cast.
+    for (int frame = 0; frame < 200 && !boatTakesTaps(); ++frame) {
+        for (SceneObject* f : swimming()) f->setWorldPosition({f->worldPosition().x, 20, 0});
+        step();
+    }
+    EXPECT_TRUE(boatTakesTaps()) << "the rod's clip ended";
+    EXPECT_TRUE(hook->getComponent<engine::Collider2D>()->enabled());
+    EXPECT_EQ(hook->childCount(), 0u);
+    EXPECT_EQ(bucket->childCount(), 2u) << "only its own front and sparkles";
+    EXPECT_EQ(plays("audio/yum.wav"), 0);
+
+    tapBoat();
+    EXPECT_EQ(plays("audio/reel.wav"), 2);
+}
+
+TEST_F(Fishing, ACaughtFishHangsOnTheHookThenJumpsIntoTheBucketFacingTheWayItSwam) {
+    struct Case {
+        const char* entry;
+        float landedScale;
+    };
+    for (const Case& c : {Case{"Point 1", 0.3f}, Case{"Point 2", -0.3f}}) {
+        SCOPED_TRACE(c.entry);
+        while (!boatTakesTaps()) step();
+        SceneObject* fish = fishFrom(c.entry);
+        ASSERT_NE(fish, nullptr);
+        SceneObject* picture = fish->child(0);
+        engine::Ref<SceneObject> root = fish;
+        engine::AudioLog::clear();
+        castFor({fish}, [&] { return picture->parent() == hook; });
+        ASSERT_EQ(picture->parent(), hook) << "caught";
+        EXPECT_EQ(plays("audio/splash.wav"), 1);
+        EXPECT_FALSE(hook->getComponent<engine::Collider2D>()->enabled()) << "one fish a cast";
+        EXPECT_FALSE(picture->getComponent<engine::Collider2D>()->enabled());
+        EXPECT_NEAR(picture->localPosition().x, 0, 1e-4);
+        step(31);
+        EXPECT_FALSE(root) << "the fish's root is removed half a second later";
+
+        while (!boatTakesTaps()) step();
+        EXPECT_EQ(picture->parent(), bucket);
+        EXPECT_EQ(picture->getComponent<engine::SpriteRenderer>()->sortingOrder, 25);
+        EXPECT_EQ(plays("audio/yum.wav"), 0);
+        step(121);
+        EXPECT_EQ(plays("audio/yum.wav"), 1) << "the jingle when it lands";
+        EXPECT_TRUE(engine().find("boat/Bucket/Sparkles")->getComponent<engine::ParticleSystem>()->isPlaying());
+        EXPECT_FALSE(picture->activeSelf());
+        for (float axis : {picture->localScale().x, picture->localScale().y, picture->localScale().z})
+            EXPECT_NEAR(axis, c.landedScale, 1e-4);
+    }
+}
+
+TEST_F(Fishing, OnlyTheFirstFishTouchingTheHookIsCaught) {
+    SceneObject* first = fishFrom("Point 1");
+    ASSERT_NE(first, nullptr);
+    SceneObject* second = nullptr;
+    while (!second) {
+        step();
+        for (SceneObject* f : swimming())
+            if (f != first) second = f;
+    }
+    SceneObject* firstPicture = first->child(0);
+    SceneObject* secondPicture = second->child(0);
+    // The second fish is held right on the hook once the first is caught.
+    engine::killTweens(*second);
+    bool secondTouched = false;
+    castFor({first}, [&] {
+        if (firstPicture->parent() != hook) return false;
+        if (overlaps(*hook, *secondPicture)) secondTouched = true;
+        engine::Vec3 h = hook->worldPosition();
+        second->setWorldPosition({h.x, h.y, 0});
+        return secondTouched;
+    });
+    step(5);
+    ASSERT_TRUE(secondTouched) << "the second fish met the hook too";
+    ASSERT_EQ(hook->childCount(), 1u);
+    EXPECT_EQ(hook->child(0), firstPicture);
+    EXPECT_EQ(secondPicture->parent(), second) << "the second fish is not caught";
+    EXPECT_TRUE(secondPicture->getComponent<engine::Collider2D>()->enabled());
+}
+
+TEST_F(Fishing, FishKeepComingAndEveryOneIsGoneOnceItHasCrossed) {
+    std::vector<engine::Ref<SceneObject>> seen;
+    auto note = [&] {
+        for (SceneObject* f : swimming()) {
+            bool known = false;
+            for (auto& r : seen) known |= r.get() == f;
+            if (!known) seen.emplace_back(f);
+        }
+    };
+    tapBoat();  // a cast going on changes nothing about the fish
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        step();
+        note();
+    }
+    ASSERT_GE(seen.size(), 4u) << "a new fish every 2 to 6 seconds";
+    EXPECT_FALSE(seen.front()) << "the first fish crossed in 16 seconds and was removed";
+    step(60 * 20);
+    for (auto& r : seen) EXPECT_FALSE(r) << "every fish seen in the first 20 seconds is gone after 40";
+    EXPECT_LE(swimming().size(), 9u);
+}
+
+}  // namespace
+}  // namespace playhouse::testing

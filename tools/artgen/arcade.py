@@ -1,0 +1,75 @@
+# The games corner: a bright room with a big picture card for every game. Landscape, 1368 x 1024.
+# The cards reuse the games' own pictures, drawn smaller inside them.
+# Run after the games' art: python3 tools/artgen/arcade.py
+import os
+import re
+from common import *
+
+A = "arcade/"
+
+
+def inner(name, x, y, scale):
+    """The shapes of an existing picture, moved to (x, y) and scaled, to draw inside another."""
+    with open(os.path.join(OUT, name)) as f:
+        text = f.read()
+    body = re.sub(r"^.*?<svg[^>]*>", "", text, flags=re.S)
+    body = re.sub(r"</svg>\s*$", "", body)
+    body = re.sub(r"<!--.*?-->", "", body, flags=re.S)
+    return f'<g transform="translate({x},{y}) scale({scale})">{body}</g>'
+
+
+def card(name, main, shade, hl, picture, title):
+    svg(A + name, 320, 320, f'''
+<rect x="16" y="20" width="292" height="292" rx="56" fill="{shade}"/>
+<rect x="10" y="10" width="292" height="292" rx="56" fill="{main}"/>
+<rect x="40" y="30" width="120" height="30" rx="15" fill="{hl}" opacity="0.7"/>
+<rect x="10" y="10" width="292" height="292" rx="56" {ol(6)}/>
+{picture}
+''', title)
+
+
+card("basketball.svg", P['teal'], P['teal_sh'], P['teal_hl'],
+     inner("basketball/backboard.svg", 92, 40, 0.42) + inner("basketball/net.svg", 113, 120, 0.55)
+     + inner("basketball/ball.svg", 150, 160, 0.72), "basketball: a hoop and a ball")
+card("whackamole.svg", P['green'], P['green_sh'], P['green_hl'],
+     inner("whackamole/hole_back.svg", 46, 220, 0.8) + inner("whackamole/mole.svg", 68, 70, 0.8)
+     + inner("whackamole/eyes.svg", 68, 128, 0.8) + inner("whackamole/mouth.svg", 68, 166, 0.8)
+     + inner("whackamole/hole_front.svg", 38, 238, 0.8) + inner("whackamole/hammer.svg", 128, 40, 0.6),
+     "whack-a-mole: a mole in its hole and the hammer")
+card("fishing.svg", P['sky'], P['sky_sh'], P['sky_hl'],
+     f'<rect x="10" y="170" width="292" height="132" rx="56" fill="{P["blue"]}" opacity="0.5"/>'
+     + inner("fishing/fish_orange.svg", 60, 170, 0.9) + inner("fishing/hook.svg", 214, 96, 1.2)
+     + f'<path d="M244,30 L244,100" fill="none" stroke="{OL}" stroke-width="4"/>', "fishing: a fish and a hook")
+car = f'''
+<path d="M60,200 C60,150 90,140 120,130 L150,96 C160,86 200,86 212,96 L236,130 C262,136 262,150 262,200 Z" fill="{P['red']}" {st(6)}/>
+<path d="M160,104 L202,104 L222,130 L142,130 Z" fill="{P['sky_hl']}" {st(4)}/>
+<circle cx="110" cy="206" r="30" fill="#3A3440" {st(5)}/><circle cx="110" cy="206" r="12" fill="{P['metal']}"/>
+<circle cx="216" cy="206" r="30" fill="#3A3440" {st(5)}/><circle cx="216" cy="206" r="12" fill="{P['metal']}"/>
+<rect x="40" y="250" width="232" height="16" rx="8" fill="#FFFFFF" opacity="0.8"/>
+'''
+card("car.svg", P['yellow'], P['yellow_sh'], P['yellow_hl'], car, "car race: a red toy car")
+patches = "".join(f'<path d="M{x},{y} l16,-12 l16,12 l-6,18 l-20,0 Z" fill="#2F2A3A"/>'
+                  for x, y in [(146, 120), (98, 170), (194, 170), (122, 232), (170, 232)])
+football = f'''
+<rect x="40" y="40" width="232" height="110" rx="10" fill="none" stroke="#FFFFFF" stroke-width="10"/>
+<circle cx="162" cy="180" r="86" fill="#FFFFFF" {st(6)}/>
+{patches}
+'''
+card("football.svg", P['purple'], P['purple_sh'], P['purple_hl'], football, "football: a ball before a goal")
+
+# ---------------------------------------------------------------- the room (1368 x 1024)
+bunting = "".join(f'<path d="M{x},60 L{x + 60},60 L{x + 30},110 Z" fill="{c}" stroke="{BGOL}" stroke-width="3"/>'
+                  for x, c in zip(range(20, 1368, 80), ["#F8A9C5", "#FFE58A", "#AEDFF2", "#C7E8A9", "#D9C2F0"] * 4))
+stars = "".join(f'<path d="M{x},{y} l8,18 l20,2 l-15,13 l5,20 l-18,-10 l-18,10 l5,-20 l-15,-13 l20,-2 Z" fill="#FFF3C4" '
+                f'stroke="{BGOL}" stroke-width="3"/>' for x, y in [(120, 200), (1240, 230), (680, 150), (300, 880), (1060, 900)])
+svg(A + "background.svg", 1368, 1024, f'''
+<rect x="0" y="0" width="1368" height="1024" fill="#FBEFD9"/>
+<rect x="0" y="0" width="1368" height="760" fill="#F6E0F0"/>
+{"".join(f'<rect x="{x}" y="0" width="40" height="760" fill="#F9E9F4"/>' for x in range(0, 1368, 80))}
+<path d="M0,60 C340,80 1020,80 1368,60" fill="none" stroke="{BGOL}" stroke-width="4"/>
+{bunting}
+{stars}
+<rect x="0" y="760" width="1368" height="264" fill="#E8C49A"/>
+<path d="M0,760 L1368,760" fill="none" stroke="{BGOL}" stroke-width="5"/>
+{"".join(f'<path d="M{x},760 L{x - 80},1024" fill="none" stroke="#D9AE80" stroke-width="4"/>' for x in range(100, 1500, 170))}
+''', "a cheerful games room with bunting and stars")

@@ -1,0 +1,71 @@
+# The pieces every mini-game shares: the life heart, the lost popup with its restart and home
+# buttons, and the pointing hint. Run: python3 tools/artgen/minigames.py
+import json
+import os
+from common import *
+
+M = "minigames/"
+
+
+def pivot(name, px, py):
+    """Writes the picture's settings file with its pivot (fractions from the bottom left)."""
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        json.dump({"pivot": [px, py]}, f)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- life heart (96 x 90)
+heart = "M48,84 C20,64 6,48 6,30 C6,15 17,6 29,6 C38,6 44,11 48,18 C52,11 58,6 67,6 C79,6 90,15 90,30 C90,48 76,64 48,84 Z"
+svg(M + "heart.svg", 96, 90, f'''
+{lit(path(heart), 48, 44, P['red'], P['red_sh'], 0.88, extra=f'<ellipse cx="28" cy="26" rx="9" ry="7" fill="{P["red_hl"]}"/>')}
+''', "a life: a round red heart")
+
+# ---------------------------------------------------------------- popup panel (760 x 620)
+svg(M + "popup.svg", 760, 620, f'''
+<rect x="14" y="22" width="732" height="586" rx="70" fill="{P['purple_sh']}"/>
+<rect x="8" y="8" width="732" height="586" rx="70" fill="{P['purple']}"/>
+<rect x="46" y="44" width="656" height="380" rx="48" fill="{P['cream']}"/>
+<rect x="8" y="8" width="732" height="586" rx="70" {ol(6)}/>
+<rect x="46" y="44" width="656" height="380" rx="48" {ol(5)}/>
+<circle cx="374" cy="220" r="120" fill="{P['sky_hl']}"/>
+<circle cx="328" cy="196" r="18" fill="{P['pupil']}"/>
+<circle cx="420" cy="196" r="18" fill="{P['pupil']}"/>
+<circle cx="334" cy="188" r="6" fill="#FFFFFF"/>
+<circle cx="426" cy="188" r="6" fill="#FFFFFF"/>
+<path d="M318,282 C350,250 398,250 430,282" fill="none" stroke="{OL}" stroke-width="10" stroke-linecap="round"/>
+<circle cx="290" cy="256" r="16" fill="{P['cheek']}" opacity="0.7"/>
+<circle cx="458" cy="256" r="16" fill="{P['cheek']}" opacity="0.7"/>
+<path d="M470,110 C480,130 486,140 500,150" fill="none" stroke="{P['blue']}" stroke-width="12" stroke-linecap="round"/>
+''', "the lost popup: a soft purple card with a sad little face")
+
+
+def round_button(name, main, shade, hl, inner, title):
+    svg(M + name, 220, 220, f'''
+<circle cx="114" cy="116" r="100" fill="{shade}"/>
+<circle cx="108" cy="108" r="100" fill="{main}"/>
+<ellipse cx="76" cy="62" rx="38" ry="24" fill="{hl}" opacity="0.8"/>
+<circle cx="108" cy="108" r="100" {ol(6)}/>
+{inner}
+''', title)
+
+
+restart_arrow = f'''
+<path d="M150,108 A44,44 0 1 1 128,70" fill="none" stroke="{OL}" stroke-width="30" stroke-linecap="round"/>
+<path d="M150,108 A44,44 0 1 1 128,70" fill="none" stroke="#FFFFFF" stroke-width="18" stroke-linecap="round"/>
+<path d="M112,38 L162,58 L124,96 Z" fill="#FFFFFF" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
+'''
+round_button("restart.svg", P['green'], P['green_sh'], P['green_hl'], restart_arrow, "play again: a white turning arrow on green")
+
+house = f'''
+<path d="M58,112 L108,62 L158,112 L146,112 L146,160 L70,160 L70,112 Z" fill="#FFFFFF" stroke="{OL}" stroke-width="7" stroke-linejoin="round"/>
+<rect x="96" y="124" width="26" height="36" rx="6" fill="{P['orange']}" stroke="{OL}" stroke-width="5"/>
+'''
+round_button("home.svg", P['blue'], P['blue_sh'], P['blue_hl'], house, "home: a white house on blue")
+
+# ---------------------------------------------------------------- hint: a finger swiping up (200 x 300)
+svg(M + "hint.svg", 200, 300, f'''
+<path d="M100,20 L150,80 L118,80 L118,130 L82,130 L82,80 L50,80 Z" fill="{P['yellow']}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M86,170 C86,156 104,156 104,170 L104,210 C110,200 126,202 126,214 C132,206 148,210 146,224 C152,218 166,224 164,238
+         L160,262 C156,282 140,292 118,292 L102,292 C84,292 72,282 66,266 L52,236 C48,226 60,218 70,226 L86,242 Z"
+      fill="{P['muzzle']}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
+''', "the hint: a hand with an arrow pointing up")

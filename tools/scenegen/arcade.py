@@ -1,0 +1,24 @@
+# Writes content/scenes/Arcade.json: the games corner, landscape 1368 x 1024. One big picture
+# card per game, each leading to its game through "Loading"; the back key leads to the map.
+# A game whose scene is not in content/scenes yet gets no card: run this again when it is added.
+# Run it again after changing the layout: python3 tools/scenegen/arcade.py
+import os
+
+from playscene import component, obj
+from playscene.minigames import LANDSCAPE, button, minigame_scene, picture, ui_canvas
+from playscene.scene import CONTENT
+
+A = "art/arcade/"
+GAMES = [("Basket Ball", "basketball.svg"), ("Wack A Mole", "whackamole.svg"), ("Fishing", "fishing.svg"),
+         ("Car Game", "car.svg"), ("FootBall", "football.svg")]
+present = [g for g in GAMES if os.path.isfile(os.path.join(CONTENT, "scenes", g[0] + ".json"))]
+# Card centres in canvas units from the middle: one row of up to three, else three above, two below.
+SLOTS = [(-420, 150), (0, 150), (420, 150), (-210, -250), (210, -250)] if len(present) > 3 else \
+    [(-420, -20), (0, -20), (420, -20)]
+scene = minigame_scene("Arcade", portrait=False)
+scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.98, 0.92, 0.96, 1]),
+              tag="MainCamera", position=[0, 0, -10]))
+scene.add(picture("Background", A + "background.svg", (0, 0), -100))
+cards = [button(name, A + art, slot, (320, 320), [], "Canvas") for (name, art), slot in zip(present, SLOTS)]
+scene.add(ui_canvas("Canvas", LANDSCAPE, cards))
+scene.write()

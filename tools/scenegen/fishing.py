@@ -1,0 +1,54 @@
+# Writes content/scenes/Fishing.json: the calm fishing lake, landscape 1368 x 1024, the world
+# 13.68 x 10.24 units centred on the origin; the water below y -0.9, fish swim between y -4.48
+# and -2.63. No lives and no music of its own: the music playing goes on.
+# Run it again after changing the layout: python3 tools/scenegen/fishing.py
+from playscene import component, obj
+from playscene.minigames import minigame_scene, picture
+
+F = "art/fishing/"
+BOAT = (-2.5, -0.75)
+TIP = (2.6, 1.3)      # the rod's tip, from the boat (the picture's pixel 540, 20)
+REST = (2.6, 0.55)    # where the hook hangs between casts
+
+scene = minigame_scene("Fishing", portrait=False)
+scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.56, 0.82, 0.93, 1]),
+              tag="MainCamera", position=[0, 0, -10]))
+scene.add(picture("Background", F + "background.svg", (0, 0), -100))
+
+# The fish: a template copied every 2 to 6 seconds, entering at one point and leaving at the other.
+scene.add(obj("Fish Template", component("FishData"), active=False,
+              children=[picture("fish", F + "fish_orange.svg", (0, 0), 6)]))
+scene.add(obj("Point 1", position=[-8.2, -3.5]))
+scene.add(obj("Point 2", position=[8.2, -3.5]))
+scene.add(obj("Fish", component("BoatScene", fishParent="Fish Template", points=["Point 1", "Point 2"],
+                                fishSprites=[F + "fish_orange.svg", F + "fish_pink.svg", F + "fish_yellow.svg"])))
+
+# The boat takes the taps; its clip carries the hook (kinematic, so that it notices the fish).
+scene.add(obj("boat",
+           component("SpriteRenderer", sprite=F + "boat.svg", sortingOrder=10),
+           component("BoxCollider2D", size=[4.2, 2.6], offset=[-0.6, -0.1]),
+           component("AudioSource", playOnAwake=False),
+           component("AnimationController", clips=["anim/fishing/fishing_rod.json"], enabled=False),
+           component("Boat", fishingRod="boat", hook="boat/hook", boat="boat", bucket="boat/Bucket",
+                     audio="audio/reel.wav", particles="boat/Bucket/Sparkles"),
+           position=list(BOAT),
+           children=[
+               obj("Rod Tip", position=list(TIP)),
+               obj("hook", component("SpriteRenderer", sprite=F + "hook.svg", sortingOrder=12),
+                   component("CircleCollider2D", radius=0.35, isTrigger=True),
+                   component("RigidBody2D", bodyType="Kinematic"), component("CollectFish"), position=list(REST)),
+               obj("Line", component("LineRenderer", startWidth=0.05, endWidth=0.05, startColor=[0.36, 0.23, 0.16, 1],
+                                     endColor=[0.36, 0.23, 0.16, 1], sortingOrder=11),
+                   component("FishingLine", rodTip="boat/Rod Tip", hook="boat/hook")),
+               obj("Bucket", component("SpriteRenderer", sprite=F + "bucket_back.svg", sortingOrder=20), position=[-2.1, 0.35],
+                   scale=0.8,
+                   children=[picture("Front", F + "bucket_front.svg", (0, 0), 30),
+                             obj("Sparkles", component("ParticleSystem", playOnAwake=False, looping=False, duration=1,
+                                                       emissionRate=0, bursts=[{"time": 0, "count": 24}],
+                                                       startLifetime=[0.5, 1.0], startSpeed=[2, 4], startSize=[0.15, 0.35],
+                                                       direction=90, spread=120, gravity=4, fadeOut=True,
+                                                       startColor=[1, 0.9, 0.3, 1], sortingOrder=35),
+                                 position=[0, 0.2])])]))
+scene.add(obj("Trash", component("AudioSource", clip="audio/splash.wav", playOnAwake=False)))
+scene.add(obj("Jingle", component("AudioSource", clip="audio/yum.wav", playOnAwake=False)))
+scene.write()

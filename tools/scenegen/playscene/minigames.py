@@ -1,0 +1,88 @@
+# The pieces every mini-game scene shares: the camera with the feedback sounds (MiniGameSounds),
+# the lives bar, the UI canvas and the lost popup (LostGame) with its restart and home buttons.
+# A mini-game is no free-play place: it has no drag controller and no save service.
+#
+#   from playscene.minigames import PORTRAIT, camera, lives_bar, lost_popup, minigame_scene, ui_canvas
+#   scene = minigame_scene("Basket Ball")                        # portrait 1024 x 1368
+#   bar, lifes = lives_bar((-4.2, 6.1))                          # the hearts; `lifes` for the game's field
+#   scene.add(camera(6.84, component("BasketBallMain", lifes=lifes, ...)))
+#   scene.add(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", "Basket Ball")]))
+#   scene.write()
+from .scene import Scene
+
+M = "art/minigames/"
+PORTRAIT = [1024, 1368]
+LANDSCAPE = [1368, 1024]
+
+
+def camera(size, game_component=None, extra=None, sounds=True, background=(0.62, 0.85, 0.94, 1)):
+    """The main camera, carrying the game's own component and MiniGameSounds."""
+    comps = [{"class": "Camera", "orthographicSize": size, "backgroundColor": list(background)}]
+    if game_component:
+        comps.append(game_component)
+    if sounds:
+        comps.append({"class": "AudioSource", "playOnAwake": False})
+        comps.append({"class": "MiniGameSounds", "audio": ["audio/applause_1.wav", "audio/applause_2.wav", "audio/cheer.wav"],
+                      "missedSound": "audio/missed.wav"})
+    comps += extra or []
+    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": comps}
+
+
+def picture(name, art, pos, order, scale=None, extra=None, children=None, active=True):
+    o = {"name": name, "position": list(pos), "components": [{"class": "SpriteRenderer", "sprite": art, "sortingOrder": order}]}
+    if scale is not None:
+        o["scale"] = scale
+    if extra:
+        o["components"] += extra
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    return o
+
+
+def lives_bar(pos, count=3, gap=1.05, order=40):
+    """The bar of life hearts (world objects). Returns the bar and the paths of its icons."""
+    icons = [picture(f"Life {i + 1}", M + "heart.svg", (i * gap, 0), order) for i in range(count)]
+    bar = {"name": "Health Bar", "position": list(pos), "children": icons}
+    return bar, [f"Health Bar/Life {i + 1}" for i in range(count)]
+
+
+def ui_canvas(name, reference, children, order=10):
+    match = 0 if reference[0] < reference[1] else 1
+    return {"name": name, "components": [{"class": "Canvas", "sortingOrder": order},
+                                         {"class": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                                          "referenceResolution": reference, "matchWidthOrHeight": match},
+                                         {"class": "RectTransform"}],
+            "children": children}
+
+
+def button(name, art, pos, size, calls, parent_path):
+    """A big picture button; `parent_path` is the path of the object it is put under."""
+    return {"name": name, "position": list(pos),
+            "components": [{"class": "RectTransform", "sizeDelta": list(size)},
+                           {"class": "Image", "sprite": art, "preserveAspect": True},
+                           {"class": "AudioSource", "clip": "audio/button.wav", "playOnAwake": False},
+                           {"class": "Button", "audioSource": parent_path + "/" + name, "onClickCalls": calls}]}
+
+
+def lost_popup(canvas_name, restart_calls, home_calls):
+    """The lost popup (inactive until the game is lost): a dimmer over the whole screen, the card,
+    and two big buttons. Its restart and home calls are bound to the scene transitions."""
+    return {"name": "Lost Game", "active": False,
+            "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                           {"class": "Image", "color": [0.1, 0.05, 0.15, 0.55]},
+                           {"class": "AudioSource", "playOnAwake": False},
+                           {"class": "LostGame", "audio": ["audio/lost.wav"]}],
+            "children": [
+                {"name": "Card", "position": [0, 40],
+                 "components": [{"class": "RectTransform", "sizeDelta": [760, 620]},
+                                {"class": "Image", "sprite": M + "popup.svg", "raycastTarget": False}]},
+                button("Restart", M + "restart.svg", (-170, -150), (220, 220), restart_calls, canvas_name + "/Lost Game"),
+                button("Home", M + "home.svg", (170, -150), (220, 220), home_calls, canvas_name + "/Lost Game")]}
+
+
+def minigame_scene(name, portrait=True):
+    """An empty scene of a mini-game: portrait 1024 x 1368 (the screen is turned before it is
+    loaded), or landscape."""
+    return Scene(name, PORTRAIT if portrait else LANDSCAPE, "portrait" if portrait else "landscape")
