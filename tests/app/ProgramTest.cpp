@@ -288,7 +288,7 @@ TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
         {{"--scene", "Test Room"}, false, 1, "--headless"},  // the tests run without a display
         {{}, true, 1, "--scene NAME"},                       // no "MainMenu" in this content yet
         {{"--scene", "Attic"}, true, 1, "no scene \"Attic\" in"},
-        {{"--scene", "Attic"}, true, 1, "the scenes are \"Tall Game\", \"Test Room\""},
+        {{"--scene", "Attic"}, true, 1, "the scenes are \"Button Room\", \"Tall Game\", \"Test Room\""},
         {{"--scene", "Test Room", "--size", "wide"}, true, 2, "--size: expected WxH"},
         {{"--scene", "Test Room", "--size", "9000x100"}, true, 2, "too large: at most 8192 pixels a side"},
         {{"--scene", "Test Room", "--size", "99999999999x1"}, true, 2, "too large"},
