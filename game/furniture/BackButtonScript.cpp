@@ -1,0 +1,26 @@
+#include "game/furniture/BackButtonScript.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/persistence/StateSaverAndLoader.h"
+
+namespace playhouse {
+
+void BackButtonScript::reflect(engine::ClassBuilder<BackButtonScript>& c) {
+    c.field("goToSceneName", &BackButtonScript::goToSceneName);
+}
+
+void BackButtonScript::frameStep() {
+    if (!engine().input().backKeyPressedThisFrame() || stop) return;
+    if (engine().sceneFilePath(goToSceneName).empty()) {
+        engine::Log::warning("The back key leads to \"" + goToSceneName + "\", which is not a scene yet");
+        return;
+    }
+    stop = true;
+    if (StateSaverAndLoader::instance) StateSaverAndLoader::instance->SaveTheState();
+    engine().loadSceneAsync(goToSceneName);
+}
+
+PLAYHOUSE_REGISTER_COMPONENT(BackButtonScript)
+
+}  // namespace playhouse
