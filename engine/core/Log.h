@@ -39,6 +39,8 @@ public:
     static void startCapture(bool echo = false);
     static void stopCapture();
     static const std::vector<std::string>& captured();
+    // The level of each captured line, in the same order.
+    static const std::vector<LogLevel>& capturedLevels();
     static void clearCaptured();
     // True when any captured line contains `fragment`.
     static bool capturedContains(std::string_view fragment);

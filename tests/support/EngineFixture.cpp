@@ -88,6 +88,13 @@ engine::Vec2 EngineFixture::screenOf(engine::Vec3 world) const {
     return cam->worldToScreenPoint(world).xy();
 }
 
+std::vector<std::string> EngineFixture::loggedProblems() const {
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < engine::Log::captured().size(); ++i)
+        if (engine::Log::capturedLevels()[i] != engine::LogLevel::Info) problems.push_back(engine::Log::captured()[i]);
+    return problems;
+}
+
 std::string EngineFixture::logText() const {
     std::string out;
     for (const auto& l : engine::Log::captured()) out += l + "\n";

@@ -47,7 +47,11 @@ std::vector<std::string> problemsOf(const fs::path& contentDir, F check) {
         check(e);
         e.step(1.0f / 60);
     }
-    std::vector<std::string> lines = engine::Log::captured();
+    // Warnings and errors; what a scene says as it plays (a thing settling on its point, where
+    // its state file is kept) is not a problem.
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < engine::Log::captured().size(); ++i)
+        if (engine::Log::capturedLevels()[i] != engine::LogLevel::Info) lines.push_back(engine::Log::captured()[i]);
     engine::Log::stopCapture();
     return lines;
 }

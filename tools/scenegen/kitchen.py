@@ -2,6 +2,7 @@
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.saving import door, save_service
 
 K = "art/kitchen/"
 ITEM = "templates/things/item.json"
@@ -92,4 +93,9 @@ fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09
 for i, (name, picture, size, color, position) in enumerate(fruit):
     kitchen.add(food(name, picture, size, 171 + i, color, position), under="Fruit Basket")
 
+# The door to the bedroom, on the wall between the counter and the table.
+kitchen.add(door("Bedroom Door", (-0.72, -1.47), "Bedroom Interior", button_offset=(0, 2.15)))
+
+# Last: the save service lists what the kitchen holds now; the back key leads to the houses.
+save_service(kitchen, back_to="Jungle Map 2")
 kitchen.write()

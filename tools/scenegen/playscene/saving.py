@@ -1,6 +1,7 @@
 # The save service of a free-play place, its back key and its doors.
 #
 #   from playscene.saving import save_service
+#   kitchen.add(door("Bedroom Door", (-1.55, -1.47), "Bedroom Interior"))
 #   save_service(kitchen, back_to="Jungle Map 2")      # last, once everything is in the scene
 #
 # adds "Save" (StateSaverAndLoader) with its lists filled from the scene as it stands, and
@@ -8,15 +9,16 @@
 # CharacterManager or ClothAttacherObjects, in the scene or in its template) is saved; the parent
 # links are saved for every saved thing and every placement area with their children (the
 # points) and all their ancestors, so that restoring a link never cuts a point from its area or a
-# hand from its arm; every ObjectGenerator, SwitcherObject and StateChangerObject is saved; the
-# areas that hold things when the scene starts settle them again; things lying loose get their
-# draw order from their height on the first visit.
+# hand from its arm; every ObjectGenerator, SwitcherObject and StateChangerObject is saved; things
+# lying loose get their draw order from their height on the first visit. Areas settle their
+# things again (each runs its drop, with its sound) only where the generator asks for it with
+# `refresh`: a place whose things are laid out on their points needs none.
 
 import json
 import os
 import re
 
-from .pieces import box, sprite
+from .pieces import sprite
 from .scene import CONTENT, component, obj
 
 THING_CLASSES = {"Interactable", "CharacterManager", "ClothAttacherObjects"}
@@ -61,7 +63,7 @@ def _ancestors(path):
     return ["/".join(parts[:k]) for k in range(1, len(parts))]
 
 
-def save_lists(scene, sort_loose=True):
+def save_lists(scene, sort_loose=True, refresh=()):
     """The StateSaverAndLoader fields for `scene` as it stands."""
     walked = list(_walk(scene.objects))
     things = [p for p, _, comps, _ in walked if _classes(comps) & THING_CLASSES]
@@ -78,9 +80,8 @@ def save_lists(scene, sort_loose=True):
     def inside(path, area):
         return path.startswith(area + "/")
 
-    holding = [a for a, _ in areas if any(inside(t, a) for t in things)]
     loose = [t for t in things if not any(inside(t, a) for a, _ in areas)]
-    fields = {"arrayOfObjectStateToSave": things, "arrayOfPlacingObjectsToRefresh": holding,
+    fields = {"arrayOfObjectStateToSave": things, "arrayOfPlacingObjectsToRefresh": list(refresh),
               "arrayOfAllObjects": structured,
               "arrayOfInteractableForInitStoringOrder": loose if sort_loose else []}
     for cls, field in FURNITURE_LISTS.items():
@@ -88,23 +89,28 @@ def save_lists(scene, sort_loose=True):
     return fields
 
 
-def save_service(scene, back_to, sort_loose=True):
+def save_service(scene, back_to, sort_loose=True, refresh=()):
     """Adds the save service (its lists from the scene as it stands: call it last) and the back
-    key that saves and leads to `back_to`. Returns the save service's object."""
-    saver = scene.add(obj("Save", component("StateSaverAndLoader", **save_lists(scene, sort_loose))))
+    key that saves and leads to `back_to`. `refresh` names the areas whose things settle again
+    after the start and after a restore. Returns the save service's object."""
+    saver = scene.add(obj("Save", component("StateSaverAndLoader", **save_lists(scene, sort_loose, refresh))))
     scene.add(obj("Back Key", component("BackButtonScript", goToSceneName=back_to)))
     return saver
 
 
-def door(scene, name, position, target_scene, closed_picture, open_picture, button_picture, button_offset,
-         order=90, opening_sound="audio/door_open.wav", closing_sound="audio/door_close.wav", canvas="Door Canvas"):
-    """A door at `position`: its closed and open pictures, and a round button beside it (at
-    `button_offset` from the door, in world units) on a screen-space canvas that leads to
-    `target_scene`. Tapping the door opens or closes it."""
-    closed = obj("Closed", sprite(closed_picture, order))
-    opened = obj("Open", sprite(open_picture, order), active=False)
-    scene.add(obj(name, component("DoorScripts", openDoor=f"{name}/Open", closeDoor=f"{name}/Closed",
-                                  nextButton=f"{canvas}/{name} Button", nextSceneName=target_scene,
-                                  openingSound=opening_sound, closingSound=closing_sound),
-                  position=list(position), children=[closed, opened]))
-    return scene.find(name)
+def door(name, position, target_scene, button_offset=(0, 2.1), order=90):
+    """A door standing at `position` (its middle) that leads to `target_scene`: its closed and open
+    pictures, and the button that leads through, in the world at `button_offset` from the door
+    (shown while the door is open). Tapping the door opens or closes it."""
+    return obj(name, component("DoorScripts", openDoor=f"{name}/Open", closeDoor=f"{name}/Closed",
+                               nextButton=f"{name}/Canvas/Go In", nextSceneName=target_scene,
+                               openingSound="audio/door_open.wav", closingSound="audio/door_close.wav"),
+               position=list(position),
+               children=[obj("Closed", sprite("art/doors/door_closed.svg", order)),
+                         obj("Open", sprite("art/doors/door_open.svg", order), active=False),
+                         obj("Canvas", component("RectTransform", sizeDelta=[1.3, 1.3]),
+                             component("Canvas", renderMode="WorldSpace", sortingOrder=5),
+                             position=list(button_offset),
+                             children=[obj("Go In", component("RectTransform", sizeDelta=[1.3, 1.3]),
+                                           component("Image", sprite="art/jungle/go_in.svg", preserveAspect=True),
+                                           component("Button"))])])
