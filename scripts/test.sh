@@ -26,8 +26,10 @@ if [ "$build_dir" = build-sanitize ]; then
 fi
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 300
 
-# Every committed scene is what its generator in tools/scenegen/ writes.
-python3 tools/scenegen/playscene/check.py
+# The scene library's own tests, then: every committed scene is what its generator in
+# tools/scenegen/ writes.
+PYTHONDONTWRITEBYTECODE=1 python3 -m unittest discover -s tools/scenegen/playscene -q
+PYTHONDONTWRITEBYTECODE=1 python3 tools/scenegen/playscene/check.py
 
 # The content checker loads every scene and template and fails on any error.
 if [ -x "$build_dir/tools/content-check/playhouse-content-check" ]; then

@@ -90,10 +90,15 @@ void Log::stopCapture() {
     state().echo = true;
 }
 const std::vector<std::string>& Log::captured() { return state().lines; }
-const std::vector<LogLevel>& Log::capturedLevels() { return state().levels; }
 void Log::clearCaptured() {
     state().lines.clear();
     state().levels.clear();
+}
+std::vector<std::string> Log::capturedProblems() {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < state().lines.size(); ++i)
+        if (state().levels[i] != LogLevel::Info) out.push_back(prefix(state().levels[i]) + state().lines[i]);
+    return out;
 }
 bool Log::capturedContains(std::string_view fragment) {
     for (const std::string& l : state().lines)

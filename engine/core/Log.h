@@ -39,8 +39,9 @@ public:
     static void startCapture(bool echo = false);
     static void stopCapture();
     static const std::vector<std::string>& captured();
-    // The level of each captured line, in the same order.
-    static const std::vector<LogLevel>& capturedLevels();
+    // The captured warnings and errors (not the plain information lines), each with its level
+    // in front ("warning: ...").
+    static std::vector<std::string> capturedProblems();
     static void clearCaptured();
     // True when any captured line contains `fragment`.
     static bool capturedContains(std::string_view fragment);

@@ -27,7 +27,8 @@ void ObjectGenerator::reflect(engine::ClassBuilder<ObjectGenerator>& c) {
         .field("isObjectPickWhenClick", &ObjectGenerator::isObjectPickWhenClick)
         .field("tappingSound", &ObjectGenerator::tappingSound)
         .method("OnPressed", &ObjectGenerator::OnPressed)
-        .method("OnReleased", &ObjectGenerator::OnReleased);
+        .method("OnReleased", &ObjectGenerator::OnReleased)
+        .method("RestoreState", &ObjectGenerator::RestoreState);
 }
 
 void ObjectGenerator::onStart() {

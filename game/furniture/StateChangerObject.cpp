@@ -13,7 +13,8 @@ void StateChangerObject::reflect(engine::ClassBuilder<StateChangerObject>& c) {
         .field("tappingSound", &StateChangerObject::tappingSound)
         .field("touchCount", &StateChangerObject::touchCount)
         .method("OnPressed", &StateChangerObject::OnPressed)
-        .method("OnReleased", &StateChangerObject::OnReleased);
+        .method("OnReleased", &StateChangerObject::OnReleased)
+        .method("RestoreState", &StateChangerObject::RestoreState);
 }
 
 void StateChangerObject::onStart() {

@@ -19,7 +19,8 @@ void SwitcherObject::reflect(engine::ClassBuilder<SwitcherObject>& c) {
         .field("tappingSound", &SwitcherObject::tappingSound)
         .field("touchCount", &SwitcherObject::touchCount)
         .method("OnPressed", &SwitcherObject::OnPressed)
-        .method("OnReleased", &SwitcherObject::OnReleased);
+        .method("OnReleased", &SwitcherObject::OnReleased)
+        .method("RestoreState", &SwitcherObject::RestoreState);
 }
 
 void SwitcherObject::onStart() {

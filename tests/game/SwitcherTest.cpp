@@ -3,6 +3,7 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CameraController.h"
@@ -161,7 +162,8 @@ TEST_F(Switcher, ARestoredSwitcherShowsTheStateItWasSavedIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "isAlreadyOn " << c.alreadyOn << ", saved " << c.saved);
         loadPlayScene(lamp(c.alreadyOn ? R"(, "isAlreadyOn": true)" : ""));
-        switcher("Lamp").RestoreState(c.saved);
+        // By name, the way the save service reaches it.
+        ASSERT_TRUE(engine::Reflection::call(switcher("Lamp"), "RestoreState", c.saved));
         EXPECT_EQ(switcher("Lamp").isOn(), c.onAfter);
         EXPECT_EQ(switcher("Lamp").savedState(), c.saved);
         EXPECT_FALSE(CameraController::stop) << "a restore is no press";
@@ -196,7 +198,7 @@ TEST_F(Switcher, ARestoredStateChangerShowsItsSavedLookQuietly) {
         loadPlayScene(curtains());
         engine::AudioLog::clear();
         auto& changer = *object("Curtains").getComponent<StateChangerObject>();
-        changer.RestoreState(c.saved);
+        ASSERT_TRUE(engine::Reflection::call(changer, "RestoreState", c.saved));
         auto* sprite = object("Curtains").getComponent<engine::SpriteRenderer>();
         EXPECT_EQ(sprite->sprite->path, c.shown);
         EXPECT_EQ(plays("audio/button.wav"), 0);

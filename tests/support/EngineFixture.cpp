@@ -89,10 +89,7 @@ engine::Vec2 EngineFixture::screenOf(engine::Vec3 world) const {
 }
 
 std::vector<std::string> EngineFixture::loggedProblems() const {
-    std::vector<std::string> problems;
-    for (size_t i = 0; i < engine::Log::captured().size(); ++i)
-        if (engine::Log::capturedLevels()[i] != engine::LogLevel::Info) problems.push_back(engine::Log::captured()[i]);
-    return problems;
+    return engine::Log::capturedProblems();
 }
 
 std::string EngineFixture::logText() const {

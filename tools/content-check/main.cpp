@@ -47,11 +47,9 @@ std::vector<std::string> problemsOf(const fs::path& contentDir, F check) {
         check(e);
         e.step(1.0f / 60);
     }
-    // Warnings and errors; what a scene says as it plays (a thing settling on its point, where
-    // its state file is kept) is not a problem.
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < engine::Log::captured().size(); ++i)
-        if (engine::Log::capturedLevels()[i] != engine::LogLevel::Info) lines.push_back(engine::Log::captured()[i]);
+    // Information lines are the game's own diagnostics (a menu says which run it is); only
+    // warnings and errors are problems of the content.
+    std::vector<std::string> lines = engine::Log::capturedProblems();
     engine::Log::stopCapture();
     return lines;
 }

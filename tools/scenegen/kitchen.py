@@ -2,15 +2,28 @@
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.characters import character, hands_of
+from playscene.eating_corner import eating_corner
+from playscene.furniture import effect_switch, generator, picture_locker, swing_door
 from playscene.saving import door, save_service
+from playscene.settings_panel import settings_panel
 
 K = "art/kitchen/"
 ITEM = "templates/things/item.json"
 FOOD = "templates/things/food.json"
 
 # Which areas each kind of thing may land on: only food goes on the bear's plate and in the basket.
-DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate"]
+STORES = ["Left Cupboard", "Right Cupboard", "Fridge Upper Shelf", "Fridge Lower Shelf"]  # behind doors
+DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate"] + STORES
 FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
+
+# The family: Leo sits at the little table (he eats from its bowl); the others stand about and sit
+# on its chairs when carried there. Cups and food fit in every hand; food also goes in the bowl.
+FAMILY = [("Papa", (3.3, -4.55)), ("Mama", (8.1, -4.4)), ("Mia", (12.6, -3.75))]
+LEO = "Left Chair/Point 1/Leo"
+HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
+DISH_AREAS = DISH_AREAS + HANDS
+FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl"]
 
 # The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
 # lies on the surface a thing stands on, and one point fits every thing that may land there.
@@ -78,12 +91,13 @@ kitchen.add(dish("Red Cup", "cup_red.svg", [1.0, 0.95], 101), under="Upper Shelf
 kitchen.add(dish("Blue Cup", "cup_blue.svg", [1.0, 0.95], 101), under="Upper Shelf/Point 2")
 kitchen.add(dish("Yellow Cup", "cup_yellow.svg", [1.0, 0.95], 101), under="Upper Shelf/Point 3")
 kitchen.add(dish("Mug", "mug.svg", [1.1, 1.05], 101), under="Lower Shelf/Point 1")
-kitchen.add(dish("Small Plate", "small_plate.svg", [1.4, 0.5], 101), under="Lower Shelf/Point 2")
+# Colliders are at least 0.8 units (80 pixels) across, so a small finger finds even the flat things.
+kitchen.add(dish("Small Plate", "small_plate.svg", [1.4, 0.8], 101), under="Lower Shelf/Point 2")
 kitchen.add(food("Cheese", "cheese.svg", [1.2, 0.85], 201, [1, 0.85, 0.3, 1]), under="Fridge Top/Point 1")
 kitchen.add(food("Loaf", "loaf.svg", [1.9, 1.0], 161, [0.85, 0.56, 0.29, 1]), under="Tray/Point 1")
 kitchen.add(dish("Kettle", "kettle.svg", [1.8, 1.6], 201), under="Fridge Top/Point 2")
 kitchen.add(dish("Pot", "pot.svg", [2.0, 1.4], 151), under="Stove/Point 1")
-kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.75], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
+kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.8], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
 # Local positions of the fruit's lowest points in the basket.
 fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09)),
          ("Banana", "banana.svg", [1.4, 0.8], [1, 0.8, 0.24, 1], (0.1, 0.32)),
@@ -92,6 +106,62 @@ fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09
          ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.4, -0.13))]
 for i, (name, picture, size, color, position) in enumerate(fruit):
     kitchen.add(food(name, picture, size, 171 + i, color, position), under="Fruit Basket")
+
+
+# Behind the counter's two doors, cupboards; the doors swing open on their hinges (the left one
+# on its left edge, the right one on its right edge) and lock what stands inside while shut.
+for side, hinge_x, inside_x in (("Left", -8.06, -7.04), ("Right", -3.94, -4.96)):
+    kitchen.add(obj(f"{side} Cupboard Inside", sprite(K + "cupboard_inside.svg", 151), position=[inside_x, -2.17]))
+    kitchen.add(area(f"{side} Cupboard", (inside_x, -2.17), [1.9, 1.4], [(-0.45, -0.59), (0.45, -0.59)],
+                     reference=f"{side} Cupboard Inside", sounds=["audio/place_low.wav"]))
+    kitchen.add(swing_door(f"{side} Cupboard Door", (hinge_x, -2.17), K + f"cupboard_door_{side.lower()}.svg",
+                           [2.04, 1.54], 158, [f"{side} Cupboard"], hinge_on_right=side == "Right"))
+kitchen.add(dish("Bowl", "bowl.svg", [1.1, 0.6], 152), under="Left Cupboard/Point 1")
+kitchen.add(food("Honey", "honey_jar.svg", [0.8, 0.9], 152, [1, 0.8, 0.24, 1]), under="Left Cupboard/Point 2")
+kitchen.add(food("Cereal", "cereal_box.svg", [0.76, 1.04], 152, [0.96, 0.57, 0.16, 1]), under="Right Cupboard/Point 1")
+
+# The fridge opens by showing its inside (a picture over its lower part, the door swung to the
+# left); a tap on that door shuts it. What stands on its shelves hides while it is shut.
+fridge_open = obj("Open", sprite(K + "fridge_open.svg", 205), box([0.95, 3.3], offset=[-1.5, 0]), position=[-0.45, -0.825])
+fridge_shut = obj("Closed", box([2.7, 4.5]), position=[0, -0.3])
+kitchen.add(picture_locker("Fridge Door", (-10.6, -0.44), fridge_shut, fridge_open,
+                           ["Fridge Upper Shelf", "Fridge Lower Shelf"], "audio/fridge_open.wav", "audio/fridge_close.wav"))
+fridge_points = [(-0.75, -0.385), (0, -0.385), (0.75, -0.385)]  # on the shelves
+kitchen.add(area("Fridge Upper Shelf", (-10.55, -0.22), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
+                 sounds=["audio/clink.wav"]))
+kitchen.add(area("Fridge Lower Shelf", (-10.55, -1.32), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
+                 sounds=["audio/clink.wav"]))
+kitchen.add(food("Milk", "milk.svg", [0.6, 0.96], 206, [1, 1, 1, 1]), under="Fridge Upper Shelf/Point 1")
+kitchen.add(food("Juice", "juice.svg", [0.56, 0.96], 206, [0.96, 0.57, 0.16, 1]), under="Fridge Upper Shelf/Point 3")
+kitchen.add(food("Yogurt", "yogurt.svg", [0.64, 0.8], 206, [0.95, 0.48, 0.65, 1]), under="Fridge Lower Shelf/Point 2")
+
+# The tap over the sink tray runs water until tapped again; the stove's knobs light its flames.
+water = obj("Water", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=60,
+                               startLifetime=0.32, startSpeed=0.6, startSize=0.18, gravity=7, direction=270, spread=8,
+                               radius=0.04, sprite=K + "water_drop.svg", sortingOrder=165),
+            position=[0.5, -0.5])
+kitchen.add(effect_switch("Tap", (-6.6, 1.05), [1.3, 1.1], ["Tap/Water"], "audio/water.wav", picture=K + "faucet.svg",
+                          order=166, children=[water]))
+flames = [obj(f"Flame {i + 1}", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=38,
+                                          startLifetime=0.45, startSpeed=0.7, startSize=0.26, endSize=0.35, gravity=-0.6,
+                                          spread=26, radius=0.22, fadeOut=True, sprite=K + "flame.svg", sortingOrder=150),
+              position=[x, 0.62]) for i, x in enumerate((-0.47, 0.61))]
+kitchen.add(effect_switch("Stove Knobs", (-2.67, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
+                          "audio/flame.wav", children=flames))
+
+# A crate of fruit on the floor hands out one fruit a tap; it pops out beside the crate.
+crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
+               for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
+kitchen.add(generator("Fruit Crate", (-0.45, -3.0), K + "fruit_crate.svg", [2.0, 1.3], 320, crate_fruit, drop_at=(1.35, 0.9)))
+
+eating_corner(kitchen, centre_px=2400, eater=LEO)
+SEATS = ["Left Chair", "Right Chair"]
+for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (0, 1, 2), (2, 1, 2)]):
+    kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
+kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
+            under="Left Chair/Point 1")
+
+settings_panel(kitchen)
 
 # The door to the bedroom, on the wall between the counter and the table.
 kitchen.add(door("Bedroom Door", (-0.72, -1.47), "Bedroom Interior", button_offset=(0, 2.15)))

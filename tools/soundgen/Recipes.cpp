@@ -154,6 +154,86 @@ Samples tune(const Options& o) {
     return s;
 }
 
+// Folds the last `fade` seconds over the start, so a sound made a little longer than its loop
+// plays round without a click.
+void foldIntoLoop(Samples& s, double fade) {
+    size_t n = static_cast<size_t>(samplesOf(fade));
+    if (s.size() <= 2 * n) return;
+    size_t loop = s.size() - n;
+    for (size_t i = 0; i < n; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(n);
+        s[i] = s[i] * t + s[loop + i] * (1 - t);
+    }
+    s.resize(loop);
+}
+
+// Running water, looping: soft rushing noise with small bubbles rising through it.
+Samples water(const Options& o) {
+    double seconds = orDefault(o.seconds, 2.0);
+    const double fade = 0.25;
+    Samples s = noise(seconds + fade, o.seed);
+    applySweepingLowPass(s, 1400, 1400, 0.7);
+    for (float& v : s) v *= 0.5f;
+    std::mt19937 rng(o.seed);
+    for (int i = 0; i < static_cast<int>(seconds * 14); ++i) {
+        double at = std::uniform_real_distribution<double>(0, seconds)(rng);
+        double hz = std::uniform_real_distribution<double>(500, 1300)(rng);
+        Samples bubble = glide(hz, hz * 1.8, 0.05);
+        applyDecay(bubble, 0.015, 0.003);
+        mixInto(s, bubble, at, 0.35f);
+    }
+    s.resize(samplesOf(seconds + fade));
+    foldIntoLoop(s, fade);
+    normalize(s, o.peak * 0.7f);
+    return s;
+}
+
+// A gas flame, looping: a low, soft roar with a crackle now and then.
+Samples flame(const Options& o) {
+    double seconds = orDefault(o.seconds, 2.0);
+    const double fade = 0.25;
+    Samples s = noise(seconds + fade, o.seed);
+    applySweepingLowPass(s, 380, 380, 0.9);
+    std::mt19937 rng(o.seed + 7);
+    for (int i = 0; i < static_cast<int>(seconds * 6); ++i) {
+        double at = std::uniform_real_distribution<double>(0, seconds)(rng);
+        Samples crack = noise(0.012, o.seed + static_cast<uint32_t>(i) + 11);
+        applyDecay(crack, 0.003, 0.0005);
+        mixInto(s, crack, at, 0.25f);
+    }
+    s.resize(samplesOf(seconds + fade));
+    foldIntoLoop(s, fade);
+    normalize(s, o.peak * 0.6f);
+    return s;
+}
+
+// A cupboard door on its hinge: a short wobbling glide up, friendly rather than spooky.
+Samples creak(const Options& o) {
+    double hz = orDefault(o.pitchHz, 420);
+    double seconds = orDefault(o.seconds, 0.45);
+    Samples s = glide(hz, hz * 1.6, seconds);
+    Samples wobble = glide(hz * 1.01, hz * 1.63, seconds);
+    mixInto(s, wobble, 0, 0.8f);
+    mixInto(s, glide(hz * 2, hz * 3.2, seconds), 0, 0.25f);
+    applyAttackRelease(s, 0.03, 0.12);
+    normalize(s, o.peak * 0.6f);
+    return s;
+}
+
+// A soft knock of something shutting: a low thump with a touch of wood.
+Samples thud(const Options& o) {
+    double hz = orDefault(o.pitchHz, 140);
+    double seconds = orDefault(o.seconds, 0.25);
+    Samples s = glide(hz * 1.5, hz, seconds);
+    applyDecay(s, 0.05, 0.002);
+    Samples knock = noise(0.03, o.seed);
+    applySweepingLowPass(knock, 900, 300, 0.5);
+    applyDecay(knock, 0.01, 0.001);
+    mixInto(s, knock, 0, 0.6f);
+    normalize(s, o.peak);
+    return s;
+}
+
 // Applause: many short claps of filtered noise at random moments, thickest in the middle.
 Samples applause(const Options& o) {
     double seconds = orDefault(o.seconds, 1.6);
@@ -236,6 +316,10 @@ const std::vector<Recipe>& recipes() {
         {"jingle", "a rising arpeggio of bells, for praise (1.2 s)", jingle},
         {"uhoh", "two falling tones, for a missed try (0.6 s)", uhoh},
         {"tune", "a looping tune in whole bars (4 bars, 8 s)", tune},
+        {"water", "running water that loops (2 s)", water},
+        {"flame", "a gas flame that loops (2 s)", flame},
+        {"creak", "a cupboard door swinging (0.45 s)", creak},
+        {"thud", "a soft knock of something shutting (0.25 s)", thud},
         {"applause", "clapping hands, for a good try (1.6 s)", applause},
         {"boom", "a soft cartoon boom (0.7 s)", boom},
         {"splash", "a splash of water (0.45 s)", splash},

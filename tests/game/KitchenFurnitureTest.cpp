@@ -1,0 +1,118 @@
+// The kitchen's cupboards, fridge, tap, stove and fruit crate, played by tapping them.
+
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/furniture/LockerObject.h"
+#include "game/furniture/ObjectGenerator.h"
+#include "game/furniture/SwitcherObject.h"
+#include "game/interaction/Interactable.h"
+#include "tests/game/PlaySceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+
+class KitchenFurniture : public PlaySceneFixture {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        ASSERT_TRUE(loadScene("Kitchen Interior"));
+        step();
+    }
+    void lookAt(float x) {
+        object("Main Camera").setWorldPosition({x, 0, -10});
+        step();
+    }
+    void tapWorld(Vec2 p) { tap(at(p.x, p.y)); }
+    LockerObject& locker(const std::string& name) { return *object(name).getComponent<LockerObject>(); }
+    bool draggable(const std::string& name) { return engine().find(name)->getComponent<Interactable>()->isAllowToDrag; }
+};
+
+TEST_F(KitchenFurniture, ACupboardDoorSwingsOpenInASecondAndOnlyThenTheBowlComesOut) {
+    lookAt(-6.16f);
+    step(60);
+    EXPECT_FALSE(draggable("Bowl"));
+    engine::AudioLog::clear();
+    tapWorld({-7.3f, -2.0f});
+    EXPECT_EQ(locker("Left Cupboard Door").CurrentState(), lockerState::open);
+    EXPECT_EQ(plays("audio/door_open.wav"), 1);
+    tapWorld({-8.0f, -2.0f});  // during the swing: swallowed
+    EXPECT_EQ(locker("Left Cupboard Door").CurrentState(), lockerState::open);
+    step(40);
+    EXPECT_FALSE(draggable("Bowl"));
+    step(18);  // a second after the first tap
+    EXPECT_TRUE(draggable("Bowl"));
+
+    Vec2 bowl = object("Bowl").worldPosition().xy();
+    dragWorld(bowl, {2.9f, 0.1f}, 10);
+    EXPECT_EQ(object("Bowl").parent()->parent(), &object("Table Top")) << "carried to the table";
+}
+
+TEST_F(KitchenFurniture, AThingDroppedOntoAShutCupboardFindsNoPlaceInIt) {
+    lookAt(-6.16f);
+    step(60);
+    Vec2 bowlHome = object("Bowl").worldPosition().xy();
+    // The loaf from the tray, let go over the right cupboard's free point while its door is shut.
+    dragWorld(object("Loaf").worldPosition().xy(), {-4.5f, -2.4f}, 10);
+    step(30);
+    EXPECT_NE(object("Loaf").parent(), engine().find("Right Cupboard/Point 2"));
+    EXPECT_EQ(object("Bowl").worldPosition().xy().x, bowlHome.x);
+}
+
+TEST_F(KitchenFurniture, TheFridgeShowsItsInsideAndHidesItAgainWhenShut) {
+    lookAt(-6.16f);
+    EXPECT_EQ(engine().find("Milk"), nullptr) << "hidden while the fridge is shut";
+    tapWorld({-10.6f, -1.0f});
+    EXPECT_EQ(plays("audio/fridge_open.wav"), 1);
+    step(6);
+    ASSERT_NE(engine().find("Milk"), nullptr);
+    EXPECT_TRUE(draggable("Milk"));
+    tapWorld({-12.5f, -1.0f});  // the open door
+    EXPECT_EQ(engine().find("Milk"), nullptr);
+    EXPECT_EQ(plays("audio/fridge_close.wav"), 2) << "once at start, once now";
+}
+
+TEST_F(KitchenFurniture, TheTapAndTheStoveRunUntilTappedAgain) {
+    struct Case {
+        const char* switcher;
+        const char* system;
+        Vec2 at;
+        const char* sound;
+    };
+    const Case cases[] = {{"Tap", "Tap/Water", {-6.8f, 1.1f}, "audio/water.wav"},
+                          {"Stove Knobs", "Stove Knobs/Flame 1", {-2.67f, -1.08f}, "audio/flame.wav"}};
+    lookAt(-6.16f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.switcher);
+        auto* system = object(c.system).getComponent<engine::ParticleSystem>();
+        auto* source = object(c.switcher).getComponent<SwitcherObject>()->audioSource();
+        tapWorld(c.at);
+        step(20);
+        EXPECT_GT(system->particleCount(), 5);
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_EQ(source->clip()->path, c.sound);
+        tapWorld(c.at);
+        EXPECT_FALSE(system->isEmitting());
+        EXPECT_FALSE(source->isPlaying());
+    }
+}
+
+TEST_F(KitchenFurniture, TheCrateHandsOutFruitOneATapAndStartsAgain) {
+    lookAt(0);
+    const char* order[] = {"Crate Apple", "Crate Banana", "Crate Pear", "Crate Orange", "Crate Apple"};
+    for (const char* name : order) {
+        SCOPED_TRACE(name);
+        tapWorld({-0.45f, -3.2f});
+        step(40);
+        engine::SceneObject* fruit = engine().find(name);
+        ASSERT_NE(fruit, nullptr);
+        EXPECT_EQ(fruit->parent(), nullptr) << "out of the crate";
+        EXPECT_TRUE(draggable(name));
+        EXPECT_LT(fruit->worldPosition().y, -3.0f) << "fell to the floor";
+    }
+    EXPECT_EQ(plays("audio/hand_out.wav"), 5);
+}
+
+}  // namespace
+}  // namespace playhouse::testing
