@@ -72,8 +72,14 @@ protected:
 TEST_F(World, TheKitchenIsAsItWasLeftWhenTheChildComesBackFromTheMap) {
     putTheCupAway();
     const int savedOrder = item("Red Cup").GetLowesetSortingOrder();
-    roundTheMap();
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 2"));
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1) << "the back key left the kitchen without asking to go home";
+    EXPECT_EQ(engine().find("Setting Panel/Confirmation/Popup"), nullptr);
     EXPECT_TRUE(std::filesystem::exists(kitchenFile()));
+    step(2);
+    tap(screenOf(engine().find("Kitchen exterior")->worldPosition()));
+    ASSERT_TRUE(stepUntilScene("Kitchen Interior", 2));
 
     EXPECT_EQ(object("Red Cup").parent(), engine().find("Upper Shelf/Point 1")) << "as designed for a second";
     stepSeconds(1.05f);

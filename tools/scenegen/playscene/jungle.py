@@ -6,6 +6,7 @@
 from .minigames import button, ui_canvas
 from .pieces import box, play_scene, sprite, audio_source
 from .scene import component, obj
+from .settings_panel import settings_panel, transitions
 
 A = "art/jungle/"
 SCREENS = ["Jungle Map 1", "Jungle Map 2", "Jungle Map 3"]
@@ -30,6 +31,8 @@ def map_screen(number, script):
     left = SCREENS[number - 2] if number > 1 else None
     right = SCREENS[number] if number < len(SCREENS) else None
     scene.add(obj("Map", script, component("MapNavigation", leftScene=left, rightScene=right)))
+    transitions(scene)
+    settings_panel(scene)
     return scene
 
 
