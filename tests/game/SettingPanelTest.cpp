@@ -154,6 +154,7 @@ TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenI
 }
 
 TEST_F(SettingsInTheKitchen, YesOnTheBackKeysQuestionGoesHomeWithTheSoundOn) {
+    engine().destroyNow(object("Back Key"));  // a place without a back key of its own asks instead
     backKey();
     step();
     ASSERT_FLOAT_EQ(engine::AudioListener::volume(), 0);
