@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "nrbf/SceneStateFile.h"
@@ -93,6 +95,33 @@ TEST_F(World, TheKitchenIsAsItWasLeftWhenTheChildComesBackFromTheMap) {
     EXPECT_TRUE(item("Red Cup").isAllowToDrag);
     EXPECT_EQ(camera().worldPosition().x, 4.0f);
     EXPECT_EQ(object("Blue Cup").parent(), engine().find("Upper Shelf/Point 2")) << "the others stay where they were";
+}
+
+// A character moved onto a chair, the tap's water left running and a fruit taken from the crate.
+TEST_F(World, CharactersSwitchersAndTheCrateComeBackAsLeft) {
+    stepSeconds(0.3f);
+    engine::SceneObject* chair = engine().find("Right Chair/Point 1");
+    ASSERT_NE(chair, nullptr);
+    lookAt(chair->worldPosition().x);
+    const Vec3 papa = object("Papa").worldPosition();
+    dragWorld(papa.xy() + Vec2{0, 1.2f}, chair->worldPosition().xy() + Vec2{0, 1.2f}, 10);
+    step(40);
+    ASSERT_EQ(object("Papa").parent(), chair) << object("Papa").path();
+
+    lookAt(object("Tap").worldPosition().x);
+    tap(screenOf(object("Tap").worldPosition()));
+    step(5);
+    ASSERT_TRUE(engine().find("Tap/Water")->getComponent<engine::ParticleSystem>()->isPlaying());
+    lookAt(object("Fruit Crate").worldPosition().x);
+    tap(screenOf(object("Fruit Crate").worldPosition()));
+    step(30);
+
+    roundTheMap();
+    stepSeconds(1.05f);
+    EXPECT_EQ(object("Papa").parent(), engine().find("Right Chair/Point 1"));
+    EXPECT_TRUE(engine().find("Tap/Water")->getComponent<engine::ParticleSystem>()->isPlaying()) << "the water runs again";
+    EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
+    EXPECT_TRUE(engine().find("Crate Apple")) << "the fruit handed out is out again";
 }
 
 TEST_F(World, LeavingAgainWithinTheFirstSecondKeepsWhatWasStored) {
