@@ -190,6 +190,36 @@ TEST_F(World, AStateFileOfTheClassicFormatterIsRestored) {
 #endif
 }
 
+// The market from the map's stall: a tomato put in the basket and a fruit from the crate are
+// there again after the back key and the stall.
+TEST_F(World, TheMarketRemembersTheBasketAndTheCrate) {
+    enter("Jungle Map 1");
+    tap(screenOf(engine().find("stall")->worldPosition()));
+    ASSERT_TRUE(stepUntilScene("Market", 1.5f));
+    step();
+    stepSeconds(0.3f);
+    const Vec3 basket = object("Basket").worldPosition();
+    lookAt((basket.x + position("Tomato").x) / 2);  // both in view
+    dragWorld(position("Tomato").xy() + Vec2{0, 0.4f}, basket.xy() + Vec2{0, 0.6f}, 12);
+    step(30);
+    ASSERT_EQ(object("Tomato").parent(), &object("Basket"));
+    const Vec3 inBasket = object("Tomato").localPosition();
+    lookAt(object("Fruit Crate").worldPosition().x);
+    tap(screenOf(object("Fruit Crate").worldPosition()));
+    step(30);
+
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 1"));
+    EXPECT_TRUE(std::filesystem::exists(engine::Platform::dataDirectory() / "Market.dat"));
+    step(2);
+    tap(screenOf(engine().find("stall")->worldPosition()));
+    ASSERT_TRUE(stepUntilScene("Market", 1.5f));
+    stepSeconds(1.05f);
+    EXPECT_EQ(object("Tomato").parent(), &object("Basket"));
+    EXPECT_NEAR(object("Tomato").localPosition().x, inBasket.x, 1e-3);
+    EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
+}
+
 // The map: arrows and swipes between its screens, its places by name, signs only to places that exist.
 class Map : public World {
 protected:
