@@ -131,6 +131,8 @@ TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenI
         SCOPED_TRACE(musicOn ? "music on" : "music off");
         TearDown();  // each case starts the app afresh
         SetUp();
+        // The home question answers the back key in a place without a back key of its own.
+        engine().destroyNow(object("Back Key"));
         if (!musicOn) {
             openPanel();
             tapUi("Setting Panel/Music Button");
@@ -151,12 +153,27 @@ TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenI
     }
 }
 
+TEST_F(SettingsInTheKitchen, YesOnTheBackKeysQuestionGoesHomeWithTheSoundOn) {
+    engine().destroyNow(object("Back Key"));  // a place without a back key of its own asks instead
+    backKey();
+    step();
+    ASSERT_FLOAT_EQ(engine::AudioListener::volume(), 0);
+    tapUi("Setting Panel/Confirmation/Popup/Card/Yes Button");
+    step(2);
+    EXPECT_EQ(engine().activeSceneName(), "MainMenu");
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1) << "the menu is not mute";
+    EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup")) << "the question does not cover the menu";
+}
+
 TEST_F(SettingsInTheKitchen, TheBackKeyFoldsAnOpenPanelAndTheLoadingScreenHasNoConfirmation) {
     openPanel();
     backKey();
     step();
     EXPECT_FALSE(panel().openMenu);
     EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
+    step(10);
+    EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior") << "the place's own back key waits while the panel is open";
 
     startAt("Loading");
     EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation"));

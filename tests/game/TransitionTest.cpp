@@ -12,6 +12,7 @@
 #include "game/shell/NextButtonEventClick.h"
 #include "game/shell/ScreenFader.h"
 #include "game/shell/SettingPanel.h"
+#include "game/shell/SplashController.h"
 #include "tests/game/ShellFixture.h"
 
 namespace playhouse::testing {
@@ -28,7 +29,7 @@ protected:
     std::string label() { return object("Loading Canvas/Label").getComponent<engine::Text>()->text; }
 };
 
-TEST_F(Transition, PlayWipesThroughLoadingIntoTheKitchenAskingForOneInterstitialOnlyWhenOnline) {
+TEST_F(Transition, PlayWipesThroughLoadingOntoTheMapAskingForOneInterstitialOnlyWhenOnline) {
     for (bool isOnline : {true, false}) {
         SCOPED_TRACE(isOnline ? "online" : "offline");
         TearDown();  // each case starts the app afresh
@@ -48,16 +49,16 @@ TEST_F(Transition, PlayWipesThroughLoadingIntoTheKitchenAskingForOneInterstitial
         EXPECT_FLOAT_EQ(gear.getComponent<engine::Image>()->color.a, 0);
         EXPECT_EQ(engine().activeSceneName(), "MainMenu");
         ASSERT_TRUE(stepUntilScene("Loading", 0.85f));
-        EXPECT_EQ(NextButtonEventClick::nextScene, "Kitchen Interior");
+        EXPECT_EQ(NextButtonEventClick::nextScene, "Jungle Map 1");
 
         stepSeconds(1);
         EXPECT_EQ(label().rfind(isOnline ? "Loading Ad: " : "Loading: ", 0), 0u) << label();
         EXPECT_FLOAT_EQ(object("Loading Canvas/Bar Frame/Bar").getComponent<engine::Image>()->fillAmount > 0.35f, 1);
-        ASSERT_TRUE(stepUntilScene("Kitchen Interior", 2.5f));
+        ASSERT_TRUE(stepUntilScene("Jungle Map 1", 2.5f));
         EXPECT_EQ(ads().count("show interstitial"), isOnline ? 1 : 0);
         EXPECT_EQ(ads().count("load"), isOnline ? 1 : 0) << "offline nothing is loaded either";
         EXPECT_EQ(static_cast<int>(std::count_if(logLines().begin(), logLines().end(),
-                                                 [](const std::string& l) { return l == "This: Kitchen Interior"; })),
+                                                 [](const std::string& l) { return l == "This: Jungle Map 1"; })),
                   1);
 
         // The panel came along, its buttons back.
@@ -136,6 +137,31 @@ TEST_F(TransitionToFixtures, ALoadingScreenWithNowhereToGoLeadsToTheMenu) {
     startAt("Loading");
     stepSeconds(3.5f);
     EXPECT_TRUE(logContains("going to \"MainMenu\""));
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+// The curtain a door lets fall: it lifts when the scene starts and falls on CloseSplash.
+TEST_F(ShellFixture, TheSplashCurtainLiftsAtTheStartAndFallsWhenADoorClosesIt) {
+    ASSERT_TRUE(loadSceneText(R"({"scene": "Curtain Test", "objects": [
+        {"name": "Splash", "components": [{"class": "Canvas"}, {"class": "RectTransform"}], "children": [
+          {"name": "Curtain", "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+            {"class": "AnimationController", "clips": ["anim/shell/splash_open.json", "anim/shell/splash_close.json"]},
+            {"class": "SplashController", "openingAnimation": "anim/shell/splash_open.json",
+             "closingAnimation": "anim/shell/splash_close.json"}]}]}]})"))
+        << logText();
+    step();
+    engine::SceneObject& curtain = object("Splash/Curtain");
+    stepSeconds(0.8f);
+    EXPECT_NEAR(curtain.localPosition().y, 1100, 1) << "lifted out of sight";
+    ASSERT_NE(SplashController::instance.get(), nullptr);
+    SplashController::instance->CloseSplash();
+    stepSeconds(0.6f);
+    EXPECT_NEAR(curtain.localPosition().y, 0, 1) << "down over the scene";
 }
 
 }  // namespace
