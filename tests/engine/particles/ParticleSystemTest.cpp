@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
+#include "engine/particles/ParticleEffectAt.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawingSystem.h"
 #include "engine/render/RenderTarget.h"
@@ -214,6 +215,39 @@ TEST_F(ParticleSystemTest, FromASceneFileWithPlayOnAwake) {
     EXPECT_TRUE(logContains("Bad")) << logText();
     EXPECT_TRUE(logContains("startSize")) << logText();
     EXPECT_TRUE(logContains("bursts[0]")) << logText();
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+TEST_F(ParticleSystemTest, AnEffectPlayedAtAPointComesThereAndGoesOnceItsParticlesAreGone) {
+    auto& original = system("Explosion");
+    original.bursts = {{0, 12}};
+    auto& sparks = make("Sparks", &original.sceneObject()).addComponent<ParticleSystem>();
+    sparks.playOnAwake = false;
+    sparks.emissionRate = 0;
+    sparks.looping = false;
+    sparks.duration = 1;
+    sparks.startLifetime = 1.5f;
+    sparks.bursts = {{0, 5}};
+    original.sceneObject().setActive(false);  // a template waiting in the scene
+
+    ParticleSystem* effect = engine::playEffectAt(original, {3, 2, 0});
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect, &original);
+    engine::Ref<engine::SceneObject> copy = &effect->sceneObject();
+    EXPECT_EQ(copy->worldPosition(), (engine::Vec3{3, 2, 0}));
+    step();
+    EXPECT_EQ(effect->particleCount(), 12);
+    EXPECT_FALSE(original.sceneObject().activeSelf()) << "the template stays as it was";
+    stepSeconds(1.4f);
+    EXPECT_TRUE(copy) << "the child's sparks live longer than the parent's";
+    stepSeconds(0.3f);
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(engine().find("Explosion") == nullptr) << "only the inactive template is left";
 }
 
 }  // namespace
