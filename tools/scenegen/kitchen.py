@@ -149,10 +149,11 @@ flames = [obj(f"Flame {i + 1}", component("ParticleSystem", playOnAwake=False, l
 kitchen.add(effect_switch("Stove Knobs", (-2.67, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
                           "audio/flame.wav", children=flames))
 
-# A crate of fruit on the floor hands out one fruit a tap; it pops out beside the crate.
+# A crate of fruit at the front of the floor (clear of the bedroom door behind it) hands out one
+# fruit a tap; the fruit pops out beside the crate.
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
                for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
-kitchen.add(generator("Fruit Crate", (-0.45, -3.0), K + "fruit_crate.svg", [2.0, 1.3], 320, crate_fruit, drop_at=(1.35, 0.9)))
+kitchen.add(generator("Fruit Crate", (-0.45, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 900, crate_fruit, drop_at=(1.6, 0.6)))
 
 eating_corner(kitchen, centre_px=2400, eater=LEO)
 SEATS = ["Left Chair", "Right Chair"]
