@@ -52,11 +52,12 @@ std::string characterJson(const std::string& name, engine::Vec2 feet, const std:
         {"class": "CharacterManager", "AutoGetParts": true, "isInCharacterBar": false, "arrayOfAreasToCollideWith": )"
       << areas << R"(, "arrayOfShirts": )" << paths(name, "Shirts", "Shirt") << R"(, "arrayOfPents": )"
       << paths(name, "Pents", "Pent") << R"(, "arrayOfShoes": )" << paths(name, "Shoes", "Shoe") << extraCharacterFields << R"(},
-        {"class": "AnimationController", "clips": ["anim/characters/idle.json", "anim/characters/sit.json", "anim/characters/lie.json"]}],
+        {"class": "AnimationController", "clips": ["anim/characters/child_idle.json", "anim/characters/child_sit.json",
+                                                   "anim/characters/child_lie.json", "anim/characters/child_eat.json"]}],
       "children": [
         {"name": "SpriteMeshes", "children": [)"
       << mesh("LeftArm_2", spine + "/LeftArm_1/LeftArm_3", 0) << ", " << mesh("RightArm_2", spine + "/RightArm_1/RightArm_3", 1)
-      << ", " << mesh("Body", spine, 2) << R"(]},
+      << ", " << mesh("Body", spine, 2) << R"(, {"name": "Eyelids", "active": false}, {"name": "Mouth", "active": false}]},
         {"name": "Bones", "children": [{"name": "Hips", "position": [0, 1], "components": [{"class": "Bone2D", "length": 0.2}],
           "children": [{"name": "Spine", "components": [{"class": "Bone2D", "length": 0.8}], "children": [
             {"name": "LeftArm_1", "position": [-0.6, 0.8], "rotation": -90, "components": [{"class": "Bone2D", "length": 0.5}],
@@ -69,7 +70,10 @@ std::string characterJson(const std::string& name, engine::Vec2 feet, const std:
       << hand("Right Hand") << R"(]}]},
             {"name": "Head Area", "position": [0, 1.3], "components": [{"class": "BoxCollider2D", "size": [0.8, 0.5], "isTrigger": true},
               {"class": "PlacingObjectData", "isAutoGet": true, "isManualMode": true, "sortingOrderOfPlacingObject": 0}],
-             "children": [{"name": "Point"}]}]}]}]},
+             "children": [{"name": "Point"}]},
+            {"name": "Neck", "position": [0, 0.8]}, {"name": "Right Hand Goal", "position": [0.6, -0.2]}]},
+          {"name": "LeftLeg_1", "position": [-0.2, 0], "rotation": -90, "children": [{"name": "LeftLeg_3", "position": [0.5, 0]}]},
+          {"name": "RightLeg_1", "position": [0.2, 0], "rotation": -90, "children": [{"name": "RightLeg_3", "position": [0.5, 0]}]}]}]},
         )"
       << garments(name, "Shirts", "Shirt", 3) << ", " << garments(name, "Pents", "Pent", 4) << ", "
       << garments(name, "Shoes", "Shoe", 5) << "]}";

@@ -50,7 +50,7 @@ protected:
 std::string chairJson(Vec2 at, int order = 240) {
     return areaJson("Chair", at, {2, 1.5f}, {{-0.5f, 0}, {0.5f, 0}},
                     R"(, "isManualMode": true, "sortingOrderOfPlacingObject": )" + std::to_string(order) +
-                        R"(, "clipToPlay": "anim/characters/sit.json", "arrayOfObjectPlacedSounds": ["audio/place.wav"])");
+                        R"(, "clipToPlay": "anim/characters/child_sit.json", "arrayOfObjectPlacedSounds": ["audio/place.wav"])");
 }
 
 TEST_F(Characters, DroppedOnAChairSitsAtTheNearestSeat) {
@@ -73,7 +73,7 @@ TEST_F(Characters, DroppedOnAChairSitsAtTheNearestSeat) {
     EXPECT_EQ(placed, 1) << "the chair's placed event when the move ends";
     EXPECT_NEAR(position("Mia").x, seat->worldPosition().x, 1e-4);
     EXPECT_NEAR(position("Mia").y, seat->worldPosition().y, 1e-4);
-    EXPECT_NEAR(part("Mia/Bones/Hips").localPosition().y, 0.15f, 1e-4) << "the sit clip moves the bones";
+    EXPECT_NEAR(part("Mia/Bones/Hips").localPosition().y, 0.12f, 1e-4) << "the sit clip moves the bones";
 
     // Taken up again it stands: the first clip plays.
     press(at(seat->worldPosition().x, seat->worldPosition().y + 1));

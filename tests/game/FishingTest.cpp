@@ -190,5 +190,18 @@ TEST_F(Fishing, FishKeepComingAndEveryOneIsGoneOnceItHasCrossed) {
     EXPECT_LE(swimming().size(), 9u);
 }
 
+TEST_F(Fishing, AFishThatHasBeenSeenIsRemovedAsSoonAsItIsOutOfView) {
+    SceneObject* fish = fishFrom("Point 1");
+    ASSERT_NE(fish, nullptr);
+    step(2);
+    engine::Ref<SceneObject> ref = fish;
+    ASSERT_TRUE(ref);
+    // Out of the view long before its end point.
+    fish->setWorldPosition({fish->worldPosition().x, 30, 0});
+    engine::killTweens(*fish);
+    step(3);
+    EXPECT_FALSE(ref);
+}
+
 }  // namespace
 }  // namespace playhouse::testing

@@ -17,7 +17,7 @@ scene.add(picture("Background", F + "background.svg", (0, 0), -100))
 
 # The fish: a template copied every 2 to 6 seconds, entering at one point and leaving at the other.
 scene.add(obj("Fish Template", component("FishData"), active=False,
-              children=[picture("fish", F + "fish_orange.svg", (0, 0), 6)]))
+              children=[picture("fish", F + "fish_orange.svg", (0, 0), 11)]))
 scene.add(obj("Point 1", position=[-8.2, -3.5]))
 scene.add(obj("Point 2", position=[8.2, -3.5]))
 scene.add(obj("Fish", component("BoatScene", fishParent="Fish Template", points=["Point 1", "Point 2"],

@@ -2,7 +2,10 @@
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.characters import character, hands_of
+from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
+from playscene.settings_panel import settings_panel
 
 K = "art/kitchen/"
 ITEM = "templates/things/item.json"
@@ -12,6 +15,14 @@ FOOD = "templates/things/food.json"
 STORES = ["Left Cupboard", "Right Cupboard", "Fridge Upper Shelf", "Fridge Lower Shelf"]  # behind doors
 DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate"] + STORES
 FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
+
+# The family: Leo sits at the little table (he eats from its bowl); the others stand about and sit
+# on its chairs when carried there. Cups and food fit in every hand; food also goes in the bowl.
+FAMILY = [("Papa", (3.3, -4.55)), ("Mama", (8.1, -4.4)), ("Mia", (12.6, -3.75))]
+LEO = "Left Chair/Point 1/Leo"
+HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
+DISH_AREAS = DISH_AREAS + HANDS
+FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl"]
 
 # The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
 # lies on the surface a thing stands on, and one point fits every thing that may land there.
@@ -142,4 +153,12 @@ crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
                for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
 kitchen.add(generator("Fruit Crate", (-0.45, -3.0), K + "fruit_crate.svg", [2.0, 1.3], 320, crate_fruit, drop_at=(1.35, 0.9)))
 
+eating_corner(kitchen, centre_px=2400, eater=LEO)
+SEATS = ["Left Chair", "Right Chair"]
+for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (0, 1, 2), (2, 1, 2)]):
+    kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
+kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
+            under="Left Chair/Point 1")
+
+settings_panel(kitchen)
 kitchen.write()

@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/particles/ParticleEffectAt.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -82,12 +83,7 @@ void WackMole::HoleEmptied(int id) {
 }
 
 void WackMole::Explode(engine::Vec3 bombPosition) {
-    if (!explode) return;
-    engine::SceneObject& copy = *engine().instantiate(explode->sceneObject());
-    copy.setWorldPosition({bombPosition.x, bombPosition.y + 1, 0});
-    copy.setActive(true);
-    // The copy is gone once its sparks have died out.
-    engine().destroy(copy, 3);
+    if (explode) engine::playEffectAt(*explode, {bombPosition.x, bombPosition.y + 1, 0});
 }
 
 void WackMole::CheckHealth() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
+#include "engine/particles/ParticleEffectAt.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawingSystem.h"
 #include "engine/render/RenderTarget.h"
@@ -171,6 +172,37 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     EXPECT_EQ(ps.particleCount(), 12);
 }
 
+// Values set from code are not checked like scene values: the system itself keeps its counts
+// in range and at most kMaxParticlesAlive particles alive.
+TEST_F(ParticleSystemTest, HugeValuesFromCodeStayWithinTheParticlesAlive) {
+    struct Case {
+        const char* what;
+        float rate;
+        std::vector<engine::ParticleBurst> bursts;
+        int maxParticles;
+        int aliveAfterASecond;
+    };
+    const Case cases[] = {
+        {"a rate beyond any int", 1e30f, {}, 1000, 1000},
+        {"bursts that sum beyond the int limit", 0, {{0, 2147483647}, {0, 2147483647}}, 2147483647,
+         ParticleSystem::kMaxParticlesAlive},
+        {"a huge rate with no cap but the engine's", 1e9f, {}, 2147483647, ParticleSystem::kMaxParticlesAlive},
+        {"a negative cap", 100, {}, -5, 0},
+    };
+    for (const Case& c : cases) {
+        auto& ps = system(c.what);
+        ps.emissionRate = c.rate;
+        ps.bursts = c.bursts;
+        ps.maxParticles = c.maxParticles;
+        ps.startLifetime = 1e9f;
+        ps.looping = true;
+        ps.play();
+        step(60);
+        EXPECT_EQ(ps.particleCount(), c.aliveAfterASecond) << c.what;
+        engine().destroyNow(ps.sceneObject());
+    }
+}
+
 TEST_F(ParticleSystemTest, SameSeedGivesTheSameParticles) {
     auto& a = system("A");
     auto& b = system("B");
@@ -214,6 +246,39 @@ TEST_F(ParticleSystemTest, FromASceneFileWithPlayOnAwake) {
     EXPECT_TRUE(logContains("Bad")) << logText();
     EXPECT_TRUE(logContains("startSize")) << logText();
     EXPECT_TRUE(logContains("bursts[0]")) << logText();
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+TEST_F(ParticleSystemTest, AnEffectPlayedAtAPointComesThereAndGoesOnceItsParticlesAreGone) {
+    auto& original = system("Explosion");
+    original.bursts = {{0, 12}};
+    auto& sparks = make("Sparks", &original.sceneObject()).addComponent<ParticleSystem>();
+    sparks.playOnAwake = false;
+    sparks.emissionRate = 0;
+    sparks.looping = false;
+    sparks.duration = 1;
+    sparks.startLifetime = 1.5f;
+    sparks.bursts = {{0, 5}};
+    original.sceneObject().setActive(false);  // a template waiting in the scene
+
+    ParticleSystem* effect = engine::playEffectAt(original, {3, 2, 0});
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect, &original);
+    engine::Ref<engine::SceneObject> copy = &effect->sceneObject();
+    EXPECT_EQ(copy->worldPosition(), (engine::Vec3{3, 2, 0}));
+    step();
+    EXPECT_EQ(effect->particleCount(), 12);
+    EXPECT_FALSE(original.sceneObject().activeSelf()) << "the template stays as it was";
+    stepSeconds(1.4f);
+    EXPECT_TRUE(copy) << "the child's sparks live longer than the parent's";
+    stepSeconds(0.3f);
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(engine().find("Explosion") == nullptr) << "only the inactive template is left";
 }
 
 }  // namespace

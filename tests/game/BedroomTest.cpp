@@ -1,0 +1,221 @@
+// Playing in the real bedroom, the way a child would: characters on the sofa, in the bed and on the
+// floor, toys in their hands, hats on their heads and clothes from the wardrobe.
+
+#include "engine/anim/AnimationController.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/render/MeshSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/ClothAttacherObjects.h"
+#include "game/core/ItemMover.h"
+#include "tests/game/PlaySceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// Where a finger takes a character: on its body, above its feet.
+constexpr Vec2 kGrab{0, 1.2f};
+
+class Bedroom : public PlaySceneFixture {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        ASSERT_TRUE(loadScene("Bedroom Interior"));
+        step();
+        ASSERT_TRUE(engine::Log::captured().empty()) << logText();
+    }
+    // Pans so that world x is in the middle of the view.
+    void lookAt(float x) {
+        object("Main Camera").setWorldPosition({x, 0, -10});
+        step();
+    }
+    CharacterManager& character(const std::string& name) { return *engine().find(name)->getComponent<CharacterManager>(); }
+    std::string state(const std::string& name) {
+        return engine().find(name)->getComponent<engine::AnimationController>()->currentState();
+    }
+    // Drags a character by its body so that its feet end at `feet`.
+    void carry(const std::string& name, Vec2 feet) {
+        Vec3 from = engine().find(name)->worldPosition();
+        dragWorld(from.xy() + kGrab, feet + kGrab, 8);
+    }
+    // Drags a thing by its middle (a point `grab` above its position) to a world point.
+    void bring(const std::string& name, Vec2 to, Vec2 grab = {0, 0}) {
+        Vec3 from = engine().find(name)->worldPosition();
+        dragWorld(from.xy() + grab, to + grab, 8);
+    }
+    engine::SceneObject& part(const std::string& name, const std::string& inside) { return *engine().find(name)->find(inside); }
+    int worldOrder(float y) { return std::abs(512 - static_cast<int>(std::trunc(y * 100))); }
+};
+
+TEST_F(Bedroom, HasFiveDressedCharactersAndEverythingTheyUse) {
+    auto characters = engine().findComponents<CharacterManager>();
+    ASSERT_EQ(characters.size(), 5u);
+    for (CharacterManager* c : characters) {
+        SCOPED_TRACE(c->sceneObject().name());
+        EXPECT_TRUE(c->sceneObject().compareTag("Character"));
+        EXPECT_FALSE(c->isInCharacterBar) << "until the bar exists they stand in the room";
+        ASSERT_EQ(c->arrayOfHands.size(), 2u);
+        EXPECT_NE(c->arrayOfHands[0].get(), nullptr);
+        EXPECT_NE(c->arrayOfHands[1].get(), nullptr);
+        struct Garments {
+            const std::vector<engine::Ref<engine::SceneObject>>& all;
+            int worn;
+        };
+        for (const Garments& g : {Garments{c->arrayOfShirts, c->currentShirtNumber}, Garments{c->arrayOfPents, c->currentPentNumber},
+                                  Garments{c->arrayOfShoes, c->currentShoesNumber}}) {
+            ASSERT_EQ(g.all.size(), 3u);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(g.all[static_cast<size_t>(i)]->activeSelf(), i == g.worn);
+        }
+        EXPECT_EQ(state(c->sceneObject().name()), "Idle") << "the first clip: breathing";
+    }
+    EXPECT_EQ(engine().findComponents<ClothAttacherObjects>().size(), 9u);
+    for (const char* hat : {"Sun Hat", "Party Hat", "Woolly Hat"}) EXPECT_NE(engine().find(hat), nullptr) << hat;
+    EXPECT_TRUE(object("BGSound").getComponent<engine::AudioSource>()->isPlaying()) << "the music plays";
+}
+
+TEST_F(Bedroom, ACharacterCarriedOntoASeatSitsOrLiesThere) {
+    struct Case {
+        const char* who;
+        const char* area;
+        const char* state;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"Mia", "Sofa", "Sit", "audio/sit.wav"},
+        {"Grandma", "Armchair", "Sit", "audio/sit.wav"},
+        {"Papa", "Bed", "Lie", "audio/bed.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        engine::SceneObject& area = object(c.area);
+        lookAt(area.worldPosition().x);
+        engine::SceneObject* seat = area.child(0);
+        engine::AudioLog::clear();
+        carry(c.who, seat->worldPosition().xy() + Vec2{0.2f, 0.3f});
+        engine::SceneObject& who = *engine().find(c.who);
+        EXPECT_EQ(who.parent(), seat);
+        EXPECT_EQ(state(c.who), c.state);
+        EXPECT_EQ(plays(c.sound), 1);
+        int areaOrder = area.getComponent<engine::SpriteRenderer>()->sortingOrder;
+        EXPECT_EQ(character(c.who).GetLowesetSortingOrder(), areaOrder + 1) << "drawn just above the seat";
+        step(30);
+        EXPECT_NEAR(who.worldPosition().x, seat->worldPosition().x, 1e-3);
+        EXPECT_NEAR(who.worldPosition().y, seat->worldPosition().y, 1e-3);
+    }
+    // Lying in bed: eyes shut, body across the bed, under the blanket.
+    EXPECT_TRUE(part("Papa", "SpriteMeshes/Eyelids").activeSelf());
+    EXPECT_NEAR(part("Papa", "Bones/Hips").localEulerAngles().z, 90, 0.5f);
+    EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder, character("Papa").GetHighestSortingOrder());
+    // Sitting: the hips come down onto the seat.
+    EXPECT_NEAR(part("Mia", "Bones/Hips").localPosition().y, 0.12f, 1e-3);
+
+    // Taken from the bed again, Papa stands up (the first clip) and the bed is free.
+    lookAt(9);
+    Vec3 papa = object("Papa").worldPosition();
+    dragWorld(papa.xy() + Vec2{0, 0.45f}, {6.5f, -3.4f}, 8);
+    EXPECT_EQ(state("Papa"), "Idle");
+    EXPECT_EQ(object("Bed").child(0)->childCount(), 0u);
+    step(2);
+    EXPECT_FALSE(part("Papa", "SpriteMeshes/Eyelids").activeSelf());
+}
+
+TEST_F(Bedroom, OnTheFloorACharacterStandsWhereItIsLetGoAndTheLowerOneIsInFront) {
+    lookAt(0);
+    carry("Mia", {-2, -3.0f});
+    carry("Mama", {0.5f, -4.3f});
+    EXPECT_EQ(object("Mia").parent(), nullptr);
+    EXPECT_NEAR(object("Mia").worldPosition().y, -3.0f, 1e-3);
+    EXPECT_EQ(character("Mia").GetLowesetSortingOrder(), worldOrder(-3.0f));
+    EXPECT_EQ(character("Mama").GetLowesetSortingOrder(), worldOrder(-4.3f));
+    EXPECT_GT(character("Mama").GetLowesetSortingOrder(), character("Mia").GetHighestSortingOrder()) << "nearer, so in front";
+
+    // Let go in the air, a character falls onto the floor's line.
+    carry("Leo", {5.5f, 2});  // between the sofa and the bed
+    step(30);
+    EXPECT_NEAR(object("Leo").worldPosition().y, object("Floor").worldPosition().y, 1e-3);
+    EXPECT_EQ(state("Leo"), "Idle");
+
+    // Two characters on one spot: the later one draws in front of the first.
+    carry("Leo", {-2.05f, -3.0f});
+    EXPECT_EQ(character("Leo").GetLowesetSortingOrder(), character("Mia").GetHighestSortingOrder() + worldOrder(-3.0f));
+}
+
+TEST_F(Bedroom, AToyPutInAHandIsHeldAndMovesWithTheArm) {
+    lookAt(-2);
+    engine::SceneObject& hand = *character("Mia").arrayOfHands[1];
+    bring("Teddy", hand.worldPosition().xy(), {0, 0.6f});
+    engine::SceneObject& teddy = object("Teddy");
+    EXPECT_EQ(teddy.parent(), hand.child(0));
+    step(20);
+    EXPECT_GT(teddy.getComponent<engine::SpriteRenderer>()->sortingOrder, character("Mia").GetLowesetSortingOrder());
+
+    // The arm reaches up (its hand's goal moves; the bones follow): the teddy goes with it.
+    Vec3 held = teddy.worldPosition();
+    engine::SceneObject& goal = part("Mia", "Bones/Hips/Spine/Right Hand Goal");
+    goal.setLocalPosition(goal.localPosition() + Vec3{0.2f, 0.4f, 0});
+    step();
+    EXPECT_GT(teddy.worldPosition().y - held.y, 0.3f);
+
+    // And a finger on Mia's hand takes the teddy, not Mia.
+    Vec3 at_ = teddy.worldPosition() + Vec3{0, 0.3f, 0};
+    press(at(at_.x, at_.y));
+    step();
+    ASSERT_TRUE(ItemMover::selectedItem);
+    EXPECT_EQ(ItemMover::selectedItem->name(), "Teddy");
+    release(at(-4, 3));
+    step(40);
+}
+
+TEST_F(Bedroom, AShirtFromTheWardrobeDressesACharacterAndTheOldOneLiesFoldedOnTheFloor) {
+    lookAt(-6);
+    carry("Leo", {-8.5f, -4.3f});  // Leo wears shirt 1; the wardrobe's first shirt is shirt 0
+    ASSERT_EQ(character("Leo").currentShirtNumber, 1);
+    engine::SceneObject& item = object("Red Shirt");
+    Vec3 leo = object("Leo").worldPosition();
+    bring("Red Shirt", leo.xy() + Vec2{0, 1.0f});
+    EXPECT_TRUE(part("Leo", "Shirts/Shirt 0").activeSelf());
+    EXPECT_FALSE(part("Leo", "Shirts/Shirt 1").activeSelf());
+    EXPECT_EQ(character("Leo").currentShirtNumber, 0);
+    auto& cloth = *item.getComponent<ClothAttacherObjects>();
+    EXPECT_EQ(cloth.currentIndexHolding, 1);
+    EXPECT_EQ(item.getComponent<engine::SpriteRenderer>()->sprite, cloth.arrayOfFoldedTextures[1]) << "Leo's old shirt, folded";
+    step(30);
+    EXPECT_NEAR(item.worldPosition().y, object("Floor").worldPosition().y, 1e-3) << "on the floor";
+    EXPECT_EQ(item.parent(), nullptr);
+
+    // Into the laundry basket it vanishes and comes back folded on its wardrobe shelf.
+    carry("Leo", {-2, -3.3f});  // out of the way of the finger
+    bring("Red Shirt", object("Laundry Basket").worldPosition().xy() + Vec2{0, 0.3f});
+    EXPECT_EQ(item.parent(), engine().find("Laundry Basket/Point 1"));
+    step(17);
+    EXPECT_EQ(item.parent(), engine().find("Wardrobe/Top Shelf/Point 1"));
+    step(60);
+    EXPECT_NEAR(item.localScale().x, 1, 1e-3);
+}
+
+TEST_F(Bedroom, APressOnACharacterWearingAHatTakesTheHat) {
+    lookAt(-1);
+    engine::SceneObject& head = part("Mama", "Bones/Hips/Spine/Neck/Head Area");
+    bring("Sun Hat", head.worldPosition().xy());
+    EXPECT_EQ(object("Sun Hat").parent(), head.child(0));
+    step(20);
+    EXPECT_GT(object("Sun Hat").getComponent<engine::SpriteRenderer>()->sortingOrder,
+              part("Mama", "SpriteMeshes/Head").getComponent<engine::MeshSprite>()->sortingOrder)
+        << "worn on top of her hair";
+
+    // The finger lands on Mama's face, where the hat's brim reaches too.
+    Vec3 face = part("Mama", "SpriteMeshes/Head").worldPosition();
+    press(at(face.x, face.y + 0.3f));
+    step();
+    ASSERT_TRUE(ItemMover::selectedItem);
+    EXPECT_EQ(ItemMover::selectedItem->name(), "Sun Hat");
+    release(at(face.x + 3, face.y + 0.3f));
+    step(40);
+    EXPECT_EQ(object("Mama").getComponent<CharacterManager>()->arrayOfHands.size(), 2u);
+}
+
+}  // namespace
+}  // namespace playhouse::testing

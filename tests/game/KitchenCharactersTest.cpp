@@ -1,0 +1,103 @@
+// The characters of the real kitchen: Leo eats at the little table, the others sit on its chairs,
+// hold cups and go back when dropped where nothing takes them.
+
+#include "engine/anim/AnimationController.h"
+#include "engine/render/MeshSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterManager.h"
+#include "tests/game/PlaySceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 kGrab{0, 1.2f};
+
+class KitchenCharacters : public PlaySceneFixture {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        ASSERT_TRUE(loadScene("Kitchen Interior"));
+        step();
+        ASSERT_TRUE(engine::Log::captured().empty()) << logText();
+    }
+    void lookAt(float x) {
+        object("Main Camera").setWorldPosition({x, 0, -10});
+        step();
+    }
+    engine::SceneObject& who(const std::string& name) { return *engine().find(name); }
+    CharacterManager& character(const std::string& name) { return *who(name).getComponent<CharacterManager>(); }
+    std::string state(const std::string& name) { return who(name).getComponent<engine::AnimationController>()->currentState(); }
+    int armOrder(const std::string& name, const std::string& arm) {
+        return who(name).find("SpriteMeshes/" + arm)->getComponent<engine::MeshSprite>()->sortingOrder;
+    }
+    void carry(const std::string& name, Vec2 feet) {
+        Vec3 from = who(name).worldPosition();
+        dragWorld(from.xy() + kGrab, feet + kGrab, 8);
+    }
+};
+
+TEST_F(KitchenCharacters, FoodInTheBowlIsEatenByLeoAtTheLittleTable) {
+    lookAt(6.16f);
+    EXPECT_EQ(who("Leo").parent(), engine().find("Left Chair/Point 1"));
+    EXPECT_EQ(state("Leo"), "Sit") << "he starts at the table";
+    int tableOrder = object("Little Table").getComponent<engine::SpriteRenderer>()->sortingOrder;
+    EXPECT_LT(character("Leo").GetHighestSortingOrder(), tableOrder) << "sitting behind the table";
+
+    Vec3 carrot = object("Carrot").worldPosition();
+    dragWorld(carrot.xy(), object("Soup Bowl").child(0)->worldPosition().xy(), 8);
+    EXPECT_EQ(object("Carrot").parent(), object("Soup Bowl").child(0));
+    step(15);
+    EXPECT_EQ(state("Leo"), "EatNow");
+    step(6);
+    // His spoon hand comes in front of him while he eats, and goes back behind at the end.
+    EXPECT_EQ(armOrder("Leo", "RightArm_2"), character("Leo").GetHighestSortingOrder());
+    EXPECT_GT(armOrder("Leo", "RightArm_2"), armOrder("Leo", "LeftArm_2"));
+    step(24);  // half a second into the clip: at his mouth
+    Vec3 hand = character("Leo").arrayOfHands[1]->worldPosition();
+    Vec3 shoulder = who("Leo").find("Bones/Hips/Spine/RightArm_1")->worldPosition();
+    EXPECT_GT(hand.y, shoulder.y) << "the hand goes up to his mouth";
+    EXPECT_LT(std::abs(hand.x - who("Leo").worldPosition().x), 0.4f);
+    stepSeconds(2);
+    EXPECT_EQ(armOrder("Leo", "RightArm_2"), character("Leo").GetLowesetSortingOrder());
+    EXPECT_EQ(object("Carrot").parent(), engine().find("Table Top/Point 1")) << "the food comes back";
+    EXPECT_NEAR(who("Leo").find("Bones/Hips")->localPosition().y, 0.12f, 1e-3) << "still sitting";
+}
+
+TEST_F(KitchenCharacters, ACharacterOnTheOtherChairSitsBehindTheTable) {
+    lookAt(6.16f);
+    engine::SceneObject& seat = *object("Right Chair").child(0);
+    carry("Mama", seat.worldPosition().xy() + Vec2{0.1f, 0.5f});
+    EXPECT_EQ(who("Mama").parent(), &seat);
+    EXPECT_EQ(state("Mama"), "Sit");
+    EXPECT_LT(character("Mama").GetHighestSortingOrder(), object("Little Table").getComponent<engine::SpriteRenderer>()->sortingOrder);
+}
+
+TEST_F(KitchenCharacters, ACupInPapasHandIsHeld) {
+    lookAt(6.16f);
+    carry("Papa", {7.5f, -3.4f});  // nearer to the shelves
+    step(2);
+    engine::SceneObject& hand = *character("Papa").arrayOfHands[0];
+    Vec3 cup = object("Blue Cup").worldPosition();
+    dragWorld(cup.xy(), hand.worldPosition().xy(), 8);
+    EXPECT_EQ(object("Blue Cup").parent(), hand.child(0));
+}
+
+TEST_F(KitchenCharacters, DroppedWhereNothingTakesItACharacterGoesBackToWhereItWasPickedUp) {
+    lookAt(-4);
+    // Papa starts by the table; there is no floor under the counter and nothing there takes him.
+    Vec3 start = who("Papa").worldPosition();
+    engine::Log::clearCaptured();
+    carry("Papa", {-6, 0.3f});
+    EXPECT_TRUE(logContains("Resetting the Character Position."));
+    EXPECT_EQ(who("Papa").parent(), nullptr);
+    EXPECT_NEAR(who("Papa").worldPosition().x, start.x, 1e-3);
+    EXPECT_NEAR(who("Papa").worldPosition().y, start.y, 1e-3);
+    EXPECT_EQ(character("Papa").GetLowesetSortingOrder(), std::abs(512 - static_cast<int>(std::trunc(start.y * 100))))
+        << "and stands there again";
+}
+
+}  // namespace
+}  // namespace playhouse::testing

@@ -1,0 +1,115 @@
+# Writes content/scenes/Bedroom Interior.json: the bedroom laid out on its background picture, from
+# the layout its art writes (content/art/bedroom/layout.json). Five characters stand in the room;
+# they sit on the sofa and the armchair, lie in the bed, hold toys and wear hats and the clothes
+# of the wardrobe. Run it again after changing the layout: python3 tools/scenegen/bedroom.py
+import json
+import os
+
+from playscene import area, box, obj, picture_position, play_scene, sprite, thing
+from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
+from playscene.scene import CONTENT
+
+with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
+    L = json.load(f)
+BG = L["background"]["size"]
+ITEM = "templates/things/item.json"
+
+
+def centre(key):
+    """World position of the centre of a piece's picture."""
+    p = L[key]
+    x, y = p["topLeft"]
+    w, h = p["size"]
+    return picture_position(x + w / 2, y + h / 2, BG)
+
+
+def local(key, px, py):
+    """A point given in a piece's picture pixels, relative to the piece's centre, in world units."""
+    w, h = L[key]["size"]
+    return (round((px - w / 2) / 100, 4), round((h / 2 - py) / 100, 4))
+
+
+def size(key):
+    w, h = L[key]["size"]
+    return [w / 100, h / 100]
+
+
+room = play_scene("Bedroom Interior", background=L["background"]["picture"], music="audio/bedroom_music.ogg",
+                  floor=([0, -3.7], [26, 1.9]))
+room.add(obj("Rug", sprite(L["rug"]["picture"], -900), position=centre("rug")))
+
+# The wardrobe: a plain open cabinet with three shelves of folded clothes. Its two hinge points
+# mark where doors go in front of it.
+wardrobe = room.add(obj("Wardrobe", sprite(L["wardrobe"]["picture"], 100), position=centre("wardrobe"), children=[
+    obj("Left Door Hinge", position=list(local("wardrobe", *L["wardrobe"]["doorHinges"][0]))),
+    obj("Right Door Hinge", position=list(local("wardrobe", *L["wardrobe"]["doorHinges"][1])))]))
+SHELF_NAMES = ["Top Shelf", "Middle Shelf", "Bottom Shelf"]
+ww = L["wardrobe"]["size"][0]
+for name, top in zip(SHELF_NAMES, L["wardrobe"]["shelfTops"]):
+    cx, cy = local("wardrobe", ww / 2, top - 70)
+    points = [(dx, 0.2) for dx in (-1.35, 0, 1.35)]
+    wardrobe["children"].append(area(name, (cx, cy), [4.1, 1.4], points, reference="Wardrobe", sounds=["audio/cloth.wav"]))
+WARDROBE = [f"Wardrobe/{n}" for n in SHELF_NAMES]
+
+# Clothes dropped into the laundry basket vanish and come back folded where they were.
+room.add(area("Laundry Basket", centre("laundryBasket"), [1.9, 1.5], [(0, 0.3)], picture=L["laundryBasket"]["picture"],
+              order=300, sounds=["audio/cloth.wav"], isTouchedObjectReset=True))
+
+# Wall shelves: hats above, toys below.
+for key, name in (("upperShelf", "Hat Shelf"), ("lowerShelf", "Toy Shelf")):
+    rest = local(key, 0, L[key]["restY"])[1]
+    lift = 0.3 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
+    room.add(area(name, centre(key), [4.2, 1.2], [(-1.4, rest + lift), (0, rest + lift), (1.4, rest + lift)],
+                  picture=L[key]["picture"], order=100, sounds=["audio/clink.wav"], offset=[0, 0.5]))
+
+# Seats: the armchair and the sofa sit characters down; the bed lays them down under the blanket.
+arm = L["armchair"]
+room.add(area("Armchair", centre("armchair"), size("armchair"), [local("armchair", x, arm["seatY"]) for x in arm["seatsX"]],
+              picture=arm["picture"], order=200, sounds=["audio/sit.wav"], clipToPlay=sit_clip()))
+sofa = L["sofa"]
+room.add(area("Sofa", centre("sofa"), size("sofa"), [local("sofa", x, sofa["seatY"]) for x in sofa["seatsX"]],
+              picture=sofa["picture"], order=200, sounds=["audio/sit.wav"], clipToPlay=sit_clip()))
+bed = L["bed"]
+room.add(area("Bed", centre("bed"), size("bed"), [local("bed", bed["lieX"], bed["mattressY"])], picture=bed["picture"],
+              order=250, sounds=["audio/bed.wav"], clipToPlay=lie_clip()))
+room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("blanket")))
+
+# The people, standing about the room until the character bar holds them.
+SEATS = ["Armchair", "Sofa", "Bed"]
+# Where they stand leaves the seats and the bed in sight.
+PEOPLE = [("Mama", (-12.1, -4.5), (0, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
+          ("Mia", (5.6, -4.0), (2, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 1))]
+for name, feet, (shirt, pent, shoes) in PEOPLE:
+    room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
+HANDS = [h for name, _, _ in PEOPLE for h in hands_of(name)]
+HEADS = [head_of(name) for name, _, _ in PEOPLE]
+
+# Clothes in the wardrobe: shirts on the top shelf, trousers and skirts in the middle, shoes below.
+CLOTHES = {"Shirt": ["Red Shirt", "Striped Shirt", "Dotty Shirt"], "Pent": ["Blue Trousers", "Purple Skirt", "Green Shorts"],
+           "Shoes": ["Red Sneakers", "Yellow Boots", "Pink Shoes"]}
+for shelf, category in zip(WARDROBE, ("Shirt", "Pent", "Shoes")):
+    for i, label in enumerate(CLOTHES[category]):
+        room.add(clothing_item(label, category, i, areas=WARDROBE + ["Laundry Basket"], order=101),
+                 under=f"{shelf}/Point {i + 1}")
+
+# Hats on their shelf; toys on theirs and on the floor. Toys fit in every hand.
+for i, name in enumerate(["Sun Hat", "Party Hat", "Woolly Hat"]):
+    room.add(hat(name, areas=["Hat Shelf"] + HEADS, order=101), under=f"Hat Shelf/Point {i + 1}")
+TOY_AREAS = ["Toy Shelf"] + HANDS
+
+
+def toy(name, key, position=None, order=101):
+    """A toy; its picture's pivot is at its bottom, so it stands on points and on the floor."""
+    t = L["toys"][key]
+    w, h = round(t["size"][0] / 100, 2), round(t["size"][1] / 100, 2)
+    return thing(name, ITEM, TOY_AREAS, t["picture"], None, order, position=position,
+                 components=[box([w, h], offset=[0, round(h / 2, 2)])])
+
+
+room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
+room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
+room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
+room.add(toy("Ball", "ball", position=(-8.4, -3.4), order=world_order(-3.4)))
+room.add(toy("Blocks", "blocks", position=(7.6, -4.3), order=world_order(-4.3)))
+
+room.write()
