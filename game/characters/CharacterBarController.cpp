@@ -232,8 +232,14 @@ void CharacterBarController::OpenPanel() {
     });
 }
 
+void CharacterBarController::releasePanLock() {
+    // A slide may end while the drag controller holds a thing (and the pan lock with it): the
+    // pan stays locked until that drag is over, so the view never slides under a dragged thing.
+    if (!ItemMover::selectedItem && !ItemMover::stop) CameraController::stop = false;
+}
+
 void CharacterBarController::OpenPanelFunctionality() {
-    CameraController::stop = false;
+    releasePanLock();
     stop = false;
     setPanelButtonInteractable(true);
     isCharacterPanelOpen = true;
@@ -254,7 +260,7 @@ void CharacterBarController::ClosePanel() {
         engine::tweenLocalPositionY(*panel, ButtonYPositionWithHiddenPanel, kSlideTime);
     engine::tweenLocalPositionY(sceneObject(), originalPositionY, kSlideTime);
     engine::tweenPositionY(camera->sceneObject(), cameraInitPositionY, kSlideTime).onComplete(*this, [this] {
-        CameraController::stop = false;
+        releasePanLock();
         sceneObject().setActive(false);
         setPanelButtonInteractable(true);
         isCharacterPanelOpen = false;

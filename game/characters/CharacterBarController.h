@@ -101,6 +101,7 @@ private:
     void takeCharacter(engine::SceneObject& character);
     void setPanelButtonInteractable(bool interactable);
     void stopSlides();
+    void releasePanLock();
     bool barContains(engine::Vec3 worldPoint) const;
     engine::Vec3 worldPointOfPointer() const;
     float halfViewWidth() const;

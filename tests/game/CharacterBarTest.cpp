@@ -337,5 +337,25 @@ TEST_F(CharacterBar, ClosingWhileOpeningLeavesItClosed) {
     EXPECT_FALSE(manager("A").isAllowToDrag);
 }
 
+TEST_F(CharacterBar, ASlideEndingDuringADragKeepsTheViewStill) {
+    loadBar({"A", "", "", ""}, "", draggableJson("Cup", {2, 0}, "[]", 10));
+    // A tap on nothing (its release frees the pan), then the closing at start ends while the cup
+    // is carried across the scene.
+    tap(at(-3, 2));
+    step(4);
+    press(at(2, 0));
+    step();
+    ASSERT_EQ(ItemMover::selectedItem->name(), "Cup");
+    for (int i = 1; i <= kSlideFrames; ++i) {
+        move(at(2 + 0.05f * static_cast<float>(i), 0));
+        step();
+    }
+    EXPECT_NEAR(camera().worldPosition().x, 0, 1e-4f) << "the camera did not pan under the cup";
+    EXPECT_NEAR(position("Cup").x, 2 + 0.05f * kSlideFrames, 1e-3f);
+    release(at(5, 0));
+    step(4);
+    EXPECT_FALSE(CameraController::stop) << "free again once the drag is over";
+}
+
 }  // namespace
 }  // namespace playhouse::testing

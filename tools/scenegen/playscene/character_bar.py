@@ -3,6 +3,7 @@
 #
 #   from playscene.character_bar import character_bar
 #   character_bar(scene, [("Papa", dict(areas=SEATS, shirt=1)), ("Grandma", dict(areas=SEATS))])
+#   HANDS += [h for p in paths_in_bar(["Papa", "Grandma"]) for h in hands_of(p)]   # before the things
 #
 # puts "Character Bar" under "Main Camera" (local z 10: world z 0, where touch points are, and it
 # stays in view while the camera pans) with its standing points "Point 1" ... and the characters
@@ -43,6 +44,13 @@ def _first_point(count):
     return max(0, (POINT_COUNT - count) // 2)
 
 
+def paths_in_bar(names):
+    """The paths the characters `names` will have once character_bar put them in the bar (in the
+    same order): for the things that may go into their hands (playscene.characters.hands_of)."""
+    first = _first_point(len(names))
+    return [f"{point_path(first + k)}/{name}" for k, name in enumerate(names)]
+
+
 def character_bar(scene, people=(), camera_size=5.12, order=0, first_time_open=True, scrolling_off=False):
     """Adds the bar and its panel button to `scene`; `people` are (name, keyword arguments of
     playscene.characters.character) of the characters that start in the bar. Returns the bar."""
@@ -60,10 +68,8 @@ def character_bar(scene, people=(), camera_size=5.12, order=0, first_time_open=T
     scene.add(bar, under="Main Camera")
     if people:
         from .characters import character
-        first = _first_point(len(people))
-        for k, (name, fields) in enumerate(people):
-            where = point_path(first + k)
-            scene.add(character(name, (0, 0), path=f"{where}/{name}", in_bar=True, **fields), under=where)
+        for path, (name, fields) in zip(paths_in_bar([n for n, _ in people]), people):
+            scene.add(character(name, (0, 0), path=path, in_bar=True, **fields), under=path.rsplit("/", 1)[0])
     scene.add(obj("Character Panel",
                   component("Canvas", sortingOrder=20),
                   component("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=[1368, 1024],
