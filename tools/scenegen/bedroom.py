@@ -6,6 +6,7 @@ import json
 import os
 
 from playscene import area, box, obj, picture_position, play_scene, sprite, thing
+from playscene.character_bar import character_bar
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
 from playscene.scene import CONTENT
 
@@ -111,5 +112,8 @@ room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.4, -3.4), order=world_order(-3.4)))
 room.add(toy("Blocks", "blocks", position=(7.6, -4.3), order=world_order(-4.3)))
+
+# Everyone starts out in the room; the bar holds whoever the child puts there.
+character_bar(room)
 
 room.write()
