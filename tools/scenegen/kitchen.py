@@ -6,6 +6,7 @@ from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
+from playscene.saving import door, save_service
 from playscene.settings_panel import settings_panel
 
 K = "art/kitchen/"
@@ -167,4 +168,10 @@ character_bar(kitchen, [(name, dict(areas=SEATS, shirt=shirt, pent=pent, shoes=s
                         for name, (shirt, pent, shoes) in IN_BAR])
 
 settings_panel(kitchen)
+
+# The door to the bedroom, on the wall between the counter and the table.
+kitchen.add(door("Bedroom Door", (-0.72, -1.47), "Bedroom Interior", button_offset=(0, 2.15)))
+
+# Last: the save service lists what the kitchen holds now; the back key leads to the houses.
+save_service(kitchen, back_to="Jungle Map 2")
 kitchen.write()
