@@ -13,6 +13,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/core/ItemMover.h"
 #include "game/core/MainScript.h"
+#include "game/persistence/StateSaverAndLoader.h"
 #include "tests/game/PlaySceneFixture.h"
 
 namespace playhouse::testing {
@@ -47,7 +48,7 @@ protected:
         PlaySceneFixture::SetUp();
         ASSERT_TRUE(loadScene(GetParam().scene));
         step();
-        ASSERT_TRUE(engine::Log::captured().empty()) << logText();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
         ASSERT_TRUE(CharacterBarController::instance) << GetParam().scene << " has a character bar";
     }
     CharacterBarController& bar() { return *CharacterBarController::instance; }
@@ -197,6 +198,37 @@ TEST_P(RoomBar, ScrollsWithTheFingerWithinItsEnds) {
     EXPECT_LT(barObject().getComponent<engine::SpriteRenderer>()->worldBounds().min().x,
               engine::Camera::main()->viewBounds().min().x + 1e-3f)
         << "the bar still covers the view's width";
+}
+
+TEST_P(RoomBar, WhoWasLeftInTheBarIsThereOnTheNextVisit) {
+    const Room& room = GetParam();
+    if (!StateSaverAndLoader::instance) GTEST_SKIP() << room.scene << " has no save service yet";
+    step(kSlideFrames);
+    tapPanelButton();
+    step(kSlideFrames + kShowcaseFrames + 2);
+    const Vec3 view = camera().worldPosition();
+    if (*room.inBar) {
+        carry(room.inBar, {room.floorSpot.x + view.x, room.floorSpot.y});
+        step(40);
+        ASSERT_EQ(standingPointOf(room.inBar), -1);
+    }
+    carry(room.outside, {view.x + 1.2f, view.y - 4.4f});
+    int k = standingPointOf(room.outside);
+    ASSERT_GE(k, 0);
+    StateSaverAndLoader::instance->SaveTheState();
+
+    ASSERT_TRUE(loadScene(room.scene));
+    step();
+    stepSeconds(1.1f);
+    EXPECT_EQ(standingPointOf(room.outside), k) << room.outside << " is back on the same standing point";
+    if (*room.inBar) {
+        EXPECT_EQ(standingPointOf(room.inBar), -1) << room.inBar << " is still out in the room";
+    }
+    EXPECT_FALSE(character(room.outside).isAllowToDrag) << "while the bar is closed";
+    tapPanelButton();
+    step(kSlideFrames + kShowcaseFrames + 2);
+    EXPECT_TRUE(character(room.outside).isAllowToDrag);
+    EXPECT_NEAR(who(room.outside).localScale().x, 0.7f, 1e-4f);
 }
 
 std::string roomName(const ::testing::TestParamInfo<Room>& info) {

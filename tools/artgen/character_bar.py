@@ -6,15 +6,18 @@ import os
 
 from common import OL, OUT, P, circ, ell, lit, ol, path, rect, svg
 
-# The bar: 22.4 x 3 world units; standing points every 2.6 units, their feet 1.25 below the middle.
+# The bar: 22.4 x 3 world units; seven standing points every 2.6 units from 6.1 left of its
+# middle (the first in the first view, the last seen by scrolling), their feet 1.25 below the
+# middle. Keep in step with tools/scenegen/playscene/character_bar.py.
 BAR_W, BAR_H = 2240, 300
-POINTS = 8
+POINTS = 7
 GAP = 260
+FIRST_X = -610  # pixels from the middle
 FEET_Y = 125  # pixels below the middle
 
 
 def point_x(k):
-    return BAR_W / 2 + (k - (POINTS - 1) / 2) * GAP
+    return BAR_W / 2 + FIRST_X + k * GAP
 
 
 def bar():

@@ -8,7 +8,9 @@
 # puts "Character Bar" under "Main Camera" (local z 10: world z 0, where touch points are, and it
 # stays in view while the camera pans) with its standing points "Point 1" ... and the characters
 # named (built by playscene.characters.character, with the other arguments given) standing on
-# the points in the middle of the bar, and adds "Character Panel" with "Panel Button".
+# the first points, in order, and adds "Character Panel" with "Panel Button". The characters
+# stand side by side from the first point on: a character dragged along the bar then opens a gap
+# where the finger is, and the others close up behind one taken out.
 # Call it after the camera exists (play_scene makes it) and before the save service, which lists
 # the bar's characters with the rest.
 
@@ -20,8 +22,9 @@ PICTURE = "art/bar/bar.svg"
 BUTTON_PICTURE = "art/bar/panel_button.svg"
 # The picture's size in world units (tools/artgen/character_bar.py): 2240 x 300 pixels.
 WIDTH, HEIGHT = 22.4, 3.0
-POINT_COUNT = 8
+POINT_COUNT = 7
 POINT_GAP = 2.6
+FIRST_X = -6.1  # the first point, in the first view
 FEET_Y = -1.25  # where the characters stand, below the middle of the bar
 # The panel button: at the bottom left, just above the bar's top edge while it is open. Canvas
 # units of the 1368 x 1024 reference (100 a world unit when the view is 10.24 units high).
@@ -36,19 +39,13 @@ def point_path(k):
 
 
 def _point_x(k):
-    return round((k - (POINT_COUNT - 1) / 2) * POINT_GAP, 4)
-
-
-def _first_point(count):
-    """The characters stand on the points in the middle of the bar, where the first view sees them."""
-    return max(0, (POINT_COUNT - count) // 2)
+    return round(FIRST_X + k * POINT_GAP, 4)
 
 
 def paths_in_bar(names):
     """The paths the characters `names` will have once character_bar put them in the bar (in the
     same order): for the things that may go into their hands (playscene.characters.hands_of)."""
-    first = _first_point(len(names))
-    return [f"{point_path(first + k)}/{name}" for k, name in enumerate(names)]
+    return [f"{point_path(k)}/{name}" for k, name in enumerate(names)]
 
 
 def character_bar(scene, people=(), camera_size=5.12, order=0, first_time_open=True, scrolling_off=False):
