@@ -1,5 +1,7 @@
 // Tethered things: a balloon tied to a hook by a drawn string, dragged about and let go.
 
+#include <algorithm>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/AttacherObjects.h"
@@ -8,6 +10,8 @@
 
 namespace playhouse::testing {
 namespace {
+
+const std::string kLeftHand = "Bones/Hips/Spine/LeftArm_1/LeftArm_3/Left Hand";
 
 using engine::Vec2;
 using engine::Vec3;
@@ -112,6 +116,63 @@ TEST_F(Tethered, AHiddenBalloonLeavesNoStringAndShownAgainHasOne) {
     EXPECT_EQ(threadCount(), 1);
     EXPECT_EQ(engine().findComponents<ThreadRenderer>().size(), 1u) << "the earlier copies are gone";
     EXPECT_NEAR(line().getPosition(0).x, -3, 1e-4f);
+}
+
+// The bedroom's balloons and kite, tied to their hooks on the wall.
+class BedroomToys : public PlaySceneFixture {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        ASSERT_TRUE(loadScene("Bedroom Interior"));
+        step(50);  // the character bar has closed
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
+        object("Main Camera").setWorldPosition({6.16f, 0, -10});
+        step();
+    }
+    AttacherObjects& toy(const std::string& name) {
+        for (AttacherObjects* a : engine().findComponents<AttacherObjects>())
+            if (a->sceneObject().name() == name) return *a;
+        throw MissingObject(name);
+    }
+    Vec3 stringEnd(AttacherObjects& a) {
+        engine::LineRenderer& line = *a.thread()->sceneObject().getComponent<engine::LineRenderer>();
+        return line.getPosition(line.positionCount() - 1);
+    }
+};
+
+TEST_F(BedroomToys, BalloonsAndTheKiteHangOnTheirStrings) {
+    for (const char* name : {"Red Balloon", "Yellow Balloon", "Blue Balloon", "Kite"}) {
+        SCOPED_TRACE(name);
+        AttacherObjects& a = toy(name);
+        ASSERT_NE(a.thread(), nullptr);
+        engine::LineRenderer& line = *a.thread()->sceneObject().getComponent<engine::LineRenderer>();
+        EXPECT_NEAR(Vec3::distance(line.getPosition(0), a.startingStaticPoint->worldPosition()), 0, 1e-3f);
+        EXPECT_NEAR(Vec3::distance(stringEnd(a), a.endingMovingPoint->worldPosition()), 0, 1e-3f);
+        engine::Bounds b = a.sceneObject().getComponent<engine::SpriteRenderer>()->worldBounds();
+        EXPECT_GE(std::min(b.size.x, b.size.y), 0.8f) << "big enough for a small finger";
+    }
+    EXPECT_EQ(engine().findComponents<ThreadRenderer>().size(), 4u) << "one string each";
+}
+
+TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandStaysThere) {
+    AttacherObjects& red = toy("Red Balloon");
+    engine::SceneObject& home = *red.sceneObject().parent();
+    Vec3 start = red.sceneObject().worldPosition();
+    dragWorld(start.xy(), {2.5f, 1.5f}, 10);  // the wall beside the window: nothing takes it
+    EXPECT_GT(Vec3::distance(red.sceneObject().worldPosition(), start), 1) << "still on its way back";
+    step(15);
+    EXPECT_EQ(red.sceneObject().parent(), &home);
+    EXPECT_NEAR(Vec3::distance(red.sceneObject().worldPosition(), start), 0, 1e-3f);
+    step();
+    EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f) << "the string followed";
+
+    engine::SceneObject& hand = *engine().find("Mia/" + kLeftHand);
+    dragWorld(start.xy(), hand.worldPosition().xy(), 10);
+    step(15);
+    EXPECT_EQ(red.sceneObject().parent(), hand.child(0)) << "Mia holds the balloon";
+    EXPECT_NEAR(Vec3::distance(red.sceneObject().worldPosition(), hand.child(0)->worldPosition()), 0, 1e-3f);
+    step();
+    EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f);
 }
 
 }  // namespace

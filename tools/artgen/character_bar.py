@@ -6,13 +6,13 @@ import os
 
 from common import OL, OUT, P, circ, ell, lit, ol, path, rect, svg
 
-# The bar: 22.4 x 3 world units; seven standing points every 2.6 units from 6.1 left of its
+# The bar: 22.4 x 3 world units; seven standing points every 2.6 units from 5.2 left of its
 # middle (the first in the first view, the last seen by scrolling), their feet 1.25 below the
 # middle. Keep in step with tools/scenegen/playscene/character_bar.py.
 BAR_W, BAR_H = 2240, 300
 POINTS = 7
 GAP = 260
-FIRST_X = -610  # pixels from the middle
+FIRST_X = -520  # pixels from the middle
 FEET_Y = 125  # pixels below the middle
 
 

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
+#include "tools/content-check/BarChecks.h"
 #include "tools/content-check/CharacterChecks.h"
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
                 std::string name = fs::relative(scene, content).generic_string();
                 checkCharacterContent(e, name);
                 playhouse::contentcheck::checkFurniture(e, name);
+                playhouse::contentcheck::checkBarAndTethered(e, name);
             }
         }));
     }

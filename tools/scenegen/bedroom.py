@@ -7,6 +7,7 @@ import os
 
 from playscene import area, box, obj, picture_position, play_scene, sprite, thing
 from playscene.character_bar import character_bar
+from playscene.tethered import balloon, hook, kite
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
 from playscene.scene import CONTENT
 
@@ -112,6 +113,15 @@ room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.4, -3.4), order=world_order(-3.4)))
 room.add(toy("Blocks", "blocks", position=(7.6, -4.3), order=world_order(-4.3)))
+
+# Balloons and a kite on strings, tied to hooks on the wall: they float on their hook's places or
+# in a hand, and a string always runs back to the hook.
+room.add(hook("Balloon Hook", (6.5, 0.2), [(-0.9, 1.8), (0, 2.1), (0.9, 1.8)]))
+for i, colour in enumerate(("red", "yellow", "blue")):
+    room.add(balloon(f"{colour.title()} Balloon", colour, ["Balloon Hook"] + HANDS, "Balloon Hook/Knot"),
+             under=f"Balloon Hook/Point {i + 1}")
+room.add(hook("Kite Hook", (11.6, 0.0), [(0, 2.0)]))
+room.add(kite("Kite", ["Kite Hook"] + HANDS, "Kite Hook/Knot"), under="Kite Hook/Point 1")
 
 # Everyone starts out in the room; the bar holds whoever the child puts there.
 character_bar(room)

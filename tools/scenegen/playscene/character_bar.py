@@ -24,7 +24,7 @@ BUTTON_PICTURE = "art/bar/panel_button.svg"
 WIDTH, HEIGHT = 22.4, 3.0
 POINT_COUNT = 7
 POINT_GAP = 2.6
-FIRST_X = -6.1  # the first point, in the first view
+FIRST_X = -5.2  # the first point, in the first view
 FEET_Y = -1.25  # where the characters stand, below the middle of the bar
 # The panel button: at the bottom left, just above the bar's top edge while it is open. Canvas
 # units of the 1368 x 1024 reference (100 a world unit when the view is 10.24 units high).

@@ -21,7 +21,7 @@ import re
 from .pieces import sprite
 from .scene import CONTENT, component, obj
 
-THING_CLASSES = {"Interactable", "CharacterManager", "ClothAttacherObjects"}
+THING_CLASSES = {"Interactable", "CharacterManager", "ClothAttacherObjects", "AttacherObjects"}
 FURNITURE_LISTS = {"ObjectGenerator": "arrayOfGeneratorsObjects", "SwitcherObject": "arrayOfSwitcherObjects",
                    "StateChangerObject": "arrayOfStateChangerObjects"}
 
