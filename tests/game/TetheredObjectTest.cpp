@@ -126,8 +126,6 @@ protected:
         ASSERT_TRUE(loadScene("Bedroom Interior"));
         step(50);  // the character bar has closed
         ASSERT_TRUE(loggedProblems().empty()) << logText();
-        object("Main Camera").setWorldPosition({6.16f, 0, -10});
-        step();
     }
     AttacherObjects& toy(const std::string& name) {
         for (AttacherObjects* a : engine().findComponents<AttacherObjects>())
@@ -158,7 +156,7 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandStaysThe
     AttacherObjects& red = toy("Red Balloon");
     engine::SceneObject& home = *red.sceneObject().parent();
     Vec3 start = red.sceneObject().worldPosition();
-    dragWorld(start.xy(), {2.5f, 1.5f}, 10);  // the wall beside the window: nothing takes it
+    dragWorld(start.xy(), {-3.5f, 3}, 10);  // the wall above the shelves: nothing takes it
     EXPECT_GT(Vec3::distance(red.sceneObject().worldPosition(), start), 1) << "still on its way back";
     step(15);
     EXPECT_EQ(red.sceneObject().parent(), &home);

@@ -70,6 +70,22 @@ TEST_F(Transition, PlayWipesThroughLoadingOntoTheMapAskingForOneInterstitialOnly
     }
 }
 
+TEST_F(Transition, TheShortAndTheDirectEntriesLeaveTheButtonsAlone) {
+    menuReady();
+    auto& next = *object("Next").getComponent<NextButtonEventClick>();
+    next.goToNextScene("Kitchen Interior");
+    step();
+    EXPECT_TRUE(object("Menu Canvas/Rate Button").getComponent<engine::Button>()->enabled());
+    EXPECT_TRUE(object("Setting Panel/Settings Button").getComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(stepUntilScene("Loading", 0.85f));
+    EXPECT_EQ(NextButtonEventClick::nextScene, "Kitchen Interior");
+
+    startAt("MainMenu");
+    object("Next").getComponent<NextButtonEventClick>()->nextButtonClickButtonWithoutLoading("Kitchen Interior");
+    step();
+    EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior") << "at once, without the loading screen";
+}
+
 TEST_F(Transition, TheLoadingScreenAsksForTheInterstitialOnceInTheFirstOnlineFrameAboveAThird) {
     online();
     notTheFirstRun();
@@ -88,6 +104,21 @@ TEST_F(Transition, TheLoadingScreenAsksForTheInterstitialOnceInTheFirstOnlineFra
     EXPECT_FALSE(bar->isFilling());
     EXPECT_EQ(ads().count("show interstitial"), 1);
     EXPECT_EQ(ScreenFader::instance->direction(), 1) << "the screen darkens before the next place";
+}
+
+TEST_F(Transition, ASceneStartsUnderAFadeThatClearsAtItsSpeedAndAWipeThatUnwipesOnce) {
+    startAt("Loading");
+    ScreenFader& fader = *ScreenFader::instance;
+    EXPECT_NEAR(fader.alpha(), 1 - 0.8f * kFrame, 1e-4);
+    stepSeconds(0.625f - kFrame);
+    EXPECT_NEAR(fader.alpha(), 0.5f, 0.02f);
+    auto* wipe = object("Main Camera/Wipe/Wipe Picture").getComponent<engine::Image>();
+    // The picture unwipes in 2 seconds with the default ease (OutQuad): fill = (1 - t / 2)^2.
+    EXPECT_NEAR(wipe->fillAmount, 0.473f, 0.02f);
+    stepSeconds(0.7f);
+    EXPECT_FLOAT_EQ(fader.alpha(), 0);
+    stepSeconds(0.75f);
+    EXPECT_FALSE(activeInHierarchy("Main Camera/Wipe/Wipe Picture")) << "the opening reveal is over";
 }
 
 // A content folder of the real scenes and art beside small scenes of our own.
