@@ -206,13 +206,14 @@ TEST_F(Bedroom, APressOnACharacterWearingAHatTakesTheHat) {
               part("Mama", "SpriteMeshes/Head").getComponent<engine::MeshSprite>()->sortingOrder)
         << "worn on top of her hair";
 
-    // The finger lands on Mama's face, where the hat's brim reaches too.
-    Vec3 face = part("Mama", "SpriteMeshes/Head").worldPosition();
-    press(at(face.x, face.y + 0.3f));
+    // The finger lands on the brim, over the top of Mama's head: on both of them.
+    Vec3 brim = object("Sun Hat").worldPosition() + Vec3{0.4f, -0.05f, 0};
+    ASSERT_TRUE(object("Mama").getComponent<engine::Collider2D>()->overlapPoint(brim.xy()));
+    press(at(brim.x, brim.y));
     step();
     ASSERT_TRUE(ItemMover::selectedItem);
     EXPECT_EQ(ItemMover::selectedItem->name(), "Sun Hat");
-    release(at(face.x + 3, face.y + 0.3f));
+    release(at(brim.x + 3, brim.y));
     step(40);
     EXPECT_EQ(object("Mama").getComponent<CharacterManager>()->arrayOfHands.size(), 2u);
 }

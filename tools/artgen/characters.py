@@ -531,7 +531,7 @@ for name in HATS:
     file = name.lower().replace(" ", "_")
     svg(C + file + ".svg", cw, ch, body, name)
     # A hat sits on the head by the lower part of its crown.
-    write_pivot(file, [0.5, 0.3])
+    write_pivot(file, [0.5, 0.15])
     layout["hats"][name] = {"picture": "art/" + C + file + ".svg", "size": [u(cw), u(ch)]}
 
 with open(os.path.join(OUT, C + "layout.json"), "w") as f:

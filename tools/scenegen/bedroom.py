@@ -58,7 +58,7 @@ room.add(area("Laundry Basket", centre("laundryBasket"), [1.9, 1.5], [(0, 0.3)],
 # Wall shelves: hats above, toys below.
 for key, name in (("upperShelf", "Hat Shelf"), ("lowerShelf", "Toy Shelf")):
     rest = local(key, 0, L[key]["restY"])[1]
-    lift = 0.3 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
+    lift = 0.2 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
     room.add(area(name, centre(key), [4.2, 1.2], [(-1.4, rest + lift), (0, rest + lift), (1.4, rest + lift)],
                   picture=L[key]["picture"], order=100, sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
@@ -77,8 +77,8 @@ room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("b
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]
 # Where they stand leaves the seats and the bed in sight.
-PEOPLE = [("Mama", (-12.1, -4.5), (0, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
-          ("Mia", (5.6, -4.0), (2, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 1))]
+PEOPLE = [("Mama", (-12.1, -4.5), (1, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
+          ("Mia", (5.6, -4.0), (0, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in PEOPLE:
     room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 HANDS = [h for name, _, _ in PEOPLE for h in hands_of(name)]

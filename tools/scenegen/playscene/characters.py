@@ -184,9 +184,9 @@ def character(name, position, areas=(), shirt=0, pent=0, shoes=0, path=None, in_
     bones = obj("Bones", children=[obj("Hips", component("Bone2D", length=0.2), position=[0, hip], children=[
         obj("Spine", component("Bone2D", length=torso_h), children=[
             obj("Neck", component("Bone2D", length=0.2), position=[0, torso_h], children=[
-                obj("Head Area", box([1.0, 0.6], offset=[0, -0.1], trigger=True),
+                obj("Head Area", box([1.0, 0.7], offset=[0, -0.3], trigger=True),
                     component("PlacingObjectData", isAutoGet=True, objectForReference_SMI=at("SpriteMeshes/Eyelids")),
-                    position=[0, round(head_top - 0.2, 4)], children=[obj("Point", position=[0, 0])])]),
+                    position=[0, round(head_top - 0.02, 4)], children=[obj("Point", position=[0, 0])])]),
             arm("LeftArm", -1), arm("RightArm", 1),
             goal("Left Hand Goal", "LeftArm", -1), goal("Right Hand Goal", "RightArm", 1)]),
         leg("LeftLeg", -s["leg_x"]), leg("RightLeg", s["leg_x"])])])
