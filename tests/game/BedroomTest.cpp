@@ -48,6 +48,13 @@ protected:
     }
     engine::SceneObject& part(const std::string& name, const std::string& inside) { return *engine().find(name)->find(inside); }
     int worldOrder(float y) { return std::abs(512 - static_cast<int>(std::trunc(y * 100))); }
+    // The middle of a mesh sprite as it is drawn now.
+    Vec3 drawnAt(const std::string& name, const std::string& inside) {
+        auto points = part(name, inside).getComponent<engine::MeshSprite>()->worldVertices();
+        Vec3 sum;
+        for (const Vec3& p : points) sum = sum + p;
+        return sum * (1.0f / static_cast<float>(points.size()));
+    }
 };
 
 TEST_F(Bedroom, HasFiveDressedCharactersAndEverythingTheyUse) {
@@ -105,12 +112,17 @@ TEST_F(Bedroom, ACharacterCarriedOntoASeatSitsOrLiesThere) {
         EXPECT_NEAR(who.worldPosition().x, seat->worldPosition().x, 1e-3);
         EXPECT_NEAR(who.worldPosition().y, seat->worldPosition().y, 1e-3);
     }
-    // Lying in bed: eyes shut, body across the bed, under the blanket.
+    // Lying in bed: eyes shut (over his eyes, wherever the head is now), body across the bed,
+    // under the blanket.
     EXPECT_TRUE(part("Papa", "SpriteMeshes/Eyelids").activeSelf());
-    EXPECT_NEAR(part("Papa", "Bones/Hips").localEulerAngles().z, 90, 0.5f);
+    EXPECT_LT(Vec3::distance(drawnAt("Papa", "SpriteMeshes/Eyelids"), drawnAt("Papa", "SpriteMeshes/Head")), 0.05f);
+    EXPECT_NEAR(part("Papa", "Bones/Hips").localEulerAngles().z, 86, 0.5f);
     EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder, character("Papa").GetHighestSortingOrder());
-    // Sitting: the hips come down onto the seat.
+    // Sitting: the hips come down onto the seat, and a shirt put on now sits where the old one was.
     EXPECT_NEAR(part("Mia", "Bones/Hips").localPosition().y, 0.12f, 1e-3);
+    Vec3 worn = drawnAt("Mia", "Shirts/Shirt 0/Body");
+    character("Mia").ChangeMyShirtTo(2);
+    EXPECT_LT(Vec3::distance(drawnAt("Mia", "Shirts/Shirt 2/Body"), worn), 0.01f);
 
     // Taken from the bed again, Papa stands up (the first clip) and the bed is free.
     lookAt(9);
