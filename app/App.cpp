@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "app/Hosts.h"
+#include "engine/ads/Ads.h"
+#include "engine/ads/HouseAdsBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -46,6 +48,8 @@ int runApp(const AppOptions& options) {
     // Headless runs keep the headless platform: a data folder of their own that is removed at
     // the end, no links opened, offline. The desktop uses the user's folders and the network.
     if (!options.headless) engine::Platform::useBackend(engine::PlatformBackend::Desktop);
+    // The desktop shows our own house ads; headless runs keep the scripted ads backend.
+    if (!options.headless) engine::Ads::useBackend(std::make_unique<engine::HouseAdsBackend>());
     if (!options.dataDir.empty()) engine::Platform::setDataDirectory(options.dataDir);
 
     // Every line goes to the log file; the terminal shows warnings and errors (all with --verbose).

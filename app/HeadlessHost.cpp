@@ -23,7 +23,8 @@ int runHeadless(engine::Engine& engine, const AppOptions& options) {
         target = std::make_unique<engine::OffscreenTarget>(engine.screen().width, engine.screen().height);
         engine.system<engine::DrawingSystem>().setTarget(target.get());
     };
-    const bool wantsPicture = !options.screenshot.empty();
+    // A dump gives the rectangles UI elements were drawn in: it wants the last frame drawn too.
+    const bool wantsPicture = !options.screenshot.empty() || !options.dump.empty();
     while (!session.finished()) {
         if (wantsPicture && !target && session.nextFrameIsLast()) drawFromNowOn();
         session.stepFrame();

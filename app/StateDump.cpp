@@ -11,6 +11,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace playhouse::app {
 
@@ -87,6 +89,17 @@ Ordered objectEntry(const engine::SceneObject& o, const engine::DumpContext& ctx
     }
     entry["renderers"] = std::move(renderers);
     entry["components"] = std::move(components);
+    // Under a canvas: the rectangle on screen (pixels, origin bottom left) where the element was
+    // drawn in the last frame ("drawn": false and where it would be when none of its graphics
+    // was), so that a replay can tap it; and whether a button there takes taps.
+    if (const auto* rt = o.getComponent<engine::RectTransform>(); rt && rt->canvas()) {
+        bool drawn = rt->drawnFrame() >= 0 && rt->drawnFrame() == o.engine().time().frameCount;
+        engine::Rect r = drawn ? rt->drawnScreenRect() : rt->screenRect();
+        entry["screenRect"] = {r.x, r.y, r.width, r.height};
+        entry["drawn"] = drawn;
+    }
+    if (const auto* button = o.getComponent<engine::Button>())
+        entry["interactable"] = button->interactable && button->isActiveAndEnabled();
     return entry;
 }
 

@@ -4,7 +4,13 @@
 //   {"scene": NAME, "screen": [W, H], "camera": {"position": [x, y, z], "orthographicSize": s},
 //    "objects": [{"path", "name", "tag", "activeSelf", "activeInHierarchy", "parent",
 //                 "position", "localPosition", "localScale", "renderers": [{"layer", "order"}],
-//                 "components": [{"class", "fields": {FIELD: VALUE}}]}, ...]}
+//                 "components": [{"class", "fields": {FIELD: VALUE}}],
+//                 "screenRect": [x, y, width, height], "drawn": BOOL,    (objects under a canvas)
+//                 "interactable": BOOL}, ...]}                         (objects with a Button)
+//
+// "screenRect" is in screen pixels with the origin at the bottom left (the coordinates of input
+// scripts): where the element was drawn in the last frame when "drawn", else where it would be.
+// "interactable" is true when the button takes taps (interactable, active and enabled).
 //
 // Every scene object is listed (those that survive scene loads included) in hierarchy order. A
 // path is the object names from the scene root joined with "/". "camera" is null without a main

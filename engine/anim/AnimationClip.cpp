@@ -94,7 +94,11 @@ std::shared_ptr<const AnimationClip> AnimationClip::fromJson(const Json& json, c
     clip->name_ = stringMember(json, "name", std::filesystem::path(path).stem().string(), ctx);
     if (json.contains("loop") && !FieldCodec<bool>::read(json["loop"], clip->loop_, ctx, "loop")) clip->loop_ = false;
     float explicitLength = 0;
-    if (json.contains("length")) FieldCodec<float>::read(json["length"], explicitLength, ctx, "length");
+    if (json.contains("length") && FieldCodec<float>::read(json["length"], explicitLength, ctx, "length") &&
+        explicitLength != 0 && !(explicitLength >= kMinLength)) {
+        ctx.error("length", "a clip lasts at least " + std::to_string(kMinLength) + " s (or 0: as long as its keys)");
+        explicitLength = 0;
+    }
 
     float lastTime = 0;
     const Json& curves = json.contains("curves") ? json["curves"] : Json::array();

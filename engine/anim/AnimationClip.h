@@ -78,6 +78,9 @@ struct AnimationEvent {
 
 class AnimationClip {
 public:
+    // The shortest "length" a clip file may give (0 means: as long as its keys and events).
+    static constexpr float kMinLength = 0.001f;
+
     // The content path as written in scene files ("anim/kettle_pour.json").
     std::string path;
 

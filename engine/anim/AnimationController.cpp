@@ -10,6 +10,10 @@
 
 namespace engine {
 
+namespace {
+constexpr long kMaxLoopsPerFrame = 64;
+}  // namespace
+
 void AnimationController::reflect(ClassBuilder<AnimationController>& c) {
     c.field("clips", &AnimationController::clips_);
     c.field("defaultState", &AnimationController::defaultState_);
@@ -257,8 +261,11 @@ void AnimationController::advance(float seconds) {
         fireEvents(eventsDoneUntil_, time_);
         return;
     }
-    long loops = static_cast<long>((next + kTimeEpsilon) / length);
-    double wrapped = std::max(0.0, next - static_cast<double>(loops) * length);
+    // A very short clip may pass many loops in one frame: the events of at most
+    // kMaxLoopsPerFrame of them are called, and the count never leaves long's range.
+    const double whole = std::floor((next + kTimeEpsilon) / length);
+    long loops = whole < kMaxLoopsPerFrame ? static_cast<long>(whole) : kMaxLoopsPerFrame;
+    double wrapped = whole < kMaxLoopsPerFrame ? std::max(0.0, next - whole * length) : std::fmod(next, length);
     time_ = wrapped;
     applyPose();
     unsigned serial = stateSerial_;

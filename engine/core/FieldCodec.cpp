@@ -1,5 +1,6 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -38,16 +39,57 @@ std::string textOr(const nlohmann::json& j, const char* key, const std::string& 
     return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
+namespace {
+// Writes at most `budget` characters of the value, and never more than a few levels into it
+// (values may nest thousands deep; a full dump would recurse that far).
+void describeInto(const nlohmann::json& j, std::string& out, size_t budget, int depth) {
+    if (out.size() > budget) return;
+    if (!j.is_structured()) {
+        out += j.dump();
+        return;
+    }
+    const bool object = j.is_object();
+    out += object ? '{' : '[';
+    if (depth >= 4 && !j.empty()) {
+        out += "...";
+    } else {
+        bool first = true;
+        for (auto it = j.begin(); it != j.end() && out.size() <= budget; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (object) out += nlohmann::json(it.key()).dump() + ':';
+            describeInto(*it, out, budget, depth + 1);
+        }
+    }
+    out += object ? '}' : ']';
+}
+}  // namespace
+
 std::string describe(const nlohmann::json& j) {
-    std::string s = j.dump();
+    std::string s;
+    describeInto(j, s, 60, 0);
     if (s.size() > 60) s = s.substr(0, 57) + "...";
     return s;
 }
 
 bool readFloat(const nlohmann::json& j, float& out) {
     if (!j.is_number()) return false;
-    out = j.get<float>();
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= SceneLimits::kMaxNumber)) return false;  // NaN fails too
+    out = static_cast<float>(d);
     return true;
+}
+
+bool checkContentPath(const std::string& path, LoadContext& ctx, const std::string& field) {
+    std::filesystem::path p(path);
+    bool inside = !path.empty() && p.is_relative() && !p.has_root_name() && !p.has_root_directory() &&
+                  path.find('\\') == std::string::npos;
+    for (const auto& part : p)
+        if (part == "..") inside = false;
+    if (!inside)
+        ctx.error(field, "the content path \"" + path.substr(0, 80) +
+                             "\" must stay inside the content folder (relative, without \"..\")");
+    return inside;
 }
 
 std::vector<Component*> componentsOf(SceneObject& o) {
@@ -63,31 +105,48 @@ std::string dumpPathOfComponent(const Component* c, const DumpContext& ctx) {
 
 }  // namespace codec_detail
 
+namespace {
+// Reads a list of `count` numbers (each within the limit) into `out`.
+bool readNumbers(const nlohmann::json& j, size_t count, float* out) {
+    if (!j.is_array() || j.size() != count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!codec_detail::readFloat(j[i], out[i])) return false;
+    return true;
+}
+bool anyNumberBeyondLimit(const nlohmann::json& j) {
+    if (!j.is_array()) return false;
+    float ignored;
+    for (const auto& e : j)
+        if (e.is_number() && !codec_detail::readFloat(e, ignored)) return true;
+    return false;
+}
+std::string limitNote(const nlohmann::json& j) { return anyNumberBeyondLimit(j) ? " within ±1e9" : ""; }
+}  // namespace
+
 bool FieldCodec<Vec2>::read(const nlohmann::json& j, Vec2& v, LoadContext& ctx, const std::string& f) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        v = {j[0].get<float>(), j[1].get<float>()};
+    float n[2];
+    if (readNumbers(j, 2, n)) {
+        v = {n[0], n[1]};
         return true;
     }
-    ctx.error(f, "expected [x, y], found " + codec_detail::describe(j));
+    ctx.error(f, "expected [x, y]" + limitNote(j) + ", found " + codec_detail::describe(j));
     return false;
 }
 
 bool FieldCodec<Vec3>::read(const nlohmann::json& j, Vec3& v, LoadContext& ctx, const std::string& f) {
-    if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
-        bool numbers = true;
-        for (auto& e : j) numbers = numbers && e.is_number();
-        if (numbers) {
-            v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
-            return true;
-        }
+    float n[3] = {0, 0, 0};
+    if (j.is_array() && (j.size() == 2 || j.size() == 3) && readNumbers(j, j.size(), n)) {
+        v = {n[0], n[1], n[2]};
+        return true;
     }
-    ctx.error(f, "expected [x, y] or [x, y, z], found " + codec_detail::describe(j));
+    ctx.error(f, "expected [x, y] or [x, y, z]" + limitNote(j) + ", found " + codec_detail::describe(j));
     return false;
 }
 
 bool FieldCodec<Quat>::read(const nlohmann::json& j, Quat& v, LoadContext& ctx, const std::string& f) {
-    if (j.is_number()) {
-        v = Quat::fromEuler(0, 0, j.get<float>());
+    float degrees = 0;
+    if (codec_detail::readFloat(j, degrees)) {
+        v = Quat::fromEuler(0, 0, degrees);
         return true;
     }
     Vec3 e;
@@ -98,12 +157,15 @@ bool FieldCodec<Quat>::read(const nlohmann::json& j, Quat& v, LoadContext& ctx, 
             return true;
         }
     }
-    auto number = [&](const char* k) { return j.contains(k) && j[k].is_number(); };
-    if (j.is_object() && number("x") && number("y") && number("z") && number("w")) {
-        v = Quat(j["x"].get<float>(), j["y"].get<float>(), j["z"].get<float>(), j["w"].get<float>()).normalized();
+    float x, y, z, w;
+    auto number = [&](const char* k, float& out) { return j.contains(k) && codec_detail::readFloat(j[k], out); };
+    if (j.is_object() && number("x", x) && number("y", y) && number("z", z) && number("w", w) &&
+        std::fabs(x) + std::fabs(y) + std::fabs(z) + std::fabs(w) > 0) {
+        v = Quat(x, y, z, w).normalized();
         return true;
     }
-    ctx.error(f, "expected degrees about z, [x, y, z] degrees or {x, y, z, w}, found " + codec_detail::describe(j));
+    ctx.error(f, "expected degrees about z, [x, y, z] degrees or {x, y, z, w} (numbers within ±1e9), found " +
+                     codec_detail::describe(j));
     return false;
 }
 
@@ -122,13 +184,10 @@ int hexValue(char c) {
 }  // namespace
 
 bool FieldCodec<Color>::read(const nlohmann::json& j, Color& v, LoadContext& ctx, const std::string& f) {
-    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-        bool numbers = true;
-        for (auto& e : j) numbers = numbers && e.is_number();
-        if (numbers) {
-            v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
-            return true;
-        }
+    float n[4] = {1, 1, 1, 1};
+    if (j.is_array() && (j.size() == 3 || j.size() == 4) && readNumbers(j, j.size(), n)) {
+        v = {n[0], n[1], n[2], n[3]};
+        return true;
     }
     if (j.is_string()) {
         std::string s = j.get<std::string>();
@@ -187,6 +246,7 @@ nlohmann::json FieldCodec<LayerMask>::write(const LayerMask& v, const DumpContex
 bool FieldCodec<TemplateRef>::read(const nlohmann::json& j, TemplateRef& v, LoadContext& ctx, const std::string& f) {
     if (j.is_null()) return v.path.clear(), true;
     if (j.is_string()) {
+        if (!codec_detail::checkContentPath(j.get<std::string>(), ctx, f)) return false;
         v.path = j.get<std::string>();
         std::error_code ec;
         if (!ctx.contentDir.empty() && !std::filesystem::is_regular_file(ctx.contentDir / v.path, ec))

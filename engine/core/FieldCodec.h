@@ -6,8 +6,9 @@
 // path), TemplateRef, assets (std::shared_ptr<const T> of a type with `static
 // std::shared_ptr<const T> loadAsset(const std::string& path, LoadContext&)` and a `path`
 // member: sprites, audio clips, animation clips), and std::vector of any of these.
-// A value of the wrong shape is a content error naming the file, object path and field; the
-// field keeps its default.
+// A value of the wrong shape, or beyond the limits of SceneFile.h (numbers finite and within
+// ±SceneLimits::kMaxNumber, lists of at most kMaxListLength, content paths inside the content
+// folder), is a content error naming the file, object path and field; the field keeps its default.
 
 #include <array>
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneLimits.h"
 
 namespace engine {
 
@@ -91,7 +93,10 @@ std::string describe(const nlohmann::json& j);
 // The string under `key` of a JSON object, or `fallback` when `j` is no object, has no such key or
 // holds something else there (content may be wrong; reading it must not throw).
 std::string textOr(const nlohmann::json& j, const char* key, const std::string& fallback);
+// A number within ±SceneLimits::kMaxNumber (finite, never infinity) as a float.
 bool readFloat(const nlohmann::json& j, float& out);
+// True for a relative path inside the content folder ("art/cup.svg"); otherwise logs why.
+bool checkContentPath(const std::string& path, LoadContext& ctx, const std::string& field);
 SceneObject* objectOf(Component* c);
 std::vector<Component*> componentsOf(SceneObject& o);
 std::string dumpPathOfComponent(const Component* c, const DumpContext& ctx);
@@ -127,7 +132,8 @@ template <>
 struct FieldCodec<float> {
     static bool read(const nlohmann::json& j, float& v, LoadContext& ctx, const std::string& f) {
         if (codec_detail::readFloat(j, v)) return true;
-        ctx.error(f, "expected a number, found " + codec_detail::describe(j));
+        ctx.error(f, j.is_number() ? "expected a number within ±1e9, found " + codec_detail::describe(j)
+                                   : "expected a number, found " + codec_detail::describe(j));
         return false;
     }
     static nlohmann::json write(const float& v, const DumpContext&) { return v; }
@@ -253,6 +259,7 @@ struct FieldCodec<std::shared_ptr<const T>,
             ctx.error(f, "expected a content path, found " + codec_detail::describe(j));
             return false;
         }
+        if (!codec_detail::checkContentPath(j.get<std::string>(), ctx, f)) return false;
         v = T::loadAsset(j.get<std::string>(), ctx);
         if (!v) {
             ctx.error(f, "cannot load \"" + j.get<std::string>() + "\"");
@@ -275,6 +282,11 @@ struct FieldCodec<std::vector<T>> {
             return false;
         }
         v.clear();
+        if (j.size() > SceneLimits::kMaxListLength) {
+            ctx.error(f, "a list of " + std::to_string(j.size()) + " entries; at most " +
+                             std::to_string(SceneLimits::kMaxListLength) + " are read");
+            return false;
+        }
         v.resize(j.size());  // sized first: deferred references keep the elements' addresses
         bool ok = true;
         for (size_t i = 0; i < j.size(); ++i) {

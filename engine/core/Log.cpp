@@ -16,6 +16,7 @@ struct LogState {
     bool echo = true;
     LogLevel terminalLevel = LogLevel::Info;
     std::vector<std::string> lines;
+    std::vector<LogLevel> levels;  // of each captured line
     std::FILE* file = nullptr;
     std::unordered_map<std::string, int> seen;  // line (with its prefix) → times written
 };
@@ -38,7 +39,10 @@ void Log::error(std::string_view line) { write(LogLevel::Error, line); }
 
 void Log::write(LogLevel level, std::string_view line) {
     LogState& s = state();
-    if (s.capturing) s.lines.emplace_back(line);
+    if (s.capturing) {
+        s.lines.emplace_back(line);
+        s.levels.push_back(level);
+    }
     const bool toTerminal = s.echo && level >= s.terminalLevel;
     if (!toTerminal && !s.file) return;
 
@@ -79,13 +83,23 @@ void Log::startCapture(bool echo) {
     state().capturing = true;
     state().echo = echo;
     state().lines.clear();
+    state().levels.clear();
 }
 void Log::stopCapture() {
     state().capturing = false;
     state().echo = true;
 }
 const std::vector<std::string>& Log::captured() { return state().lines; }
-void Log::clearCaptured() { state().lines.clear(); }
+void Log::clearCaptured() {
+    state().lines.clear();
+    state().levels.clear();
+}
+std::vector<std::string> Log::capturedProblems() {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < state().lines.size(); ++i)
+        if (state().levels[i] != LogLevel::Info) out.push_back(prefix(state().levels[i]) + state().lines[i]);
+    return out;
+}
 bool Log::capturedContains(std::string_view fragment) {
     for (const std::string& l : state().lines)
         if (l.find(fragment) != std::string::npos) return true;

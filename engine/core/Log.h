@@ -39,6 +39,9 @@ public:
     static void startCapture(bool echo = false);
     static void stopCapture();
     static const std::vector<std::string>& captured();
+    // The captured warnings and errors (not the plain information lines), each with its level
+    // in front ("warning: ...").
+    static std::vector<std::string> capturedProblems();
     static void clearCaptured();
     // True when any captured line contains `fragment`.
     static bool capturedContains(std::string_view fragment);

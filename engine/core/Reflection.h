@@ -18,6 +18,7 @@
 // from and writes to JSON is FieldCodec<T> (engine/core/FieldCodec.h).
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -35,6 +36,10 @@ using Json = nlohmann::json;
 
 struct FieldInfo {
     std::string name;
+    // Every number in the field's value (a list's or a range's too) lies within [lowest, highest];
+    // a scene value outside is a content error and the field keeps its default.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
     std::function<bool(Component&, const Json&, LoadContext&)> read;
     std::function<Json(const Component&, const DumpContext&)> write;
 };
@@ -108,6 +113,13 @@ public:
             return FieldCodec<V>::write(static_cast<const T&>(c).*member, ctx);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Limits of the field added last: c.field("maxParticles", &P::maxParticles).limits(0, 10000).
+    ClassBuilder& limits(double lowest, double highest) {
+        info_.fields.back().lowest = lowest;
+        info_.fields.back().highest = highest;
         return *this;
     }
 

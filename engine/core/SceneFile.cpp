@@ -1,9 +1,10 @@
 #include "engine/core/SceneFile.h"
 
-#include <fstream>
+#include <cmath>
+#include <cstdio>
 #include <map>
-#include <sstream>
 
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -15,23 +16,6 @@ using nlohmann::json;
 namespace {
 
 constexpr int kMaxTemplateDepth = 8;
-
-std::optional<json> parseJson(const std::string& text, const std::string& source) {
-    try {
-        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        Log::error(source + ": not valid JSON: " + e.what());
-        return std::nullopt;
-    }
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Merges a scene entry over a template object: plain values override, components of the same
 // class are merged in order, children of the same name are merged, the rest is appended.
@@ -138,67 +122,96 @@ public:
 private:
     SceneObject* buildObject(const json& entryIn, SceneObject* parent, const std::string& parentPath, int depth) {
         ctx_.className.clear();
+        ctx_.objectPath = parentPath;
         if (!entryIn.is_object()) {
-            ctx_.objectPath = parentPath;
             ctx_.error("", "an object must be a JSON object, found " + codec_detail::describe(entryIn));
             return nullptr;
         }
-        json entry = entryIn;
-        if (entry.contains("name") && !entry["name"].is_string()) {
-            ctx_.objectPath = parentPath;
-            ctx_.error("name", "expected a name, found " + codec_detail::describe(entry["name"]));
-            entry.erase("name");
+        if (depth >= SceneLimits::kMaxNesting) {
+            ctx_.error("children", "objects nest deeper than " + std::to_string(SceneLimits::kMaxNesting) +
+                                       " levels; the deeper ones are left out");
+            return nullptr;
         }
-        std::string name = codec_detail::textOr(entry, "name", "Object");
+        if (built_ >= SceneLimits::kMaxObjects) {
+            const std::string name = codec_detail::textOr(entryIn, "name", "Object");
+            ctx_.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+            if (!reportedObjectCount_)
+                ctx_.error("", "more than " + std::to_string(SceneLimits::kMaxObjects) +
+                                   " objects in one file; this one and the rest are left out");
+            reportedObjectCount_ = true;
+            return nullptr;
+        }
+        ++built_;
+        // The entry is copied only when it must change (a template under it, a bad name): copying
+        // every entry would copy the rest of the tree at each level.
+        const json* entry = &entryIn;
+        json changed;
+        auto change = [&]() -> json& {
+            if (entry != &changed) changed = entryIn, entry = &changed;
+            return changed;
+        };
+        if (entry->contains("name") && !(*entry)["name"].is_string()) {
+            ctx_.error("name", "expected a name, found " + codec_detail::describe((*entry)["name"]));
+            change().erase("name");
+        }
+        std::string name = codec_detail::textOr(*entry, "name", "Object");
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx_.objectPath = path;
 
         // Expand templates (a template may itself start from another one).
         int expansions = 0;
         std::vector<std::string> templateNames;
-        while (entry.contains("template") && entry["template"].is_string()) {
-            std::string tpl = entry["template"].get<std::string>();
+        while (entry->contains("template") && (*entry)["template"].is_string()) {
+            std::string tpl = (*entry)["template"].get<std::string>();
             if (++expansions > kMaxTemplateDepth || depth > kMaxTemplateDepth) {
                 ctx_.error("template", "templates nest too deeply (a template that includes itself?)");
-                entry.erase("template");
+                change().erase("template");
                 break;
             }
             const json* base = SceneBuilder::templateObject(engine_, tpl);
             if (!base) {
                 ctx_.error("template", "cannot use the template \"" + tpl + "\"");
-                entry.erase("template");
+                change().erase("template");
                 break;
             }
             templateNames.push_back(codec_detail::textOr(*base, "name", "Object"));
-            json merged = mergeOver(*base, entry);
+            json merged = mergeOver(*base, *entry);
             if (base->contains("template"))
                 merged["template"] = (*base)["template"];
             else
                 merged.erase("template");
-            if (!entry.contains("name")) merged["name"] = codec_detail::textOr(*base, "name", name);
-            entry = std::move(merged);
+            if (!entry->contains("name")) merged["name"] = codec_detail::textOr(*base, "name", name);
+            changed = std::move(merged);
+            entry = &changed;
         }
-        name = codec_detail::textOr(entry, "name", "Object");
+        name = codec_detail::textOr(*entry, "name", "Object");
         path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx_.objectPath = path;
 
         SceneObject& o = engine_.createObject(name, parent);
         for (const std::string& t : templateNames) ctx_.scopes.emplace_back(t, &o);
-        readObjectValues(entry, o);
+        readObjectValues(*entry, o);
 
-        if (entry.contains("components")) {
-            if (!entry["components"].is_array())
+        if (entry->contains("components")) {
+            const json& comps = (*entry)["components"];
+            if (!comps.is_array()) {
                 ctx_.error("components", "expected a list of components");
-            else
-                for (const json& comp : entry["components"]) buildComponent(comp, o, path);
+            } else {
+                if (comps.size() > static_cast<size_t>(SceneLimits::kMaxComponents))
+                    ctx_.error("components", "more than " + std::to_string(SceneLimits::kMaxComponents) +
+                                                 " components on one object; the rest are left out");
+                size_t count = std::min(comps.size(), static_cast<size_t>(SceneLimits::kMaxComponents));
+                for (size_t i = 0; i < count; ++i) buildComponent(comps[i], o, path);
+            }
         }
-        if (entry.contains("children")) {
-            if (!entry["children"].is_array()) {
+        if (entry->contains("children")) {
+            const json& children = (*entry)["children"];
+            if (!children.is_array()) {
                 ctx_.className.clear();
                 ctx_.objectPath = path;
                 ctx_.error("children", "expected a list of objects");
             } else {
-                for (const json& child : entry["children"]) buildObject(child, &o, path, depth + 1);
+                for (const json& child : children) buildObject(child, &o, path, depth + 1);
             }
         }
         ctx_.scopes.resize(ctx_.scopes.size() - templateNames.size());
@@ -230,20 +243,33 @@ private:
                 o.setLayer(layer);
         }
         Vec3 p;
-        if (entry.contains("position") && FieldCodec<Vec3>::read(entry["position"], p, ctx_, "position"))
-            o.setLocalPosition(p);
+        if (entry.contains("position") && FieldCodec<Vec3>::read(entry["position"], p, ctx_, "position")) {
+            if (withinLimit(p, SceneLimits::kMaxPosition))
+                o.setLocalPosition(p);
+            else
+                ctx_.error("position", "each coordinate must lie within ±" + limitText(SceneLimits::kMaxPosition) +
+                                           " units, found " + codec_detail::describe(entry["position"]));
+        }
         Quat q;
         if (entry.contains("rotation") && FieldCodec<Quat>::read(entry["rotation"], q, ctx_, "rotation"))
             o.setLocalRotation(q);
         if (entry.contains("scale")) {
             const json& s = entry["scale"];
             Vec3 sc;
-            if (s.is_number())
-                o.setLocalScale({s.get<float>(), s.get<float>(), 1});
-            else if (s.is_array() && s.size() == 2 && FieldCodec<Vec3>::read(s, sc, ctx_, "scale"))
-                o.setLocalScale({sc.x, sc.y, 1});
-            else if (FieldCodec<Vec3>::read(s, sc, ctx_, "scale"))
+            bool read = false;
+            if (s.is_number()) {
+                float uniform = 1;
+                read = FieldCodec<float>::read(s, uniform, ctx_, "scale");
+                sc = {uniform, uniform, 1};
+            } else if (FieldCodec<Vec3>::read(s, sc, ctx_, "scale")) {
+                read = true;
+                if (s.size() == 2) sc.z = 1;
+            }
+            if (read && withinLimit(sc, SceneLimits::kMaxScale))
                 o.setLocalScale(sc);
+            else if (read)
+                ctx_.error("scale", "each factor must lie within ±" + limitText(SceneLimits::kMaxScale) + ", found " +
+                                        codec_detail::describe(s));
         }
         if (entry.contains("active")) {
             bool active = true;
@@ -282,21 +308,49 @@ private:
                 ctx_.error(it.key(), "unknown field");
                 continue;
             }
+            if (!withinFieldLimits(*it, *f, 0)) {
+                ctx_.error(it.key(), "every number must lie within " + limitText(f->lowest) + " and " +
+                                         limitText(f->highest) + ", found " + codec_detail::describe(*it));
+                continue;
+            }
             f->read(*c, *it, ctx_);
         }
         o.attach(std::move(c));
+    }
+
+    // The numbers of a value (of its lists and objects too) within the field's limits.
+    static bool withinFieldLimits(const json& value, const FieldInfo& f, int depth) {
+        if (value.is_number()) {
+            double d = value.get<double>();
+            return d >= f.lowest && d <= f.highest;
+        }
+        if (!value.is_structured()) return true;
+        if (depth > 4) return true;  // the field's own reader refuses values this deep
+        for (const json& e : value)
+            if (!withinFieldLimits(e, f, depth + 1)) return false;
+        return true;
+    }
+    static bool withinLimit(Vec3 v, float limit) {
+        return std::fabs(v.x) <= limit && std::fabs(v.y) <= limit && std::fabs(v.z) <= limit;
+    }
+    static std::string limitText(double limit) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", limit);
+        return text;
     }
 
     Engine& engine_;
     SceneObject* parent_;
     LoadContext ctx_;
     std::vector<SceneObject*> roots_;
+    int built_ = 0;
+    bool reportedObjectCount_ = false;
 };
 
 }  // namespace
 
 std::optional<SceneFile> SceneFile::parse(const std::string& text, const std::string& source) {
-    auto j = parseJson(text, source);
+    auto j = parseContentJson(text, source);
     if (!j) return std::nullopt;
     if (!j->is_object() || !j->contains("scene") || !(*j)["scene"].is_string()) {
         Log::error(source + ": a scene file needs a \"scene\" name");
@@ -318,16 +372,13 @@ std::optional<SceneFile> SceneFile::parse(const std::string& text, const std::st
         else
             ctx.error("orientation", "expected \"landscape\" or \"portrait\"");
     }
-    if (j->contains("objects")) f.objects = (*j)["objects"];
+    if (j->contains("objects")) f.objects = std::move((*j)["objects"]);
     return f;
 }
 
 std::optional<SceneFile> SceneFile::load(const std::filesystem::path& file) {
-    auto text = readFile(file);
-    if (!text) {
-        Log::error(file.string() + ": cannot read the file");
-        return std::nullopt;
-    }
+    auto text = readContentFile(file, file.string());
+    if (!text) return std::nullopt;
     return parse(*text, file.string());
 }
 
@@ -346,9 +397,18 @@ std::vector<SceneObject*> SceneBuilder::build(Engine& engine, const json& object
     return alive;
 }
 
-const json* SceneBuilder::templateObject(Engine& engine, const std::string& templatePath) {
-    // Parsed templates are kept for the whole run; content does not change while the game runs.
+namespace {
+// Parsed templates are kept for the whole run; content does not change while the game runs.
+std::map<std::string, std::optional<json>>& templateCache() {
     static std::map<std::string, std::optional<json>> cache;
+    return cache;
+}
+}  // namespace
+
+void SceneBuilder::forgetTemplates() { templateCache().clear(); }
+
+const json* SceneBuilder::templateObject(Engine& engine, const std::string& templatePath) {
+    auto& cache = templateCache();
     if (templatePath.find("..") != std::string::npos || (!templatePath.empty() && templatePath[0] == '/')) {
         Log::error("template path \"" + templatePath + "\" must stay inside the content folder");
         return nullptr;
@@ -358,12 +418,13 @@ const json* SceneBuilder::templateObject(Engine& engine, const std::string& temp
     auto it = cache.find(key);
     if (it == cache.end()) {
         std::optional<json> value;
-        auto text = readFile(full);
-        if (!text) {
+        std::error_code ec;
+        auto text = std::filesystem::is_regular_file(full, ec) ? readContentFile(full, templatePath) : std::nullopt;
+        if (!text && !std::filesystem::is_regular_file(full, ec)) {
             Log::error(templatePath + ": cannot read the template file");
-        } else if (auto j = parseJson(*text, templatePath)) {
+        } else if (auto j = text ? parseContentJson(std::move(*text), templatePath) : std::nullopt) {
             if (j->is_object() && j->contains("object") && (*j)["object"].is_object())
-                value = (*j)["object"];
+                value = std::move((*j)["object"]);
             else
                 Log::error(templatePath + ": a template file needs an \"object\"");
         }

@@ -20,6 +20,22 @@
 // and components are paths of object names from the file's roots ("Shelf/Point 1"); in a template
 // they may also name objects of the scene the copy is made in. JSON comments are allowed.
 // Every problem is logged with the file, the object path and the field, and building goes on.
+//
+// Limits. Content beyond them is a content error naming its place; the value keeps its default
+// or the part is left out, and the game goes on:
+//  - a file is at most 16 MB and nests lists and objects at most 4096 deep (ContentJson.h);
+//  - objects nest at most SceneLimits::kMaxNesting deep (a root is at depth 0); one file builds
+//    at most kMaxObjects objects (templates' objects included), kMaxComponents on one object;
+//  - every number is finite and within ±kMaxNumber (1e999 is an error, never infinity); whole
+//    numbers lie within int's range; a list holds at most kMaxListLength entries;
+//  - "position" coordinates lie within ±kMaxPosition units, "scale" factors within ±kMaxScale;
+//  - content paths (sprites, clips, templates, fonts) are relative, inside the content folder:
+//    no "..", no absolute path, no backslash;
+//  - a component may state tighter limits for its own fields (ClassBuilder::limits), e.g. a
+//    particle system's counts and rates (ParticleSystem.h);
+//  - at run time, what a file cannot rule out is bounded where it is used: particles alive
+//    (ParticleSystem::kMaxParticlesAlive), drawn sizes and picture sizes (Sprite.h), colliders
+//    away from the world or not finite are left out of the physics (Physics2D.h).
 
 #include <filesystem>
 #include <memory>
@@ -30,6 +46,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneLimits.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -58,6 +75,8 @@ public:
                                            SceneObject* parent);
     // Reads a template file from the content folder (cached); logs and returns null on errors.
     static const nlohmann::json* templateObject(Engine& engine, const std::string& templatePath);
+    // Forgets the templates read so far (for tools that change template files while they run).
+    static void forgetTemplates();
     // An object and its subtree as JSON (the same shape the builder reads). Object references
     // are written through `ctx`.
     static nlohmann::json toJson(const SceneObject& object, const DumpContext& ctx);

@@ -29,18 +29,18 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 void ParticleSystem::reflect(ClassBuilder<ParticleSystem>& c) {
     c.base<Renderer>();
     c.field("playOnAwake", &ParticleSystem::playOnAwake);
-    c.field("duration", &ParticleSystem::duration);
+    c.field("duration", &ParticleSystem::duration).limits(0, kMaxSeconds);
     c.field("looping", &ParticleSystem::looping);
-    c.field("startDelay", &ParticleSystem::startDelay);
-    c.field("startLifetime", &ParticleSystem::startLifetime);
+    c.field("startDelay", &ParticleSystem::startDelay).limits(0, kMaxSeconds);
+    c.field("startLifetime", &ParticleSystem::startLifetime).limits(0, kMaxSeconds);
     c.field("startSpeed", &ParticleSystem::startSpeed);
     c.field("startSize", &ParticleSystem::startSize);
     c.field("startRotation", &ParticleSystem::startRotation);
     c.field("startColor", &ParticleSystem::startColor);
     c.field("gravity", &ParticleSystem::gravity);
-    c.field("emissionRate", &ParticleSystem::emissionRate);
-    c.field("bursts", &ParticleSystem::bursts);
-    c.field("maxParticles", &ParticleSystem::maxParticles);
+    c.field("emissionRate", &ParticleSystem::emissionRate).limits(0, kMaxParticlesAlive);
+    c.field("bursts", &ParticleSystem::bursts).limits(0, kMaxParticlesAlive);  // times and counts
+    c.field("maxParticles", &ParticleSystem::maxParticles).limits(0, kMaxParticlesAlive);
     c.field("direction", &ParticleSystem::direction);
     c.field("spread", &ParticleSystem::spread);
     c.field("radius", &ParticleSystem::radius);
@@ -75,9 +75,12 @@ void ParticleSystem::stop(bool withChildren, bool clearParticles) {
 
 void ParticleSystem::clear() { particles_.clear(); }
 
+int ParticleSystem::capacity() const { return std::clamp(maxParticles, 0, kMaxParticlesAlive); }
+
 void ParticleSystem::emit(int count) {
     seedIfNeeded();
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) emitOne();
+    const int room = capacity() - static_cast<int>(particles_.size());
+    for (int i = 0; i < std::min(count, room); ++i) emitOne();
 }
 
 void ParticleSystem::startRun() {
@@ -173,12 +176,17 @@ void ParticleSystem::advance(float seconds) {
         if (delayLeft_ <= kTimeEpsilon) {
             const double length = std::max(0.0f, duration);
             double next = runTime_ + runDt;
-            emitDebt_ += std::max(0.0f, emissionRate) * runDt;
-            int count = static_cast<int>(std::floor(emitDebt_ + kTimeEpsilon));
-            emitDebt_ = std::max(0.0, emitDebt_ - count);
-            auto burstsUntil = [this, &count](double until) {
+            // Counts are summed as doubles and capped at the room there is: rates and bursts set
+            // from code may be anything.
+            const double cap = capacity();
+            emitDebt_ = std::min(emitDebt_ + std::max(0.0, static_cast<double>(emissionRate)) * runDt, cap);
+            if (!(emitDebt_ >= 0)) emitDebt_ = 0;  // not a number
+            double owed = std::floor(emitDebt_ + kTimeEpsilon);
+            emitDebt_ = std::max(0.0, emitDebt_ - owed);
+            auto burstsUntil = [this, &owed](double until) {
                 for (const ParticleBurst& b : bursts)
-                    if (b.time > burstsDoneUntil_ + kTimeEpsilon && b.time <= until + kTimeEpsilon) count += b.count;
+                    if (b.time > burstsDoneUntil_ + kTimeEpsilon && b.time <= until + kTimeEpsilon)
+                        owed += std::max(0, b.count);
                 burstsDoneUntil_ = until;
             };
             if (next < length - kTimeEpsilon) {
@@ -194,7 +202,7 @@ void ParticleSystem::advance(float seconds) {
                 emitting_ = false;  // the run has ended
             }
             runTime_ = next;
-            emit(count);
+            emit(static_cast<int>(std::min(owed, cap)));
         }
     }
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
@@ -219,6 +227,12 @@ Bounds ParticleSystem::worldBounds() const {
     }
     Vec3 pad{largest * 0.5f, largest * 0.5f, 0};
     return Bounds::fromMinMax(lo - pad, hi + pad);
+}
+
+float ParticleSystem::drawnPixels(const WorldView& view) const {
+    float largest = 0;
+    for (const Particle& p : particles_) largest = std::max(largest, p.size);
+    return largest * std::max(1.0f, endSize) * std::fabs(sceneObject().lossyScale().x) * view.pixelsPerUnit;
 }
 
 void ParticleSystem::draw(Draw2D& draw, const WorldView& view) {

@@ -25,6 +25,10 @@
 // "direction", "spread", "radius", "endSize", "fadeOut", "simulationSpace", "sprite" (none: a
 // soft round dot), "randomSeed", "unscaledTime".
 //
+// Limits: at most kMaxParticlesAlive particles live in one system, whatever maxParticles says;
+// scene files give maxParticles, emissionRate and burst counts within 0..kMaxParticlesAlive and
+// times within 0..kMaxSeconds (other values are content errors).
+//
 // Deactivating or disabling the system removes its particles and stops it.
 
 #include <memory>
@@ -39,6 +43,9 @@ namespace engine {
 
 class ParticleSystem : public Renderer {
 public:
+    static constexpr int kMaxParticlesAlive = 10000;
+    static constexpr double kMaxSeconds = 3600;
+
     bool playOnAwake = true;
     float duration = 5;        // seconds of one run
     bool looping = true;
@@ -101,6 +108,8 @@ public:
     Bounds worldBounds() const override;
     bool hasContent() const override { return !particles_.empty(); }
     void draw(Draw2D& draw, const WorldView& view) override;
+    // The largest particle's size (particles spread wide are each drawn small).
+    float drawnPixels(const WorldView& view) const override;
 
     // ---- hooks ----
     void onCreated() override;
@@ -118,6 +127,8 @@ private:
     void emitOne();
     void seedIfNeeded();
     float pick(const FloatRange& r);
+    // maxParticles within 0..kMaxParticlesAlive.
+    int capacity() const;
 
     std::vector<Particle> particles_;
     Random random_;

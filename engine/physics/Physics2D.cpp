@@ -27,12 +27,20 @@ using physics_detail::PairKey;
 using physics_detail::toB2;
 
 namespace {
-bool finiteShape(const ConvexShape& s) {
-    if (s.isCircle()) return finite(s.center) && std::isfinite(s.radius);
+// Finite and within the reach of the world: farther out, the library's sums lose all precision
+// or overflow and its checks abort.
+bool inReach(Vec2 v) {
+    return std::fabs(v.x) <= Physics2D::kMaxWorldCoordinate && std::fabs(v.y) <= Physics2D::kMaxWorldCoordinate;
+}
+
+bool usableShape(const ConvexShape& s) {
+    if (s.isCircle()) return inReach(s.center) && s.radius <= Physics2D::kMaxWorldCoordinate && s.radius >= 0;
     for (int i = 0; i < s.pointCount; ++i)
-        if (!finite(s.points[static_cast<size_t>(i)])) return false;
+        if (!inReach(s.points[static_cast<size_t>(i)])) return false;
     return true;
 }
+
+bool placeable(const b2Transform& pose) { return inReach({pose.p.x, pose.p.y}) && std::isfinite(pose.q.GetAngle()); }
 
 // The object's world pose as the physics library sees it: position and angle about z.
 b2Transform poseOf(const SceneObject& o) {
@@ -200,8 +208,13 @@ void Physics2D::addBody(RigidBody2D& rb) {
     rb.world_ = this;
     b2BodyDef def;
     b2Transform xf = poseOf(rb.sceneObject());
-    def.position = xf.p;
-    def.angle = xf.q.GetAngle();
+    if (placeable(xf)) {
+        def.position = xf.p;
+        def.angle = xf.q.GetAngle();
+    } else {
+        def.enabled = false;  // switched on once its object is within reach (syncBody)
+        Log::warning(rb.sceneObject().path() + ": RigidBody2D is beyond the world's reach; it waits");
+    }
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->world.CreateBody(&def);
     rb.syncedVersion_ = rb.sceneObject().transformVersion();
@@ -250,8 +263,16 @@ void Physics2D::syncTransforms() {
 void Physics2D::syncBody(RigidBody2D& rb) {
     unsigned version = rb.sceneObject().transformVersion();
     if (version == rb.syncedVersion_) return;
-    // Moved by the game (a drag, a tween): the body jumps there.
+    // Moved by the game (a drag, a tween): the body jumps there. A place the library cannot
+    // hold switches the body off until its object is back within reach.
     b2Transform xf = poseOf(rb.sceneObject());
+    rb.syncedVersion_ = version;
+    if (!placeable(xf)) {
+        if (rb.body_->IsEnabled()) Log::warning(rb.sceneObject().path() + ": RigidBody2D is beyond the world's reach; it stops");
+        rb.body_->SetEnabled(false);
+        return;
+    }
+    if (!rb.body_->IsEnabled()) rb.body_->SetEnabled(true);
     rb.body_->SetTransform(xf.p, xf.q.GetAngle());
     rb.body_->SetAwake(true);
     rb.syncedVersion_ = version;
@@ -284,7 +305,7 @@ void Physics2D::syncCollider(Collider2D& c) {
     bool bad = false;
     for (const ConvexShape& s : local) {
         ConvexShape w = s.transformed(toWorld);
-        if (!finiteShape(w)) {
+        if (!usableShape(w)) {
             bad = true;
             continue;
         }
@@ -293,9 +314,16 @@ void Physics2D::syncCollider(Collider2D& c) {
     if (bad && !c.reportedBadShape_) {
         c.reportedBadShape_ = true;
         Log::warning(object.path() + ": " + c.className() +
-                     " has a shape that is not a number (scale or position); it is left out");
+                     " has a shape that is not a number or lies beyond the world's reach (scale or position); "
+                     "it is left out");
     }
     updateQueryProxy(c);
+
+    // Nothing to simulate, or a place the library cannot hold: no body at all.
+    if (c.worldShapes_.empty() || (!rb && !placeable(poseOf(object)))) {
+        destroyFixtures(c);
+        return;
+    }
 
     if (rb != c.attachedTo_ || (!rb && !c.ownsBody_) || !c.body_) attachFixtures(c, rb);
 
@@ -441,7 +469,7 @@ void Physics2D::onSceneChanged(Engine&) {
 
 void Physics2D::writeBack(RigidBody2D& rb) {
     b2Body* body = rb.body_;
-    if (body->GetType() == b2_staticBody || !body->IsAwake()) return;
+    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) return;
     SceneObject& o = rb.sceneObject();
     b2Vec2 p = body->GetPosition();
     Vec3 now = o.worldPosition();

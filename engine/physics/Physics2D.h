@@ -35,6 +35,9 @@ class RigidBody2D;
 class Physics2D : public EngineSystem {
 public:
     static constexpr FramePhase kPhase = FramePhase::Physics;
+    // Colliders whose world shape reaches beyond this many units (or is not a number) are left
+    // out of the simulation and the queries; a body whose object is beyond it is switched off.
+    static constexpr float kMaxWorldCoordinate = 1e6f;
     // Simulation steps longer than this are split (long frames would let things tunnel).
     static constexpr float kMaxStepSeconds = 1.0f / 30.0f;
 

@@ -92,7 +92,7 @@ void QueryGrid::forEachNear(const Aabb& box, uint32_t mask, Visit&& visit) {
 
 template <class Visit>
 void QueryGrid::forEachAlongRay(Vec2 o, Vec2 d, float from, float to, uint32_t mask, Visit&& visit) {
-    constexpr float inf = 1e30f;
+    static constexpr float inf = 1e30f;
     Vec2 inverse{d.x != 0 ? 1 / d.x : inf, d.y != 0 ? 1 / d.y : inf};
     auto visitItems = [&](const Cell& items) {
         for (const Item& item : items) {

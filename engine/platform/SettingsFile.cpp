@@ -1,5 +1,11 @@
 #include "engine/platform/SettingsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -38,6 +44,49 @@ std::string formatSettingsText(const SettingsValues& values) {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values) doc[key] = value;
     return doc.dump(2) + "\n";
+}
+
+bool readSettingsFile(const std::filesystem::path& path, std::string& text, std::string& reason) {
+    text.clear();
+    // Non-blocking, so that a FIFO is refused below instead of waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        reason = std::string("cannot open it: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        reason = "it is not a regular file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kMaxSettingsFileBytes) {
+        ::close(fd);
+        reason = "it is larger than " + std::to_string(kMaxSettingsFileBytes) + " bytes";
+        return false;
+    }
+    char chunk[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = std::string("cannot read it: ") + std::strerror(errno);
+            ::close(fd);
+            text.clear();
+            return false;
+        }
+        if (n == 0) break;
+        // The file may grow while it is read.
+        if (text.size() + static_cast<size_t>(n) > kMaxSettingsFileBytes) {
+            reason = "it is larger than " + std::to_string(kMaxSettingsFileBytes) + " bytes";
+            ::close(fd);
+            text.clear();
+            return false;
+        }
+        text.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 //   { "ConsentSet": 1, "FirstTimeGamePlay": 1 }
 // Keys are written in sorted order so that the same settings always give the same file.
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,5 +17,14 @@ using SettingsValues = std::map<std::string, int>;
 bool parseSettingsText(std::string_view text, SettingsValues& out, std::string& reason);
 
 std::string formatSettingsText(const SettingsValues& values);
+
+// No real settings file comes near this size; a larger one is refused unread.
+inline constexpr size_t kMaxSettingsFileBytes = 64 * 1024;
+
+// Reads the settings file's text. Only a regular file of at most kMaxSettingsFileBytes is read;
+// anything else (a FIFO, a device or a link to one, a folder, a larger file) is refused at once,
+// without waiting for a writer or reading without end. False with a short reason on refusal or
+// a read error.
+bool readSettingsFile(const std::filesystem::path& path, std::string& text, std::string& reason);
 
 }  // namespace engine

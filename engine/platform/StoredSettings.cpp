@@ -15,10 +15,11 @@ StoredSettings::StoredSettings(std::filesystem::path folder)
 void StoredSettings::load() {
     values_.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;  // a first run: no settings yet
+    // A first run: no settings yet. (A dangling link counts as none too.)
+    if (!std::filesystem::exists(file_, ec)) return;
 
     std::string text, error;
-    if (!readWholeFile(file_, text, &error)) {
+    if (!readSettingsFile(file_, text, error)) {
         Log::warning("Stored settings file " + file_.string() + " cannot be read (" + error + "); using defaults");
         return;
     }

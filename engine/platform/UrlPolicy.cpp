@@ -44,7 +44,11 @@ std::string urlRefusalReason(std::string_view url, const AppSettings& app) {
     }
     std::string storeScheme = urlScheme(app.storeLinkPrefix);
     if (!storeScheme.empty() && scheme == storeScheme) {
-        if (rest.empty()) return "the store link is empty";
+        // Only the store's own details links: the configured prefix, its scheme in any case,
+        // followed by a package name.
+        std::string_view prefixRest = std::string_view(app.storeLinkPrefix).substr(storeScheme.size() + 1);
+        if (rest.substr(0, prefixRest.size()) != prefixRest) return "the store link does not start with the store's prefix";
+        if (rest.size() == prefixRest.size()) return "the store link names no app";
         return "";
     }
     return "links of the scheme \"" + scheme + "\" are not opened";

@@ -1,6 +1,7 @@
 #pragma once
-// Which links the app may open: http and https links with a host, and links of the store
-// application's scheme (the scheme of AppSettings::storeLinkPrefix, e.g. "market:"). Anything
+// Which links the app may open: http and https links with a host, and the store application's
+// links that start with AppSettings::storeLinkPrefix (e.g. "market://details?id=", the scheme
+// compared without regard to case) and name an app; other links of that scheme are refused. Anything
 // else (file:, javascript:, intent:, a bare word, text with spaces or control characters) is
 // refused.
 

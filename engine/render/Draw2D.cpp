@@ -7,6 +7,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SlicedMesh.h"
 #include "engine/render/Sprite.h"
 
@@ -72,6 +73,13 @@ void submit(RenderTarget& target, SDL_Texture* texture, std::span<const Vertex2D
                        static_cast<int>(indices.size()));
 }
 
+// Pictures drawn larger than this are left out (their rasters and copies would take gigabytes
+// in the software renderer); renderers of the world say so with their object's path.
+bool drawableSize(Vec2 drawnPixels) {
+    return drawnPixels.x <= Renderer::kMaxDrawnPixels && drawnPixels.y <= Renderer::kMaxDrawnPixels &&
+           drawnPixels.x >= 0 && drawnPixels.y >= 0;
+}
+
 }  // namespace
 
 void Draw2D::fillTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices) {
@@ -103,7 +111,7 @@ bool Draw2D::drawRectangle(const Sprite& sprite, const std::array<Vec2, 4>& c, C
     // An upright (perhaps mirrored or half-turned) rectangle is copied: SDL copies a rectangle
     // about ten times faster than it fills triangles in software. Mirrors use a mirrored texture.
     SDL_Renderer* r = target_.sdlRenderer();
-    if (!r) return true;
+    if (!r || !drawableSize(drawnPixels)) return true;
     float height = static_cast<float>(target_.height());
     SDL_FPoint p0{c[0].x, height - c[0].y}, p1{c[1].x, height - c[1].y}, p3{c[3].x, height - c[3].y};
     SDL_FPoint along{p1.x - p0.x, p1.y - p0.y}, up{p3.x - p0.x, p3.y - p0.y};
@@ -158,7 +166,7 @@ void Draw2D::drawSpriteSliced(const Sprite& sprite, const Rect& rect, Color tint
 
 void Draw2D::drawTriangles(const Sprite& sprite, std::span<const Vertex2D> vertices, std::span<const int> indices,
                            Vec2 drawnPixels) {
-    if (!target_.sdlRenderer()) return;
+    if (!target_.sdlRenderer() || !drawableSize(drawnPixels)) return;
     SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels);
     if (!texture) return;
     submit(target_, texture, vertices, indices);

@@ -1,6 +1,7 @@
 #include "engine/render/DrawingSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Layers.h"
@@ -161,7 +162,20 @@ void DrawingSystem::drawFrame() {
         draw.clear(background);
         for (Renderer* r : renderersInDrawingOrder()) {
             warnAboutUnknownLayer(r->sortingLayerName);
-            if (r->hasContent()) r->draw(draw, view_);
+            if (!r->hasContent()) continue;
+            float drawn = r->drawnPixels(view_);
+            if (!(drawn <= Renderer::kMaxDrawnPixels)) {
+                if (!r->reportedDrawnSize_) {
+                    char size[64];
+                    std::snprintf(size, sizeof size, "%.0f pixels large, larger than %.0f", static_cast<double>(drawn),
+                                  static_cast<double>(Renderer::kMaxDrawnPixels));
+                    Log::warning(r->sceneObject().path() + ": " + r->className() + " is drawn " + size +
+                                 "; it is not drawn");
+                }
+                r->reportedDrawnSize_ = true;
+                continue;
+            }
+            r->draw(draw, view_);
         }
     } else {
         draw.clear(Color::black());

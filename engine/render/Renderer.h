@@ -37,6 +37,11 @@ public:
     // Draws in the world view. Called by the drawing system in drawing order, only while the
     // renderer is active and enabled; must not create or destroy objects.
     virtual void draw(Draw2D& /*draw*/, const WorldView& /*view*/) {}
+    // The size in target pixels of the largest picture it draws (by default its world bounds).
+    // A renderer drawn larger than kMaxDrawnPixels (or not a number) is not drawn: its pictures
+    // would take gigabytes; the drawing system says so once.
+    static constexpr float kMaxDrawnPixels = 16384;
+    virtual float drawnPixels(const WorldView& view) const;
 
     // True while the renderer is active and enabled, has content and its world bounds overlap the
     // main camera's view; updated once a frame in the drawing phase, which then reports
@@ -50,6 +55,7 @@ public:
 private:
     friend class DrawingSystem;
     bool visible_ = false;
+    bool reportedDrawnSize_ = false;
     long seenInFrame_ = -1;  // the drawing system's bookkeeping
     long enabledIndex_ = -1;  // place in the drawing system's list of enabled renderers
 };

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -119,6 +121,13 @@ std::shared_ptr<Sprite> Sprite::fromSvgText(std::string svgText, std::string pat
         if (error) *error = "not an SVG picture with a width and height or a viewBox";
         return nullptr;
     }
+    if (!(size.x <= kMaxPictureSize && size.y <= kMaxPictureSize && size.x >= 1 && size.y >= 1)) {
+        char text[160];
+        std::snprintf(text, sizeof text, "the SVG declares %.0f x %.0f pixels; a picture has 1 to %.0f pixels a side",
+                      static_cast<double>(size.x), static_cast<double>(size.y), static_cast<double>(kMaxPictureSize));
+        if (error) *error = text;
+        return nullptr;
+    }
     auto sprite = std::shared_ptr<Sprite>(new Sprite());
     sprite->path = std::move(path);
     sprite->pixelSize_ = size;
@@ -197,8 +206,12 @@ SurfacePtr Sprite::rasterise(int width) const {
         return SurfacePtr(SDL_DuplicateSurface(pixels_.get()));
     }
     width = std::clamp(width, 1, kMaxRasterSize);
+    // From a width rounded up to whole pixels, a very narrow picture's height would grow past
+    // the largest raster: then the height is given too.
+    double tall = static_cast<double>(width) * pixelSize_.y / pixelSize_.x;
+    int height = tall > kMaxRasterSize ? kMaxRasterSize : 0;
     SDL_RWops* rw = SDL_RWFromConstMem(svgText_.data(), static_cast<int>(svgText_.size()));
-    SurfacePtr surface = toRgba32(IMG_LoadSizedSVG_RW(rw, width, 0));
+    SurfacePtr surface = toRgba32(IMG_LoadSizedSVG_RW(rw, width, height));
     SDL_RWclose(rw);
     if (!surface && !reportedRasterError_) {
         reportedRasterError_ = true;

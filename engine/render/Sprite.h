@@ -43,6 +43,9 @@ public:
     static constexpr float kDefaultPixelsPerUnit = 100;
     // Rasters never exceed this many pixels on their longer side.
     static constexpr int kMaxRasterSize = 4096;
+    // A picture may declare at most this many pixels a side (a larger one is refused: drawing it
+    // at its own size would take gigabytes).
+    static constexpr float kMaxPictureSize = 8192;
 
     // The content path as written in scene files ("art/cup.svg"); what a dump writes back.
     std::string path;

@@ -100,9 +100,13 @@ void TweenRunner::advance(Slot& s, double dt) {
         loopsDone = s.loops < 0 ? 1 : s.loops;
         finished = true;
     } else {
-        loopsDone = static_cast<long>(std::floor((t + kEpsilon) / s.duration));
+        // Kept within long's range for a tiny duration; a loop count that large means finished
+        // for a tween of limited loops, and a looping one skips its step callbacks past the last 64.
+        const double whole = std::floor((t + kEpsilon) / s.duration);
+        loopsDone = whole < 1e15 ? static_cast<long>(whole) : 1000000000000000L;
         finished = s.loops >= 0 && loopsDone >= s.loops;
         if (finished) loopsDone = s.loops;
+        if (loopsDone - s.loopsDone > 64) s.loopsDone = loopsDone - 64;
     }
     if (finished) writeValue(s, loopsDone - 1, 1.0);
     else writeValue(s, loopsDone, (t - static_cast<double>(loopsDone) * s.duration) / s.duration);

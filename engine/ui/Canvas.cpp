@@ -90,7 +90,14 @@ std::vector<Graphic*> Canvas::graphicsInOrder() const {
 
 void Canvas::draw(Draw2D& d) {
     float ppu = pixelsPerUnit();
-    for (Graphic* g : graphicsInOrder()) g->draw(d, g->rectTransform()->screenRect(), ppu);
+    const long frame = engine().time().frameCount;
+    for (Graphic* g : graphicsInOrder()) {
+        RectTransform* rt = g->rectTransform();
+        Rect rect = rt->screenRect();
+        rt->drawnRect_ = rect;
+        rt->drawnFrame_ = frame;
+        g->draw(d, rect, ppu);
+    }
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(Canvas)

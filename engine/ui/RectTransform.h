@@ -35,6 +35,15 @@ public:
     Vec2 scaleOnCanvas() const;
     // The canvas the element belongs to (the nearest one up the hierarchy), or nullptr.
     Canvas* canvas() const;
+    // The screen rectangle a graphic of this element was last drawn in, and the number of that
+    // frame (Time::frameCount; -1 when never drawn). Set by the canvas as it draws.
+    const Rect& drawnScreenRect() const { return drawnRect_; }
+    long drawnFrame() const { return drawnFrame_; }
+
+private:
+    friend class Canvas;
+    Rect drawnRect_;
+    long drawnFrame_ = -1;
 };
 
 }  // namespace engine

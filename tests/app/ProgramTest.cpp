@@ -91,6 +91,46 @@ TEST_F(Program, HeadlessRunWritesAScreenshotAndADumpOfTheScene) {
     EXPECT_EQ(ball["components"][1]["fields"]["target"], nullptr) << "an empty reference is null";
 }
 
+TEST_F(Program, TheDumpGivesUiRectanglesThatAReplayCanTap) {
+    // A screen half the reference: the canvas scales, and the dump says where.
+    auto first = headless({"--scene", "Button Room", "--size", "684x512", "--frames", "2", "--dump",
+                           file("before.json").string()});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    json dump = json::parse(readText(file("before.json")));
+    auto entry = [](const json& d, const std::string& path) {
+        for (const json& o : d["objects"])
+            if (o["path"] == path) return o;
+        ADD_FAILURE() << "no " << path << " in the dump";
+        return json();
+    };
+    const json grow = entry(dump, "Canvas/Grow"), asleep = entry(dump, "Canvas/Asleep");
+    // 160 x 100 canvas units at (250, -150) from the middle, at half size.
+    EXPECT_EQ(grow["screenRect"], json::parse("[427, 156, 80, 50]"));
+    EXPECT_EQ(grow["drawn"], true);
+    EXPECT_EQ(grow["interactable"], true);
+    EXPECT_EQ(asleep["interactable"], false);
+    EXPECT_EQ(entry(dump, "Canvas/Group")["drawn"], false) << "no graphic there: where it would be";
+    EXPECT_FALSE(entry(dump, "Main Camera").contains("screenRect")) << "only objects under a canvas";
+    EXPECT_FALSE(entry(dump, "Canvas/Picture").contains("interactable")) << "only buttons";
+
+    // Taps in the middle of each button's rectangle: the one that takes taps sizes the picture.
+    auto tapScript = [&](const json& button, const std::string& name) {
+        const json& r = button["screenRect"];
+        float x = r[0].get<float>() + r[2].get<float>() / 2, y = r[1].get<float>() + r[3].get<float>() / 2;
+        std::ofstream(file(name)) << "2 down 0 " << x << " " << y << "\n3 up 0 " << x << " " << y << "\n";
+        auto run = headless({"--scene", "Button Room", "--size", "684x512", "--replay", file(name).string(), "--dump",
+                             file(name + ".json").string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return entry(json::parse(readText(file(name + ".json"))), "Canvas/Picture");
+    };
+    const json sleeping = tapScript(asleep, "asleep.input");
+    const json grown = tapScript(grow, "grow.input");
+    auto sizeOf = [](const json& picture) { return picture["components"][0]["fields"]["sizeDelta"]; };
+    EXPECT_EQ(sizeOf(sleeping), json::parse("[40, 40]")) << "a button that takes no taps";
+    EXPECT_EQ(sizeOf(grown), json::parse("[120, 100]")) << "the picture's own size, after the tap";
+    EXPECT_EQ(grown["screenRect"][2], 60) << "and drawn at it: 120 canvas units at half size";
+}
+
 TEST_F(Program, ScreenFollowsSizeFlagAndPortraitScenes) {
     struct Case {
         std::vector<std::string> args;
@@ -248,7 +288,7 @@ TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
         {{"--scene", "Test Room"}, false, 1, "--headless"},  // the tests run without a display
         {{}, true, 1, "--scene NAME"},                       // no "MainMenu" in this content yet
         {{"--scene", "Attic"}, true, 1, "no scene \"Attic\" in"},
-        {{"--scene", "Attic"}, true, 1, "the scenes are \"Tall Game\", \"Test Room\""},
+        {{"--scene", "Attic"}, true, 1, "the scenes are \"Button Room\", \"Tall Game\", \"Test Room\""},
         {{"--scene", "Test Room", "--size", "wide"}, true, 2, "--size: expected WxH"},
         {{"--scene", "Test Room", "--size", "9000x100"}, true, 2, "too large: at most 8192 pixels a side"},
         {{"--scene", "Test Room", "--size", "99999999999x1"}, true, 2, "too large"},

@@ -20,9 +20,10 @@ TEST_F(WindowShape, AWiderScreenKeepsTheKitchenViewInsideItsBackground) {
     engine::Bounds background = engine().find("Background")->getComponent<engine::SpriteRenderer>()->worldBounds();
     auto view = [&] { return camera.viewBounds(); };
 
-    // Pan as far right as the reference screen lets the finger go.
+    // Pan as far right as the reference screen lets the finger go (beside the settings button
+    // in the top right corner).
     auto& input = engine().input();
-    input.pressFinger(0, {1300, 950});
+    input.pressFinger(0, {1200, 950});
     step();
     for (float x = 1200; x >= 0; x -= 100) {
         input.moveFinger(0, {x, 950});

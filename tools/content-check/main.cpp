@@ -47,7 +47,9 @@ std::vector<std::string> problemsOf(const fs::path& contentDir, F check) {
         check(e);
         e.step(1.0f / 60);
     }
-    std::vector<std::string> lines = engine::Log::captured();
+    // Information lines are the game's own diagnostics (a menu says which run it is); only
+    // warnings and errors are problems of the content.
+    std::vector<std::string> lines = engine::Log::capturedProblems();
     engine::Log::stopCapture();
     return lines;
 }

@@ -5,6 +5,7 @@ from playscene import area, box, component, local, obj, play_scene, sprite, thin
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
+from playscene.settings_panel import settings_panel
 
 K = "art/kitchen/"
 ITEM = "templates/things/item.json"
@@ -159,4 +160,5 @@ for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (0, 1, 2), (2,
 kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
             under="Left Chair/Point 1")
 
+settings_panel(kitchen)
 kitchen.write()

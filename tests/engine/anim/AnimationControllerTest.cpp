@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 
@@ -138,6 +140,21 @@ TEST_F(AnimationControllerTest, LoopingClipCallsItsEventsEveryLoop) {
     EXPECT_NEAR(hand().localEulerAngles().z, 0, 1e-3f);
     step(15);
     EXPECT_NEAR(hand().localEulerAngles().z, 30, 1e-3f);
+}
+
+// A clip much shorter than a frame passes countless loops each frame: their events are called
+// for a bounded number of loops, and no count leaves the range of its integer.
+TEST_F(AnimationControllerTest, AClipFarShorterThanAFrameCallsABoundedNumberOfLoops) {
+    auto blink = clipFromText(R"({ "name": "Blink", "loop": true,
+        "curves": [ { "property": "localPosition.x", "keys": [[0, 0], [1e-30, 1]] } ],
+        "events": [ { "time": 0, "method": "Ping" } ] })");
+    ASSERT_GT(blink->length(), 0.0f);
+    figure({blink});
+    step(3);
+    size_t calls = probe().calls.size();
+    EXPECT_GT(calls, 0u);
+    EXPECT_LE(calls, 3u * 66u) << "events of at most 64 loops a frame, and the rest of the frame's loop";
+    EXPECT_TRUE(std::isfinite(hand().parent()->localPosition().x));
 }
 
 TEST_F(AnimationControllerTest, EventsMayChangeStateOrDestroyTheObject) {

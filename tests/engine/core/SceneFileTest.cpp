@@ -170,6 +170,80 @@ TEST_F(SceneFiles, ValuesOfTheWrongKindAreErrorsNotCrashes) {
     }
 }
 
+TEST_F(SceneFiles, ValuesBeyondTheLimitsAreContentErrorsAndKeepTheDefault) {
+    std::string longList = "[0";
+    for (int i = 0; i < 10000; ++i) longList += ",1";
+    longList += "]";
+    struct Case {
+        std::string object;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "speed": 2e9}]})",
+         "bad.json: A: FieldZoo.speed: expected a number within ±1e9, found 2000000000.0"},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "offset": [1, 1e38]}]})",
+         "bad.json: A: FieldZoo.offset: expected [x, y] or [x, y, z] within ±1e9"},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "tint": [1, 1, 1, -1e20]}]})",
+         "bad.json: A: FieldZoo.tint: expected [r, g, b, a] or \"#rrggbb\""},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "weights": )" + longList + "}]}",
+         "bad.json: A: FieldZoo.weights: a list of 10001 entries; at most 10000 are read"},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "spawn": "/etc/passwd"}]})",
+         "bad.json: A: FieldZoo.spawn: the content path \"/etc/passwd\" must stay inside the content folder"},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "spawn": "templates\\..\\..\\x.json"}]})",
+         "must stay inside the content folder"},
+        {R"({"name": "A", "components": [{"class": "FieldZoo", "spawn": "templates/../../x.json"}]})",
+         "bad.json: A: FieldZoo.spawn: the content path \"templates/../../x.json\" must stay inside"},
+        {R"({"name": "A", "rotation": {"x": 0, "y": 0, "z": 0, "w": 0}})", "bad.json: A: rotation: expected degrees"},
+        {R"({"name": "A", "scale": 20000})", "bad.json: A: scale: each factor must lie within ±10000"},
+        {R"({"name": "A", "position": [0, -200000]})", "bad.json: A: position: each coordinate must lie within ±100000"},
+    };
+    for (const Case& c : cases) {
+        engine::Log::clearCaptured();
+        ASSERT_TRUE(loadSceneText(R"({"scene": "Bad", "objects": [)" + c.object + "]}", "bad.json"));
+        EXPECT_TRUE(logContains(c.expected)) << "for " << c.object.substr(0, 120) << "\nlog:\n" << logText();
+        engine::SceneObject* a = engine().find("A");
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->localScale(), engine::Vec3(1, 1, 1));
+        EXPECT_EQ(a->localPosition(), engine::Vec3(0, 0, 0));
+        if (auto* z = a->getComponent<FieldZoo>()) {
+            EXPECT_EQ(z->speed, 0.0f);
+            EXPECT_EQ(z->offset, engine::Vec3());
+            EXPECT_TRUE(z->weights.empty());
+            EXPECT_TRUE(z->spawn.empty());
+        }
+    }
+}
+
+TEST_F(SceneFiles, FilesBeyondTheLimitsAreRefusedWithoutCrashing) {
+    struct Case {
+        std::string text;
+        const char* expected;
+        bool loads;
+    };
+    std::string deep = R"({"scene": "Deep", "objects": [)" + std::string(5000, '[') + std::string(5000, ']') + "]}";
+    std::string overflowing = R"({"scene": "Big", "objects": [{"name": "A", "position": [1e999, -1e999]},
+                                                               {"name": "B", "position": [1, 2]}]})";
+    std::string manyObjects = R"({"scene": "Many", "objects": [{"name": "A"})";
+    for (int i = 0; i < 10001; ++i) manyObjects += R"(,{"name": "B"})";
+    manyObjects += "]}";
+    const Case cases[] = {
+        {deep, "deep.json: lists and objects nest deeper than 4096 levels; the file is not read", false},
+        {overflowing, "big.json: line 1: the number 1e999 is too large for any value", true},
+        {overflowing, "big.json: A: position: expected [x, y] or [x, y, z] within ±1e9", true},
+        {manyObjects, "many.json: B: more than 10000 objects in one file; this one and the rest are left out", true},
+    };
+    for (const Case& c : cases) {
+        engine::Log::clearCaptured();
+        std::string source = c.text.substr(11, 4);
+        for (char& ch : source) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (source.back() == '"') source.pop_back();
+        EXPECT_EQ(loadSceneText(c.text, source + ".json"), c.loads) << c.expected;
+        EXPECT_TRUE(logContains(c.expected)) << c.expected << "\nlog:\n" << logText().substr(0, 2000);
+    }
+    ASSERT_TRUE(loadSceneText(overflowing, "big.json"));
+    EXPECT_EQ(engine().find("B")->localPosition(), engine::Vec3(1, 2, 0)) << "the rest of a file with a huge number loads";
+}
+
 TEST_F(SceneFiles, NotAScene) {
     EXPECT_FALSE(loadSceneText("{ broken", "broken.json"));
     EXPECT_TRUE(logContains("broken.json: not valid JSON"));

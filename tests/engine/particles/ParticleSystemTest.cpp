@@ -172,6 +172,37 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     EXPECT_EQ(ps.particleCount(), 12);
 }
 
+// Values set from code are not checked like scene values: the system itself keeps its counts
+// in range and at most kMaxParticlesAlive particles alive.
+TEST_F(ParticleSystemTest, HugeValuesFromCodeStayWithinTheParticlesAlive) {
+    struct Case {
+        const char* what;
+        float rate;
+        std::vector<engine::ParticleBurst> bursts;
+        int maxParticles;
+        int aliveAfterASecond;
+    };
+    const Case cases[] = {
+        {"a rate beyond any int", 1e30f, {}, 1000, 1000},
+        {"bursts that sum beyond the int limit", 0, {{0, 2147483647}, {0, 2147483647}}, 2147483647,
+         ParticleSystem::kMaxParticlesAlive},
+        {"a huge rate with no cap but the engine's", 1e9f, {}, 2147483647, ParticleSystem::kMaxParticlesAlive},
+        {"a negative cap", 100, {}, -5, 0},
+    };
+    for (const Case& c : cases) {
+        auto& ps = system(c.what);
+        ps.emissionRate = c.rate;
+        ps.bursts = c.bursts;
+        ps.maxParticles = c.maxParticles;
+        ps.startLifetime = 1e9f;
+        ps.looping = true;
+        ps.play();
+        step(60);
+        EXPECT_EQ(ps.particleCount(), c.aliveAfterASecond) << c.what;
+        engine().destroyNow(ps.sceneObject());
+    }
+}
+
 TEST_F(ParticleSystemTest, SameSeedGivesTheSameParticles) {
     auto& a = system("A");
     auto& b = system("B");

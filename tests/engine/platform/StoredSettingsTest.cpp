@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
+#include <functional>
 
 using engine::Log;
 using engine::StoredSettings;
@@ -81,6 +84,42 @@ TEST_F(StoredSettingsTest, ACorruptedFileGivesDefaultsAndOneLogLineNamingTheFile
         EXPECT_NE(Log::captured()[0].find((folder.path() / StoredSettings::kFileName).string()), std::string::npos)
             << Log::captured()[0];
     }
+}
+
+// Each of these would block the reader forever or read without end if it were simply opened.
+TEST_F(StoredSettingsTest, ASettingsFileThatIsNotARegularFileOrIsHugeIsRefusedAtOnce) {
+    const auto file = folder.path() / StoredSettings::kFileName;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO with no writer", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); },
+         "not a regular file"},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "not a regular file"},
+        {"a file larger than any real one",
+         [&] { writeSettingsFile("{\"FirstTimeGamePlay\": 1" + std::string(engine::kMaxSettingsFileBytes, ' ') + "}"); },
+         "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        c.make();
+        Log::clearCaptured();
+        StoredSettings settings(folder.path());
+        EXPECT_FALSE(settings.hasKey("FirstTimeGamePlay"));
+        ASSERT_EQ(Log::captured().size(), 1u);
+        EXPECT_NE(Log::captured()[0].find(file.string()), std::string::npos) << Log::captured()[0];
+        EXPECT_NE(Log::captured()[0].find(c.reason), std::string::npos) << Log::captured()[0];
+    }
+    // The next change puts a real file in place of a FIFO or a link.
+    std::filesystem::remove_all(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    StoredSettings(folder.path()).setInt("ConsentSet", 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(StoredSettings(folder.path()).getInt("ConsentSet"), 1);
 }
 
 TEST_F(StoredSettingsTest, TheNextChangeReplacesACorruptedFile) {

@@ -188,6 +188,19 @@ TEST_F(TweenTest, ACompletionMayChainTheNextTween) {
     EXPECT_EQ(o.localPosition().x, 0.0f);
 }
 
+TEST_F(TweenTest, ATweenFarShorterThanAFrameCallsABoundedNumberOfStepsAndEndsOnTime) {
+    SceneObject& looping = engine.createObject("Looping");
+    SceneObject& limited = engine.createObject("Limited");
+    int loopSteps = 0, limitedCompletions = 0;
+    tweenLocalPositionX(looping, 3.0f, 1e-30f).setLoops(-1).onStepComplete([&] { ++loopSteps; });
+    tweenLocalPositionX(limited, 3.0f, 1e-30f).setLoops(2000000000).onComplete([&] { ++limitedCompletions; });
+    stepFrames(2);
+    EXPECT_GT(loopSteps, 0);
+    EXPECT_LE(loopSteps, 2 * 64) << "the step callbacks of at most 64 loops a frame";
+    EXPECT_EQ(limitedCompletions, 1) << "so many loops pass in the first frame that it is over";
+    EXPECT_FLOAT_EQ(limited.localPosition().x, 3.0f);
+}
+
 TEST_F(TweenTest, AZeroDurationTweenJumpsToItsEndInTheNextFrame) {
     SceneObject& o = engine.createObject("Instant");
     int completions = 0;

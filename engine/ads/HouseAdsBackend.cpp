@@ -1,0 +1,192 @@
+#include "engine/ads/HouseAdsBackend.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kAdCanvasOrder = 1000;
+constexpr Vec2 kCardSize{980, 760};
+constexpr float kCloseSize = 120;
+
+// The places a house ad shows, one after another.
+const char* const kPictures[] = {"art/kitchen/background.svg", "art/shell/menu_background.svg"};
+
+std::shared_ptr<const Sprite> picture(Engine& engine, const std::string& path) {
+    std::string error;
+    auto sprite = Sprite::load(engine.contentDir(), path, &error);
+    if (!sprite) Log::warning("A house ad's picture " + path + " cannot be shown (" + error + ")");
+    return sprite;
+}
+
+RectTransform& uiElement(SceneObject& o, Vec2 size, Vec2 anchorMin = {0.5f, 0.5f}, Vec2 anchorMax = {0.5f, 0.5f}) {
+    auto& rt = o.addComponent<RectTransform>();
+    rt.anchorMin = anchorMin;
+    rt.anchorMax = anchorMax;
+    rt.sizeDelta = size;
+    return rt;
+}
+
+SceneObject& adCanvas(Engine& engine, const std::string& name) {
+    SceneObject& root = engine.createObject(name);
+    engine.markSurvivesSceneLoad(root);
+    root.addComponent<Canvas>().sortingOrder = kAdCanvasOrder;
+    auto& scaler = root.addComponent<CanvasScaler>();
+    scaler.referenceResolution = {1368, 1024};
+    scaler.matchWidthOrHeight = 0.5f;
+    root.addComponent<RectTransform>();
+    return root;
+}
+
+int nextPicture = 0;
+
+}  // namespace
+
+void HouseAdsBackend::initialize(const AdsConfiguration& configuration, std::function<void()> completed) {
+    Log::info("House ads: " + configuration.describe());
+    if (completed) completed();
+}
+
+void HouseAdsBackend::load(const std::shared_ptr<Ad>& ad, const AdRequest&) {
+    NativeAdAssets assets;
+    if (ad->format() == AdFormat::Native)
+        assets = {"Come and play in the kitchen!", "Playhouse", "Play", "art/shell/ad_icon_kitchen.svg",
+                  "art/shell/ad_choices.svg"};
+    ad->deliverLoaded(assets);
+}
+
+void HouseAdsBackend::show(const std::shared_ptr<Ad>& ad) {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return;
+    if (ad->format() == AdFormat::Banner) {
+        for (auto& [weak, object] : banners_)
+            if (weak.lock() == ad && object) {
+                object->setActive(true);
+                ad->deliverOpening();
+                return;
+            }
+        SceneObject& root = adCanvas(*engine, "House Banner");
+        SceneObject& strip = engine->createObject("Banner", &root);
+        bool left = ad->position() == AdPosition::BottomLeft;
+        uiElement(strip, {728, 90}, {left ? 0.0f : 0.5f, 0}, {left ? 0.0f : 0.5f, 0}).pivot = {left ? 0.0f : 0.5f, 0};
+        auto& image = strip.addComponent<Image>();
+        image.sprite = picture(*engine, "art/shell/ad_banner.svg");
+        image.raycastTarget = false;
+        banners_.push_back({ad, &root});
+        ad->deliverOpening();
+        return;
+    }
+    if (!coversScreen(ad->format())) return;
+    if (showing_.lock()) {
+        ad->deliverFailedToShow("another ad is on screen");
+        return;
+    }
+    showing_ = ad;
+    buildCard(*engine);
+    shownAt_ = engine->time().unscaledTime;
+    closeShown_ = false;
+    ad->deliverOpening();
+    ad->deliverImpression();
+}
+
+void HouseAdsBackend::buildCard(Engine& engine) {
+    SceneObject& root = adCanvas(engine, "House Ad");
+    card_ = &root;
+    SceneObject& backdrop = engine.createObject("Backdrop", &root);
+    uiElement(backdrop, {0, 0}, {0, 0}, {1, 1});
+    backdrop.addComponent<Image>().color = {0.12f, 0.07f, 0.16f, 0.85f};  // catches every touch under the card
+
+    SceneObject& frame = engine.createObject("Card", &root);
+    uiElement(frame, kCardSize);
+    frame.addComponent<Image>().sprite = picture(engine, "art/shell/ad_card_frame.svg");
+    SceneObject& place = engine.createObject("Place", &frame);
+    uiElement(place, {880, 660});
+    auto& placeImage = place.addComponent<Image>();
+    placeImage.sprite = picture(engine, kPictures[nextPicture++ % 2]);
+    placeImage.preserveAspect = true;
+
+    SceneObject& close = engine.createObject("Close", &frame);
+    uiElement(close, {kCloseSize, kCloseSize}, {1, 1}, {1, 1});
+    close.addComponent<Image>().sprite = picture(engine, "art/shell/close.svg");
+    auto& button = close.addComponent<Button>();
+    button.onClick.add([this] { closeCard(true); });
+    close.setActive(false);
+    close_ = &close;
+}
+
+void HouseAdsBackend::placeCloseButton(Engine& engine) {
+    SceneObject* close = close_.get();
+    if (!close) return;
+    auto* rt = close->getComponent<RectTransform>();
+    // Try the top right first, then the top left: the corner farthest from a held finger wins.
+    const Vec2 corners[] = {{1, 1}, {0, 1}};
+    const Input& input = engine.input();
+    for (Vec2 corner : corners) {
+        rt->anchorMin = rt->anchorMax = corner;
+        close->setLocalPosition({corner.x > 0.5f ? -kCloseSize * 0.3f : kCloseSize * 0.3f, -kCloseSize * 0.3f, 0});
+        if (!input.pointerHeld()) return;
+        Rect r = rt->screenRect();
+        Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        Vec2 finger = input.pointerPosition().xy();
+        float dx = finger.x - centre.x, dy = finger.y - centre.y;
+        if (dx * dx + dy * dy > kFingerClearance * kFingerClearance) return;
+    }
+}
+
+void HouseAdsBackend::closeCard(bool earnReward) {
+    std::shared_ptr<Ad> ad = showing_.lock();
+    showing_.reset();
+    if (SceneObject* root = card_.get())
+        if (Engine* engine = Engine::currentOrNull()) engine->destroy(*root);
+    card_.reset();
+    close_.reset();
+    if (!ad) return;
+    bool rewarded = ad->format() == AdFormat::Rewarded || ad->format() == AdFormat::RewardedInterstitial;
+    if (rewarded && earnReward) ad->deliverEarnedReward();
+    ad->deliverClosed();
+}
+
+void HouseAdsBackend::frame(Engine& engine) {
+    if (!card_) {
+        if (showing_.lock()) closeCard(false);  // its objects went away (a test's fresh scene)
+        return;
+    }
+    if (engine.input().backKeyPressedThisFrame()) {
+        closeCard(closeShown_);
+        return;
+    }
+    if (!closeShown_ && engine.time().unscaledTime - shownAt_ >= kCloseDelaySeconds) {
+        placeCloseButton(engine);
+        if (SceneObject* close = close_.get()) close->setActive(true);
+        closeShown_ = true;
+    }
+}
+
+void HouseAdsBackend::hide(const std::shared_ptr<Ad>& ad) {
+    for (auto& [weak, object] : banners_)
+        if (weak.lock() == ad && object) object->setActive(false);
+}
+
+void HouseAdsBackend::destroy(const std::shared_ptr<Ad>& ad) {
+    Engine* engine = Engine::currentOrNull();
+    for (auto it = banners_.begin(); it != banners_.end();) {
+        std::shared_ptr<Ad> a = it->first.lock();
+        if (!a || a == ad) {
+            if (engine && it->second) engine->destroy(*it->second);
+            it = banners_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (showing_.lock() == ad) closeCard(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "game/shell/LoadingBar.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/shell/NextButtonEventClick.h"
+#include "game/shell/PortraitScenes.h"
+#include "game/shell/ScreenFader.h"
+#include "game/shell/SettingPanel.h"
+
+namespace playhouse {
+
+namespace {
+constexpr float kFillPerSecond = 0.4f;
+}
+
+void LoadingBar::reflect(engine::ClassBuilder<LoadingBar>& c) {
+    c.field("fillBar", &LoadingBar::fillBar)
+        .field("text", &LoadingBar::text)
+        .field("loadingPicture", &LoadingBar::loadingPicture)
+        .field("loading", &LoadingBar::loading)
+        .field("loadingAd", &LoadingBar::loadingAd);
+}
+
+void LoadingBar::onStart() {
+    engine().screen().setOrientation(engine::ScreenOrientation::Landscape);
+    if (SettingPanel* panel = SettingPanel::Instance()) {
+        if (engine::CanvasScaler* scaler = panel->canvas.get()) {
+            scaler->referenceResolution = {1368, 1024};
+            scaler->matchWidthOrHeight = 1;
+        }
+        panel->playOnlyMusic(0);
+    }
+    check = true;
+    adShowed = false;
+}
+
+void LoadingBar::showPicture(const SpriteRef& sprite) {
+    engine::Image* picture = loadingPicture.get();
+    if (!picture || !sprite) return;
+    if (picture->sprite != sprite) {
+        picture->sprite = sprite;
+        picture->SetNativeSize();
+    }
+}
+
+void LoadingBar::frameStep() {
+    engine::Image* bar = fillBar.get();
+    if (!check) return;
+    if (!bar || bar->fillAmount >= 1) {
+        check = false;
+        startRoutine(NextScene(NextButtonEventClick::nextScene));
+        return;
+    }
+    int percent = static_cast<int>(std::lround(bar->fillAmount * 100));
+    if (engine::isReachable(engine::Platform::internetReachability())) {
+        if (text) text->text = "Loading Ad: " + std::to_string(percent) + "%";
+        showPicture(loadingAd);
+        if (!adShowed && bar->fillAmount > 0.3f) {
+            if (MobAdsNetwork* ads = MobAdsNetwork::instance.get())
+                ads->ShowInterstitial();
+            else
+                engine::Log::warning("No ad manager to ask for an interstitial");
+            adShowed = true;
+        }
+    } else {
+        if (text) text->text = "Loading: " + std::to_string(percent) + "%";
+        showPicture(loading);
+    }
+    bar->fillAmount += kFillPerSecond * engine().time().deltaTime;
+}
+
+engine::Routine LoadingBar::NextScene(std::string scene) {
+    if (ScreenFader* fader = ScreenFader::instance.get()) fader->setDirection(1);
+    co_await engine::waitReal(ScreenFader::fadingSpeedOrDefault());
+    // "Loading" opened with nowhere to go (a fresh start on it) leads to the menu.
+    if (scene.empty() || engine().sceneFilePath(scene).empty()) {
+        engine::Log::warning("The loading screen has no scene \"" + scene + "\" to go to; going to \"MainMenu\"");
+        scene = "MainMenu";
+    }
+    if (isPortraitScene(scene)) {
+        engine().screen().setOrientation(engine::ScreenOrientation::Portrait);
+        if (SettingPanel* panel = SettingPanel::Instance())
+            if (engine::CanvasScaler* scaler = panel->canvas.get()) {
+                scaler->referenceResolution = {1024, 1368};
+                scaler->matchWidthOrHeight = 0;
+            }
+    }
+    engine().loadScene(scene);
+}
+
+PLAYHOUSE_REGISTER_COMPONENT(LoadingBar)
+
+}  // namespace playhouse

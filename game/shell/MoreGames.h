@@ -1,0 +1,17 @@
+#pragma once
+// The more-games panel of the menu: TurnOff shows the panel (the menu's buttons hide),
+// TurnOn hides it again (the menu's buttons come back). It finds the menu on the main camera.
+
+#include "engine/core/Reflection.h"
+
+namespace playhouse {
+
+class MoreGames : public engine::Component {
+public:
+    static void reflect(engine::ClassBuilder<MoreGames>& c);
+
+    void TurnOn();
+    void TurnOff();
+};
+
+}  // namespace playhouse

@@ -1,0 +1,259 @@
+// The ad manager against the scripted ads backend: initialisation that waits for the network,
+// pre-loading, the interstitial waterfall, rewarded callbacks, the four-hour app-open rule, the
+// native panel, and the rules of the ads layer for an app made for children.
+
+#include "engine/ads/Ads.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsCallingScript.h"
+#include "game/ads/AppOpenAdManager.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/ads/RewardedVideo.h"
+#include "tests/game/ShellFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::ScriptedAdsBackend;
+using Answer = ScriptedAdsBackend::LoadAnswer;
+using namespace std::chrono_literals;
+
+class AdManager : public ShellFixture {
+protected:
+    // A scene with the ad manager; `fields` are more of its scene values.
+    void adScene(const std::string& fields = "", const std::string& more = "") {
+        std::string json = R"({"scene": "Ads Test", "objects": [
+            {"name": "Main Camera", "tag": "MainCamera", "components": [{"class": "Camera"}]},
+            {"name": "Ads", "components": [{"class": "MobAdsNetwork", "PackageName": "com.playhouse.pretendplay",
+              "InterstitialIds": ["unit/i0", "unit/i1", "unit/i2"])" +
+                           fields + R"(}]})" + more + "]}";
+        ASSERT_TRUE(loadSceneText(json)) << logText();
+        step();
+    }
+    MobAdsNetwork& manager() { return *MobAdsNetwork::instance; }
+    // The first screen of a cold start is over (the player went on to another scene).
+    void pastTheFirstScreen() { engine::Ads::noteActiveScene("Somewhere Else"); }
+    std::vector<std::string> callsStartingWith(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const auto& c : ads().calls())
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(AdManager, OfflineItTriesAgainEveryFiveRealSecondsInOneChainAndPreloadsOnceOnline) {
+    adScene();  // offline: its start begins the retries
+    engine().setTimeScale(0);  // the retries wait in real time
+    stepSeconds(2);
+    manager().InitializeAds();  // asked again meanwhile: still the one chain, not a second one 2 s later
+    stepSeconds(4);
+    online();
+    stepSeconds(2);  // the second chain would have tried 7 s in
+    EXPECT_EQ(ads().count("initialize"), 0);
+    stepSeconds(2.1f);  // the chain's second retry, 10 s in
+    EXPECT_EQ(ads().count("initialize"), 1);
+    EXPECT_TRUE(manager().initialized);
+    EXPECT_TRUE(engine::Ads::pauseAppOnBackground());
+    stepSeconds(6);
+    EXPECT_EQ(ads().count("initialize"), 1);
+    // Every format switched on is loaded once, in this order.
+    EXPECT_EQ(callsStartingWith("load"),
+              (std::vector<std::string>{"load banner sample-unit/banner", "load banner sample-unit/banner",
+                                        "load interstitial unit/i0", "load rewarded sample-unit/rewarded",
+                                        "load rewarded interstitial sample-unit/rewarded-interstitial",
+                                        "load app open sample-unit/app-open", "load native sample-unit/native"}));
+}
+
+TEST_F(AdManager, TheLayerMarksTheAppAsMadeForChildrenAndTheRequestsStayEmpty) {
+    online();
+    adScene();
+    step(2);
+    const auto& config = ads().initializedWith();
+    ASSERT_TRUE(config.has_value());
+    EXPECT_TRUE(config->childDirected);
+    EXPECT_TRUE(config->underAgeOfConsent);
+    EXPECT_TRUE(config->nonPersonalizedOnly);
+    EXPECT_EQ(config->maxAdContentRating, "G");
+    ASSERT_NE(manager().interstitial, nullptr);
+    EXPECT_TRUE(manager().interstitial->lastRequest().keywords.empty());
+}
+
+TEST_F(AdManager, NoAdCoversTheFirstScreenOfAColdStart) {
+    online();
+    adScene();
+    step(2);
+    ASSERT_TRUE(manager().interstitial->isLoaded());
+    manager().ShowInterstitial();
+    step();
+    EXPECT_EQ(ads().count("show"), 0);
+    EXPECT_TRUE(logContains("not shown on the first screen of a cold start"));
+    pastTheFirstScreen();
+    manager().ShowInterstitial();
+    step();
+    EXPECT_EQ(ads().count("show interstitial unit/i0"), 1);
+}
+
+TEST_F(AdManager, TheWaterfallMovesOnFromAFailingIdAndComesBackToTheFirst) {
+    ads().setLoadAnswer("unit/i0", Answer{Answer::Fail, "No fill"});
+    online();
+    adScene(R"(, "bannerUsed": false, "customBannerUsed": false, "rewardedAdUsed": false,
+               "rewardedInterstitialUsed": false, "appOpenAdUsed": false, "nativeAdUsed": false)");
+    pastTheFirstScreen();
+    step(2);
+    EXPECT_EQ(manager().interstitialCounter, 1);
+    EXPECT_TRUE(logContains("HandleInterstitialFailedToLoad event received with message: No fill"));
+    manager().ShowInterstitial();  // nothing loaded: loads the next id, shows nothing
+    step();
+    EXPECT_EQ(manager().interstitialCounter, 0) << "a loaded id 1 brings the counter back to 0";
+    manager().ShowInterstitial();
+    step();
+    ads().closeShowing();
+    step();
+    EXPECT_EQ(callsStartingWith(""), (std::vector<std::string>{
+                                         ads().calls().front(), "load interstitial unit/i0", "destroy interstitial unit/i0",
+                                         "load interstitial unit/i1",
+                                         "show interstitial unit/i1", "destroy interstitial unit/i1",
+                                         "load interstitial unit/i0"}));
+
+    // A counter beyond the list wraps to the first id.
+    manager().interstitialCounter = 7;
+    manager().LoadInterstitial();
+    EXPECT_EQ(ads().calls().back(), "load interstitial unit/i0");
+    EXPECT_EQ(manager().interstitialCounter, 0);
+}
+
+TEST_F(AdManager, ARewardedRequestWithoutAnAdCallsItsFailCallbackOnce) {
+    struct Case {
+        const char* what;
+        bool online;
+    };
+    for (const Case& c : {Case{"offline", false}, Case{"online, every load failing", true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();  // each case starts the app afresh
+        SetUp();
+        ads().setLoadAnswer(engine::AdFormat::Rewarded, Answer{Answer::Fail, "No fill"});
+        online(c.online);
+        adScene();
+        pastTheFirstScreen();
+        step(3);
+        int success = 0, fail = 0;
+        manager().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
+        stepSeconds(1);
+        EXPECT_EQ(fail, 1);
+        EXPECT_EQ(success, 0);
+        EXPECT_EQ(ads().count("show rewarded"), 0);
+    }
+}
+
+TEST_F(AdManager, AWatchedRewardedAdCallsSuccessAndLoadsTheNextOne) {
+    online();
+    adScene();
+    pastTheFirstScreen();
+    step(3);
+    int success = 0, fail = 0;
+    manager().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
+    step();
+    ASSERT_EQ(ads().count("show rewarded sample-unit/rewarded"), 1);
+    ads().closeShowing(/*earnReward=*/true);
+    step(2);
+    EXPECT_EQ(success, 1);
+    EXPECT_EQ(fail, 0);
+    EXPECT_EQ(ads().count("load rewarded sample-unit/rewarded"), 2);
+    EXPECT_TRUE(logContains("RewardedAdClosed event received"));
+}
+
+TEST_F(AdManager, AnAppOpenAdExpiresFourHoursAfterItLoaded) {
+    auto start = std::chrono::system_clock::time_point{} + 1000h;
+    auto clock = start;
+    MobAdsNetwork::now = [&] { return clock; };
+    online();
+    adScene();
+    pastTheFirstScreen();
+    step(2);
+    AppOpenAdManager::Instance().LoadAd();
+    step();
+    struct Case {
+        std::chrono::minutes after;
+        bool shown;
+    };
+    for (const Case& c : {Case{3h + 59min, true}, Case{4h, false}, Case{9h, false}}) {
+        SCOPED_TRACE(c.after.count());
+        clock = start + c.after;
+        EXPECT_EQ(manager().IsAdAvailable(), c.shown);
+        EXPECT_EQ(AppOpenAdManager::Instance().IsAdAvailable(), c.shown);
+    }
+    clock = start + 4h;
+    manager().ShowAppOpenAd();
+    AppOpenAdManager::Instance().ShowAdIfAvailable();
+    step();
+    EXPECT_EQ(ads().count("show app open"), 0);
+    clock = start + 1h;
+    manager().ShowAppOpenAd();
+    step();
+    EXPECT_EQ(ads().count("show app open"), 1);
+    EXPECT_TRUE(manager().isShowingAd);
+    ads().closeShowing();
+    step();
+    EXPECT_FALSE(manager().isShowingAd);
+    EXPECT_TRUE(logContains("Closed app open ad"));
+}
+
+TEST_F(AdManager, TheNativeAdIsFilledIntoItsPanelByTheNextFrameStep) {
+    online();
+    adScene(R"(, "adNativePanel": "Native Panel", "adHeadline": "Native Panel/Headline",
+               "adCallToAction": "Native Panel/Action")",
+            R"(, {"name": "Native Panel", "children": [
+                   {"name": "Headline", "components": [{"class": "RectTransform"}, {"class": "Text"}]},
+                   {"name": "Action", "components": [{"class": "RectTransform"}, {"class": "Text"}]}]})");
+    EXPECT_FALSE(activeInHierarchy("Native Panel")) << "hidden until an ad fills it";
+    stepSeconds(0.1f);
+    EXPECT_TRUE(activeInHierarchy("Native Panel"));
+    EXPECT_EQ(object("Native Panel/Headline").getComponent<engine::Text>()->text, "Come and play in the kitchen!");
+    EXPECT_EQ(object("Native Panel/Action").getComponent<engine::Text>()->text, "Play");
+    EXPECT_EQ(ads().count("register native sample-unit/native Native Panel/Headline Native Panel/Action"), 1);
+}
+
+TEST_F(AdManager, ASecondManagerIsRemovedBeforeItStartsAndTheFirstSurvivesSceneLoads) {
+    adScene("", R"(, {"name": "Ads 2", "components": [{"class": "MobAdsNetwork", "PackageName": "second"}]})");
+    EXPECT_EQ(engine().find("Ads 2"), nullptr);
+    EXPECT_FALSE(logContains("second"));
+    MobAdsNetwork* first = MobAdsNetwork::instance.get();
+    adScene();
+    EXPECT_EQ(MobAdsNetwork::instance.get(), first);
+    EXPECT_EQ(engine().findComponents<MobAdsNetwork>(true).size(), 1u);
+}
+
+TEST_F(AdManager, AMissingPackageNameIsLoggedAndRateUsOpensTheStoreApplicationsPage) {
+    adScene(R"(, "PackageName": "")");
+    EXPECT_TRUE(logContains("Enter a valid package name in the scene values!"));
+    manager().PackageName = "com.playhouse.pretendplay";
+    manager().RateUs();
+    ASSERT_FALSE(engine::Platform::openedUrls().empty());
+    EXPECT_EQ(engine::Platform::openedUrls().back(), "market://details?id=com.playhouse.pretendplay");
+}
+
+TEST_F(AdManager, TheTestPanelCountsRewardsAndFailures) {
+    adScene("", R"(, {"name": "Panel", "components": [{"class": "AdsCallingScript"}]})");
+    auto* panel = object("Panel").getComponent<AdsCallingScript>();
+    panel->ShowRewardedAd();  // offline: fails at once
+    step();
+    EXPECT_EQ(panel->fails, 1);
+    EXPECT_EQ(panel->success, 0);
+}
+
+TEST_F(AdManager, TheRewardedVideoLoaderAddsTheGameKeywordOncePerRun) {
+    online();
+    adScene("", R"(, {"name": "Rewarded", "components": [{"class": "RewardedVideo", "activeScene": "Gameplay"}]},
+                    {"name": "Rewarded 2", "components": [{"class": "RewardedVideo"}]})");
+    stepSeconds(1.1f);
+    EXPECT_EQ(ads().count("load rewarded sample-unit/rewarded game"), 1);
+    ASSERT_TRUE(RewardedVideo::isLoaded);
+    pastTheFirstScreen();
+    object("Rewarded").getComponent<RewardedVideo>()->ShowRewardedAd();
+    step();
+    ads().closeShowing(true);
+    step();
+    EXPECT_TRUE(logContains("onSuccess: SS"));
+}
+
+}  // namespace
+}  // namespace playhouse::testing

@@ -1,0 +1,178 @@
+// The main menu as a child and a parent meet it: the privacy popup on the very first run, the
+// logo intro and the buttons popping in, the quit popup on the back key, rate-us and more games.
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/shell/MainMenu.h"
+#include "game/shell/SettingPanel.h"
+#include "tests/game/ShellFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec3;
+constexpr const char* kMenu = "Menu Canvas/";
+
+class MainMenuScene : public ShellFixture {
+protected:
+    bool buttonEnabled(const std::string& name) {
+        return object(kMenu + name).getComponent<engine::Button>()->enabled();
+    }
+    Vec3 logoPart(const std::string& name) { return object(std::string(kMenu) + "Logo/" + name).localPosition(); }
+    MainMenu& menu() { return *object("Main Camera").getComponent<MainMenu>(); }
+};
+
+TEST_F(MainMenuScene, TheFirstRunAsksFirstAndOkStartsTheIntroTheAdsAndEndsTheFirstRun) {
+    online(false);  // offline, so that only the popup's OK can record the consent
+    startAt("MainMenu");
+    EXPECT_TRUE(logContains("1st Time Play"));
+    EXPECT_TRUE(activeInHierarchy("Menu Canvas/Privacy Popup"));
+    stepSeconds(1);
+    EXPECT_FLOAT_EQ(logoPart("House").x, -1200) << "the intro waits for the popup";
+    backKey();
+    step();
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Exit Popup")) << "the back key does nothing while the popup shows";
+
+    tapUi("Menu Canvas/Privacy Popup/Privacy Panel/OK Button");
+    stepSeconds(0.3f);
+    EXPECT_EQ(stored("FirstTimeGamePlay"), -1) << "still the first run until the popup has slid away";
+    stepSeconds(0.3f);
+    EXPECT_EQ(stored("FirstTimeGamePlay"), 1);
+    EXPECT_EQ(stored("ConsentSet"), 1);
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
+    online();
+    stepSeconds(4.5f);  // the ad manager tries again every 5 seconds while offline
+    EXPECT_EQ(ads().count("initialize child-directed, under the age of consent, non-personalised ads only"), 1)
+        << (ads().calls().empty() ? "" : ads().calls().front());
+
+    EXPECT_NEAR(logoPart("Rainbow").y, 0, 1e-3);
+    EXPECT_NEAR(logoPart("House").x, 0, 1e-3);
+    EXPECT_NEAR(logoPart("House").y, -131, 1e-3);
+    EXPECT_NEAR(object(std::string(kMenu) + "Logo/Sun").localScale().x, 1, 0.1);
+    EXPECT_TRUE(menu().blExitPopup) << "the back key is armed once the intro is over";
+    EXPECT_FALSE(buttonEnabled("Rate Button")) << "the buttons are still popping in";
+    // Four buttons: clickable 0.6 x 4 + 1.5 seconds after the pop-in began.
+    stepSeconds(3.95f);
+    for (const char* b : {"Play Button", "Privacy Button", "Rate Button", "More Games Button"}) {
+        EXPECT_TRUE(buttonEnabled(b)) << b;
+        EXPECT_NEAR(object(std::string(kMenu) + b).localScale().x, 1, 0.1) << b;
+    }
+}
+
+TEST_F(MainMenuScene, ALaterRunSkipsThePopupStartsTheAdsAndLeavesAnExistingConsentAlone) {
+    notTheFirstRun();
+    online();
+    startAt("MainMenu");
+    EXPECT_TRUE(logContains("2nd Time Play"));
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
+    step(2);
+    EXPECT_EQ(ads().count("initialize"), 1);
+    stepSeconds(1.1f);
+    EXPECT_NEAR(logoPart("Rainbow").y, 0, 1e-3) << "the intro runs at once";
+
+    // Back in the menu from a play scene, with the ads already started: "ConsentSet" is not written again.
+    engine::Platform::settings().deleteKey("ConsentSet");
+    startAt("MainMenu");
+    step(2);
+    EXPECT_FALSE(storedHas("ConsentSet"));
+    EXPECT_EQ(ads().count("initialize"), 1);
+}
+
+TEST_F(MainMenuScene, TheBackKeyOpensTheQuitPopupAndYesQuits) {
+    notTheFirstRun();
+    startAt("MainMenu");
+    backKey();
+    step();
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Exit Popup")) << "not armed during the intro";
+    stepSeconds(3.7f);
+    backKey();
+    step();
+    ASSERT_TRUE(activeInHierarchy("Menu Canvas/Exit Popup"));
+    stepSeconds(1.1f);
+    EXPECT_NEAR(object("Menu Canvas/Exit Popup/Exit Panel").worldPosition().x, 0, 1) << "slid in";
+    EXPECT_FALSE(engine::Platform::quitRequested());
+    tapUi("Menu Canvas/Exit Popup/Exit Panel/Yes Button");
+    EXPECT_TRUE(engine::Platform::quitRequested());
+}
+
+TEST_F(MainMenuScene, NoSlidesTheQuitPopupAwayAndTheBackKeyOpensItAgain) {
+    notTheFirstRun();
+    startAt("MainMenu");
+    stepSeconds(7.6f);
+    backKey();
+    step();
+    stepSeconds(1.1f);
+    EXPECT_FALSE(buttonEnabled("Play Button")) << "the menu's play button rests while the popup shows";
+    backKey();
+    step();
+    EXPECT_TRUE(activeInHierarchy("Menu Canvas/Exit Popup")) << "a second back key does nothing";
+    tapUi("Menu Canvas/Exit Popup/Exit Panel/No Button");
+    stepSeconds(0.4f);
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Exit Popup"));
+    EXPECT_TRUE(buttonEnabled("Play Button"));
+    EXPECT_FALSE(engine::Platform::quitRequested());
+    backKey();
+    step();
+    EXPECT_TRUE(activeInHierarchy("Menu Canvas/Exit Popup"));
+}
+
+TEST_F(MainMenuScene, TheBackKeyFoldsAnOpenSettingsPanelInsteadOfAskingToQuit) {
+    notTheFirstRun();
+    startAt("MainMenu");
+    stepSeconds(3.7f);
+    tapUi("Setting Panel/Settings Button");
+    stepSeconds(0.6f);
+    ASSERT_TRUE(SettingPanel::Instance()->isPaused());
+    backKey();
+    step();
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Exit Popup"));
+    EXPECT_FALSE(SettingPanel::Instance()->openMenu);
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+}
+
+TEST_F(MainMenuScene, MoreGamesHidesTheMenuButtonsAndTheBackKeyWaitsUntilItIsClosed) {
+    notTheFirstRun();
+    startAt("MainMenu");
+    stepSeconds(7.6f);
+    tapUi("Menu Canvas/More Games Button");
+    step();
+    EXPECT_TRUE(object("Menu Canvas/More Games/Panel").getComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Play Button"));
+    backKey();
+    step();
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Exit Popup"));
+    tapUi("Menu Canvas/More Games/Panel/Close");
+    EXPECT_FALSE(object("Menu Canvas/More Games/Panel").getComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(activeInHierarchy("Menu Canvas/Play Button"));
+}
+
+TEST_F(MainMenuScene, RateUsOpensTheStoresWebPageOfTheApp) {
+    notTheFirstRun();
+    startAt("MainMenu");
+    stepSeconds(7.6f);
+    tapUi("Menu Canvas/Rate Button");
+    ASSERT_FALSE(engine::Platform::openedUrls().empty());
+    EXPECT_EQ(engine::Platform::openedUrls().back(),
+              "https://play.google.com/store/apps/details?id=com.playhouse.pretendplay");
+}
+
+TEST_F(MainMenuScene, ThePrivacyButtonReopensThePopupAndOkReplaysTheIntro) {
+    notTheFirstRun();
+    startAt("MainMenu");
+    stepSeconds(7.6f);
+    tapUi("Menu Canvas/Privacy Button");
+    step();
+    EXPECT_TRUE(activeInHierarchy("Menu Canvas/Privacy Popup"));
+    EXPECT_FALSE(menu().blExitPopup);
+    stepSeconds(0.6f);
+    tapUi("Menu Canvas/Privacy Popup/Privacy Panel/Website Button");
+    EXPECT_EQ(engine::Platform::openedUrls().back(), "https://playhouse.example/privacy-policy");
+    tapUi("Menu Canvas/Privacy Popup/Privacy Panel/OK Button");
+    stepSeconds(0.6f);
+    EXPECT_TRUE(menu().blExitPopup);
+    EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
+    EXPECT_EQ(stored("FirstTimeGamePlay"), 1);
+}
+
+}  // namespace
+}  // namespace playhouse::testing

@@ -1,0 +1,177 @@
+// The settings panel in the kitchen (it is in every scene): it fans out and pauses the game,
+// switches the music and the vibration, asks before going home, and answers the back key.
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/shell/SettingPanel.h"
+#include "tests/game/ShellFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+constexpr const char* kGear = "Setting Panel/Settings Button";
+
+class SettingsInTheKitchen : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        startAt("Kitchen Interior");
+    }
+    SettingPanel& panel() { return *SettingPanel::Instance(); }
+    void openPanel() {
+        tapUi(kGear);
+        stepSeconds(0.55f);
+    }
+    engine::AudioSource& music() { return *object("BGSound").getComponent<engine::AudioSource>(); }
+    float y(const std::string& button) { return object("Setting Panel/" + button).localPosition().y; }
+};
+
+TEST_F(SettingsInTheKitchen, OpeningPausesTweensAndPhysicsAndSoundAndClosingResumesThem) {
+    engine::SceneObject& ball = make("Ball");
+    ball.setWorldPosition({0, 3, 0});
+    ball.addComponent<engine::RigidBody2D>();
+    ball.addComponent<engine::CircleCollider2D>();
+    engine::SceneObject& bear = object("Bear");
+    engine::tweenPositionX(bear, bear.worldPosition().x + 5, 10);
+    step();
+
+    openPanel();
+    ASSERT_TRUE(panel().isPaused());
+    EXPECT_FLOAT_EQ(engine().timeScale(), 0);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0);
+    EXPECT_TRUE(activeInHierarchy("Setting Panel/Dimmer"));
+    EXPECT_TRUE(activeInHierarchy("Setting Panel/Touch Cover"));
+    float ballY = ball.worldPosition().y, bearX = bear.worldPosition().x;
+    stepSeconds(1);
+    EXPECT_FLOAT_EQ(ball.worldPosition().y, ballY) << "physics stands still";
+    EXPECT_FLOAT_EQ(bear.worldPosition().x, bearX) << "tweens stand still";
+
+    tapUi("Setting Panel/Close Button");
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+    EXPECT_FALSE(activeInHierarchy("Setting Panel/Dimmer"));
+    stepSeconds(0.5f);
+    EXPECT_LT(ball.worldPosition().y, ballY - 0.1f);
+    EXPECT_GT(bear.worldPosition().x, bearX);
+    EXPECT_NEAR(y("Close Button"), y("Settings Button"), 1e-3) << "the buttons folded back";
+}
+
+TEST_F(SettingsInTheKitchen, ASecondPressWhileOpeningLeavesThePanelOpenAndPaused) {
+    tapUi(kGear);
+    tapUi(kGear);
+    stepSeconds(1);
+    EXPECT_TRUE(panel().openMenu);
+    EXPECT_TRUE(panel().isPaused());
+    EXPECT_FLOAT_EQ(engine().timeScale(), 0);
+}
+
+TEST_F(SettingsInTheKitchen, TheButtonsFanOutDownwardsAndTheMenuGivesTheHomeButtonNoSlot) {
+    openPanel();
+    float gear = y("Settings Button");
+    EXPECT_NEAR(y("Music Button"), gear - 150, 1e-3);
+    EXPECT_NEAR(y("Vibration Button"), gear - 300, 1e-3);
+    EXPECT_NEAR(y("Home Button"), gear - 450, 1e-3);
+    EXPECT_NEAR(y("Close Button"), gear - 600, 1e-3);
+
+    tapUi("Setting Panel/Close Button");
+    stepSeconds(0.6f);
+    startAt("MainMenu");
+    openPanel();
+    EXPECT_NEAR(y("Home Button"), gear, 1e-3) << "the menu has no way home";
+    EXPECT_NEAR(y("Close Button"), gear - 450, 1e-3) << "the close button takes the home button's slot";
+}
+
+TEST_F(SettingsInTheKitchen, MusicOffSilencesEverySoundAndOnBringsTheMusicBackAtAThird) {
+    openPanel();
+    tapUi("Setting Panel/Music Button");
+    EXPECT_FALSE(SettingPanel::playMusic);
+    EXPECT_EQ(object("Setting Panel/Music Button").getComponent<engine::Image>()->sprite, panel().musicOff);
+    tapUi("Setting Panel/Close Button");
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0) << "closing with music off keeps everything silent";
+    stepSeconds(0.6f);  // the buttons rest while they fold
+    openPanel();
+    tapUi("Setting Panel/Music Button");
+    EXPECT_TRUE(SettingPanel::playMusic);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+    for (auto& source : panel().bgSounds) EXPECT_FLOAT_EQ(source->volume(), 0.3f);
+}
+
+TEST_F(SettingsInTheKitchen, TurningVibrationOnVibratesOnceAndOffDoesNot) {
+    openPanel();
+    tapUi("Setting Panel/Vibration Button");
+    EXPECT_FALSE(panel().vibration);
+    EXPECT_EQ(engine::Platform::vibrationCount(), 0);
+    tapUi("Setting Panel/Vibration Button");
+    EXPECT_TRUE(panel().vibration);
+    EXPECT_EQ(engine::Platform::vibrationCount(), 1);
+}
+
+TEST_F(SettingsInTheKitchen, HomeAsksFirstAndYesGoesToTheMenuWithTimeAndSoundBack) {
+    openPanel();
+    tapUi("Setting Panel/Home Button");
+    ASSERT_TRUE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
+    EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior");
+    tapUi("Setting Panel/Confirmation/Popup/Card/Yes Button");
+    step();
+    EXPECT_EQ(engine().activeSceneName(), "MainMenu");
+    step();
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+    EXPECT_FALSE(panel().openMenu);
+    EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
+    EXPECT_EQ(engine().findComponents<SettingPanel>(true).size(), 1u) << "the menu's own panel removed itself";
+}
+
+TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenItIsOn) {
+    for (bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        TearDown();  // each case starts the app afresh
+        SetUp();
+        if (!musicOn) {
+            openPanel();
+            tapUi("Setting Panel/Music Button");
+            tapUi("Setting Panel/Close Button");
+            stepSeconds(0.6f);
+        }
+        backKey();
+        step();
+        ASSERT_TRUE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
+        EXPECT_FLOAT_EQ(engine().timeScale(), 0);
+        EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0);
+        EXPECT_TRUE(music().isPaused());
+        tapUi("Setting Panel/Confirmation/Popup/Card/No Button");
+        EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
+        EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+        EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+        EXPECT_EQ(music().isPaused(), !musicOn);
+    }
+}
+
+TEST_F(SettingsInTheKitchen, TheBackKeyFoldsAnOpenPanelAndTheLoadingScreenHasNoConfirmation) {
+    openPanel();
+    backKey();
+    step();
+    EXPECT_FALSE(panel().openMenu);
+    EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
+
+    startAt("Loading");
+    EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation"));
+}
+
+TEST_F(SettingsInTheKitchen, LoadingASceneWhileThePanelIsOpenResumesAndFoldsIt) {
+    openPanel();
+    ASSERT_TRUE(panel().isPaused());
+    startAt("MainMenu");
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+    EXPECT_FALSE(panel().openMenu);
+    stepSeconds(0.6f);
+    EXPECT_NEAR(y("Close Button"), y("Settings Button"), 1e-3);
+}
+
+}  // namespace
+}  // namespace playhouse::testing

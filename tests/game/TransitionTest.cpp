@@ -1,0 +1,142 @@
+// Going from one place to another: the play button's wipe, the loading screen with its bar, its
+// label and its single interstitial, the turn to portrait for the arcade games, and the settings
+// panel that comes along into the next place.
+
+#include <fstream>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/LoadingBar.h"
+#include "game/shell/NextButtonEventClick.h"
+#include "game/shell/ScreenFader.h"
+#include "game/shell/SettingPanel.h"
+#include "tests/game/ShellFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+class Transition : public ShellFixture {
+protected:
+    // The menu of a later run, its buttons popped in and clickable.
+    void menuReady() {
+        notTheFirstRun();
+        startAt("MainMenu");
+        stepSeconds(7.6f);
+    }
+    std::string label() { return object("Loading Canvas/Label").getComponent<engine::Text>()->text; }
+};
+
+TEST_F(Transition, PlayWipesThroughLoadingIntoTheKitchenAskingForOneInterstitialOnlyWhenOnline) {
+    for (bool isOnline : {true, false}) {
+        SCOPED_TRACE(isOnline ? "online" : "offline");
+        TearDown();  // each case starts the app afresh
+        SetUp();
+        online(isOnline);
+        menuReady();
+        tapUi("Menu Canvas/Play Button");
+        EXPECT_FALSE(object("Menu Canvas/Play Button").getComponent<engine::Button>()->interactable)
+            << "a second tap during the wipe does nothing";
+        EXPECT_TRUE(activeInHierarchy("Main Camera/Wipe/Wipe Picture"));
+        tapUi("Menu Canvas/Play Button");
+        stepSeconds(2.05f);
+        // The transition switched the menu's and the panel's buttons off and waits 0.8 real seconds.
+        EXPECT_FALSE(object("Menu Canvas/Rate Button").getComponent<engine::Button>()->enabled());
+        engine::SceneObject& gear = object("Setting Panel/Settings Button");
+        EXPECT_FALSE(gear.getComponent<engine::Button>()->interactable);
+        EXPECT_FLOAT_EQ(gear.getComponent<engine::Image>()->color.a, 0);
+        EXPECT_EQ(engine().activeSceneName(), "MainMenu");
+        ASSERT_TRUE(stepUntilScene("Loading", 0.85f));
+        EXPECT_EQ(NextButtonEventClick::nextScene, "Kitchen Interior");
+
+        stepSeconds(1);
+        EXPECT_EQ(label().rfind(isOnline ? "Loading Ad: " : "Loading: ", 0), 0u) << label();
+        EXPECT_FLOAT_EQ(object("Loading Canvas/Bar Frame/Bar").getComponent<engine::Image>()->fillAmount > 0.35f, 1);
+        ASSERT_TRUE(stepUntilScene("Kitchen Interior", 2.5f));
+        EXPECT_EQ(ads().count("show interstitial"), isOnline ? 1 : 0);
+        EXPECT_EQ(ads().count("load"), isOnline ? 1 : 0) << "offline nothing is loaded either";
+        EXPECT_EQ(static_cast<int>(std::count_if(logLines().begin(), logLines().end(),
+                                                 [](const std::string& l) { return l == "This: Kitchen Interior"; })),
+                  1);
+
+        // The panel came along, its buttons back.
+        step();
+        ASSERT_NE(SettingPanel::Instance(), nullptr);
+        EXPECT_EQ(engine().findComponents<SettingPanel>(true).size(), 1u);
+        EXPECT_TRUE(object("Setting Panel/Settings Button").getComponent<engine::Button>()->interactable);
+        EXPECT_FLOAT_EQ(object("Setting Panel/Settings Button").getComponent<engine::Image>()->color.a, 1);
+    }
+}
+
+TEST_F(Transition, TheLoadingScreenAsksForTheInterstitialOnceInTheFirstOnlineFrameAboveAThird) {
+    online();
+    notTheFirstRun();
+    startAt("MainMenu");
+    step(3);  // the ads are initialised and an interstitial loaded in the menu
+    NextButtonEventClick::nextScene = "Kitchen Interior";
+    startAt("Loading");
+    auto* bar = object("Loader").getComponent<LoadingBar>();
+    stepSeconds(0.7f);
+    EXPECT_FALSE(bar->adAskedFor()) << "not before the bar is past 0.3";
+    stepSeconds(0.15f);
+    EXPECT_TRUE(bar->adAskedFor());
+    EXPECT_EQ(ads().count("show interstitial"), 1);
+    ads().closeShowing();
+    stepSeconds(1.75f);
+    EXPECT_FALSE(bar->isFilling());
+    EXPECT_EQ(ads().count("show interstitial"), 1);
+    EXPECT_EQ(ScreenFader::instance->direction(), 1) << "the screen darkens before the next place";
+}
+
+// A content folder of the real scenes and art beside small scenes of our own.
+class TransitionToFixtures : public Transition {
+protected:
+    void useFixtureContent() {
+        namespace fs = std::filesystem;
+        fs::path dir = tempDir() / "content";
+        fs::create_directories(dir / "scenes");
+        for (const char* sub : {"art", "audio", "anim", "templates"})
+            fs::create_directory_symlink(projectContentDir() / sub, dir / sub);
+        fs::create_symlink(projectContentDir() / "scenes" / "Loading.json", dir / "scenes" / "Loading.json");
+        for (const char* name : {"Basket Ball", "Garden"})
+            std::ofstream(dir / "scenes" / (std::string(name) + ".json"))
+                << R"({"scene": ")" << name << R"(", "objects": [{"name": "Main Camera", "tag": "MainCamera",
+                    "components": [{"class": "Camera"}]}]})";
+        useContentDir(dir);
+    }
+};
+
+TEST_F(TransitionToFixtures, LeavingLoadingForAnArcadeGameTurnsTheScreenToPortrait) {
+    struct Case {
+        const char* target;
+        bool portrait;
+    };
+    for (const Case& c : {Case{"Basket Ball", true}, Case{"Garden", false}}) {
+        SCOPED_TRACE(c.target);
+        TearDown();  // each case starts the app afresh
+        SetUp();
+        useFixtureContent();
+        NextButtonEventClick::nextScene = c.target;
+        startAt("Loading");
+        ASSERT_TRUE(stepUntilScene(c.target, 4)) << logText();
+        EXPECT_EQ(engine().screen().orientation,
+                  c.portrait ? engine::ScreenOrientation::Portrait : engine::ScreenOrientation::Landscape);
+        EXPECT_EQ(engine().screen().height > engine().screen().width, c.portrait);
+        auto* scaler = SettingPanel::Instance()->canvas.get();
+        EXPECT_EQ(scaler->referenceResolution.x, c.portrait ? 1024 : 1368);
+        EXPECT_EQ(scaler->referenceResolution.y, c.portrait ? 1368 : 1024);
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.portrait ? 0 : 1);
+    }
+}
+
+TEST_F(TransitionToFixtures, ALoadingScreenWithNowhereToGoLeadsToTheMenu) {
+    useFixtureContent();
+    NextButtonEventClick::nextScene = "No Such Place";
+    startAt("Loading");
+    stepSeconds(3.5f);
+    EXPECT_TRUE(logContains("going to \"MainMenu\""));
+}
+
+}  // namespace
+}  // namespace playhouse::testing
