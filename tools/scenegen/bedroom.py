@@ -58,7 +58,7 @@ room.add(area("Laundry Basket", centre("laundryBasket"), [1.9, 1.5], [(0, 0.3)],
 # Wall shelves: hats above, toys below.
 for key, name in (("upperShelf", "Hat Shelf"), ("lowerShelf", "Toy Shelf")):
     rest = local(key, 0, L[key]["restY"])[1]
-    lift = 0.2 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
+    lift = 0.13 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
     room.add(area(name, centre(key), [4.2, 1.2], [(-1.4, rest + lift), (0, rest + lift), (1.4, rest + lift)],
                   picture=L[key]["picture"], order=100, sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
