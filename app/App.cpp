@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RasterCache.h"
 
 namespace playhouse::app {
 
@@ -57,6 +58,10 @@ int runApp(const AppOptions& options) {
     std::string why;
     if (!engine::Log::openFile(engine::Platform::dataDirectory() / "playhouse.log", &why))
         engine::Log::warning(why + "; the log goes to the terminal only");
+
+    // Rasterised pictures are kept between runs where the data folder lasts.
+    if (!options.headless || !options.dataDir.empty())
+        engine::RasterCache::setFolder(engine::Platform::dataDirectory() / "cache" / "pictures");
 
     int exitCode = 0;
     {

@@ -9,6 +9,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SlicedMesh.h"
+#include "engine/render/SoftwareQuad.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), cha
 Draw2D::Draw2D(RenderTarget& target) : target_(target) {}
 
 Draw2D::~Draw2D() {
+    flush();
     if (clips_.empty()) return;
     clips_.clear();
     applyClip();
@@ -32,14 +34,23 @@ Draw2D::~Draw2D() {
 Vec2 Draw2D::size() const { return {static_cast<float>(target_.width()), static_cast<float>(target_.height())}; }
 
 void Draw2D::clear(Color color) {
+    // Done before the next drawing, unless that drawing is an opaque picture over the whole
+    // target (a place's background): then clearing first would only be undone.
+    pendingClear_ = color;
+}
+
+void Draw2D::flush() {
+    if (!pendingClear_) return;
     SDL_Renderer* r = target_.sdlRenderer();
+    SDL_Color c = toSdl(*pendingClear_);
+    pendingClear_.reset();
     if (!r) return;
-    SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     SDL_RenderClear(r);
 }
 
 void Draw2D::fillRect(const Rect& rect, Color color) {
+    flush();
     SDL_Renderer* r = target_.sdlRenderer();
     if (!r || rect.width <= 0 || rect.height <= 0) return;
     SDL_Color c = toSdl(color);
@@ -50,6 +61,25 @@ void Draw2D::fillRect(const Rect& rect, Color color) {
 }
 
 namespace {
+
+// Draws with `texture` blended even when it is opaque, while `blend` is true.
+class BlendWhile {
+public:
+    BlendWhile(SDL_Texture* texture, bool blend) {
+        if (!texture || !blend || SDL_GetTextureBlendMode(texture, &mode_) != 0 || mode_ != SDL_BLENDMODE_NONE) return;
+        texture_ = texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    ~BlendWhile() {
+        if (texture_) SDL_SetTextureBlendMode(texture_, mode_);
+    }
+    BlendWhile(const BlendWhile&) = delete;
+    BlendWhile& operator=(const BlendWhile&) = delete;
+
+private:
+    SDL_Texture* texture_ = nullptr;
+    SDL_BlendMode mode_ = SDL_BLENDMODE_NONE;
+};
 
 void submit(RenderTarget& target, SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices) {
     SDL_Renderer* r = target.sdlRenderer();
@@ -69,6 +99,8 @@ void submit(RenderTarget& target, SDL_Texture* texture, std::span<const Vertex2D
         out[i].color = toSdl(v.color);
         out[i].tex_coord = {v.uv.x, 1.0f - v.uv.y};
     }
+    bool seeThrough = std::any_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return v.color.a < 1; });
+    BlendWhile blend(texture, seeThrough);
     SDL_RenderGeometry(r, texture, out, static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -83,6 +115,7 @@ bool drawableSize(Vec2 drawnPixels) {
 }  // namespace
 
 void Draw2D::fillTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices) {
+    flush();
     if (SDL_Renderer* r = target_.sdlRenderer()) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     submit(target_, nullptr, vertices, indices);
 }
@@ -98,6 +131,7 @@ void Draw2D::drawSpriteQuad(const Sprite& sprite, const std::array<Vec2, 4>& c, 
     float uSpan = std::fabs(uvMax.x - uvMin.x), vSpan = std::fabs(uvMax.y - uvMin.y);
     Vec2 drawn{(c[1] - c[0]).length() / std::max(uSpan, 1e-3f), (c[3] - c[0]).length() / std::max(vSpan, 1e-3f)};
     if (drawRectangle(sprite, c, tint, uvMin, uvMax, drawn)) return;
+    if (drawInMemory(sprite, c, tint, uvMin, uvMax, drawn)) return;
     Vertex2D v[4] = {{c[0], {uvMin.x, uvMin.y}, tint},
                      {c[1], {uvMax.x, uvMin.y}, tint},
                      {c[2], {uvMax.x, uvMax.y}, tint},
@@ -149,11 +183,63 @@ bool Draw2D::drawRectangle(const Sprite& sprite, const std::array<Vec2, 4>& c, C
     float top = std::min(std::min(p0.y, p1.y), std::min(p3.y, height - c[2].y));
     SDL_FRect dest{left, top, std::fabs(along.x) + std::fabs(up.x), std::fabs(along.y) + std::fabs(up.y)};
     SDL_Color tintBytes = toSdl(tint);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    bool opaque = mode == SDL_BLENDMODE_NONE && tintBytes.a == 255;
+    bool coversTarget = clips_.empty() && dest.x <= 0 && dest.y <= 0 && dest.x + dest.w >= static_cast<float>(target_.width()) &&
+                        dest.y + dest.h >= height;
+    if (opaque && coversTarget)
+        pendingClear_.reset();  // every pixel is drawn over
+    else
+        flush();
+    BlendWhile blend(texture, tintBytes.a < 255);
     SDL_SetTextureColorMod(texture, tintBytes.r, tintBytes.g, tintBytes.b);
     SDL_SetTextureAlphaMod(texture, tintBytes.a);
     SDL_RenderCopyF(r, texture, &source, &dest);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+bool Draw2D::drawInMemory(const Sprite& sprite, const std::array<Vec2, 4>& c, Color tint, Vec2 uvMin, Vec2 uvMax,
+                          Vec2 drawnPixels) {
+    SDL_Surface* surface = target_.softwareSurface();
+    SDL_Renderer* r = target_.sdlRenderer();
+    if (!surface || !r) return false;
+    if (!drawableSize(drawnPixels)) return true;
+    // Only a parallelogram maps the picture by one affine map.
+    if (std::fabs(c[2].x - (c[1].x + c[3].x - c[0].x)) > 0.01f || std::fabs(c[2].y - (c[1].y + c[3].y - c[0].y)) > 0.01f)
+        return false;
+    SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels);
+    if (!texture) return true;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, &access, &w, &h);
+    if (access != SDL_TEXTUREACCESS_STREAMING || format != surface->format->format || SDL_BYTESPERPIXEL(format) != 4)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    flush();
+    SDL_RenderFlush(r);  // what SDL has queued lies below
+
+    float height = static_cast<float>(target_.height());
+    auto texelAt = [&](Vec2 uv) { return SDL_FPoint{uv.x * static_cast<float>(w), (1 - uv.y) * static_cast<float>(h)}; };
+    SoftwareQuad quad;
+    quad.corners = {SDL_FPoint{c[0].x, height - c[0].y}, SDL_FPoint{c[1].x, height - c[1].y},
+                    SDL_FPoint{c[3].x, height - c[3].y}};
+    quad.texelAtBottomLeft = texelAt(uvMin);
+    quad.texelAtBottomRight = texelAt({uvMax.x, uvMin.y});
+    quad.texelAtTopLeft = texelAt({uvMin.x, uvMax.y});
+    quad.tint = toSdl(tint);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    quad.blend = mode != SDL_BLENDMODE_NONE || quad.tint.a < 255;
+    SDL_Rect clip{};
+    bool clipped = SDL_RenderIsClipEnabled(r);
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    drawSoftwareQuad(surface, clipped ? &clip : nullptr, pixels, w, h, pitch, quad);
+    SDL_UnlockTexture(texture);
     return true;
 }
 
@@ -166,6 +252,7 @@ void Draw2D::drawSpriteSliced(const Sprite& sprite, const Rect& rect, Color tint
 
 void Draw2D::drawTriangles(const Sprite& sprite, std::span<const Vertex2D> vertices, std::span<const int> indices,
                            Vec2 drawnPixels) {
+    flush();
     if (!target_.sdlRenderer() || !drawableSize(drawnPixels)) return;
     SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels);
     if (!texture) return;
@@ -173,6 +260,7 @@ void Draw2D::drawTriangles(const Sprite& sprite, std::span<const Vertex2D> verti
 }
 
 void Draw2D::drawText(const std::string& utf8, const Rect& box, const TextStyle& style) {
+    flush();
     if (!target_.sdlRenderer() || utf8.empty()) return;
     const Font* font = style.font;
     std::shared_ptr<const Font> fallback;
@@ -215,6 +303,7 @@ Vec2 Draw2D::measureText(const std::string& utf8, const TextStyle& style, float 
 }
 
 void Draw2D::pushClip(const Rect& rect) {
+    flush();
     Rect clip = rect;
     if (!clips_.empty()) {
         const Rect& outer = clips_.back();

@@ -4,9 +4,11 @@
 //
 // The drawing system hands one to renderers and to screen drawers (UI canvases, overlays) while
 // it draws a frame; use it only inside those calls. Colours tint (multiply) pictures; alpha
-// blends over what is already drawn. Later calls draw on top of earlier ones.
+// blends over what is already drawn (pictures without any see-through pixel are copied). Later
+// calls draw on top of earlier ones.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,7 +60,11 @@ public:
     Vec2 size() const;
     RenderTarget& target() const { return target_; }
 
+    // Fills the whole target with `color` (the clip does not count). It is done before the next
+    // drawing, or left out when that drawing is an opaque picture covering the whole target.
     void clear(Color color);
+    // Does what is still pending (a clear): before the frame is shown or read.
+    void flush();
     void fillRect(const Rect& rect, Color color);
     // Untextured triangles, three indices each.
     void fillTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices);
@@ -90,9 +96,13 @@ private:
     // Draws the quad as a (turned, mirrored) rectangle copy when it is one; false when it is not.
     bool drawRectangle(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax,
                        Vec2 drawnPixels);
+    // Draws a turned quad straight into a software target's pixels; false when it cannot.
+    bool drawInMemory(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax,
+                      Vec2 drawnPixels);
 
     RenderTarget& target_;
     std::vector<Rect> clips_;
+    std::optional<Color> pendingClear_;
 };
 
 }  // namespace engine

@@ -194,6 +194,7 @@ void DrawingSystem::drawFrame() {
                                       [id = id](const ScreenDrawerEntry& e) { return e.id == id && e.owner->alive; });
         if (stillThere) drawer(draw);
     }
+    draw.flush();
     target_->endFrame();
 }
 

@@ -37,6 +37,9 @@ public:
 
     // The last drawn frame as RGBA bytes, `width()` × `height()`, rows from the top.
     virtual bool readPixels(std::vector<uint8_t>& rgba) = 0;
+    // The pixels drawn into, when they are a surface in memory that drawing code may write
+    // straight into (after SDL_RenderFlush); nullptr otherwise.
+    virtual SDL_Surface* softwareSurface() const { return nullptr; }
     // A pixel of the last frame in screen pixels (origin at the bottom left); black outside.
     Color pixelAt(int x, int y);
     // The last frame as a PNG file; false with a reason in `error` when it cannot be written.
@@ -69,6 +72,7 @@ public:
     void resize(int width, int height);
     SDL_Surface* surface() const { return surface_; }
     bool readPixels(std::vector<uint8_t>& rgba) override;
+    SDL_Surface* softwareSurface() const override { return surface_; }
 
 private:
     SDL_Surface* surface_ = nullptr;

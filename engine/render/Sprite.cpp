@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Polygon.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/SpriteOutline.h"
 #include "engine/render/SvgInfo.h"
 
@@ -206,6 +207,7 @@ SurfacePtr Sprite::rasterise(int width) const {
         return SurfacePtr(SDL_DuplicateSurface(pixels_.get()));
     }
     width = std::clamp(width, 1, kMaxRasterSize);
+    if (SurfacePtr kept = RasterCache::find(svgText_, width)) return kept;
     // From a width rounded up to whole pixels, a very narrow picture's height would grow past
     // the largest raster: then the height is given too.
     double tall = static_cast<double>(width) * pixelSize_.y / pixelSize_.x;
@@ -213,6 +215,7 @@ SurfacePtr Sprite::rasterise(int width) const {
     SDL_RWops* rw = SDL_RWFromConstMem(svgText_.data(), static_cast<int>(svgText_.size()));
     SurfacePtr surface = toRgba32(IMG_LoadSizedSVG_RW(rw, width, height));
     SDL_RWclose(rw);
+    if (surface) RasterCache::store(svgText_, width, *surface);
     if (!surface && !reportedRasterError_) {
         reportedRasterError_ = true;
         Log::error("Sprite \"" + path + "\": the SVG cannot be drawn (" + IMG_GetError() + ")");

@@ -83,6 +83,7 @@ public:
     // slowly changing sizes reuses a few rasters); a PNG's own width.
     int rasterWidthFor(Vec2 drawnPixels) const;
     // The picture's pixels `width` wide (the height keeps the proportions); a PNG ignores `width`.
+    // SVG rasters are kept (RasterCache.h): a picture is rasterised once per width.
     // Nullptr (logged once per sprite) when an SVG cannot be drawn.
     SurfacePtr rasterise(int width) const;
 

@@ -34,7 +34,74 @@ void mirrorSurface(SDL_Surface* s, int mirror) {
                              pixels + static_cast<size_t>(s->h - 1 - y) * static_cast<size_t>(s->pitch));
 }
 
+// True when every pixel is fully opaque (the surface is 32 bits a pixel).
+bool allOpaque(const SDL_Surface* s) {
+    const uint32_t alphaMask = s->format->Amask;
+    if (alphaMask == 0) return true;
+    const auto* pixels = static_cast<const uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & alphaMask) != alphaMask) return false;
+    }
+    return true;
+}
+
+// The renderer's own pixel order for textures with alpha: drawing then never swaps channels.
+Uint32 nativeFormatOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && SDL_BITSPERPIXEL(info.texture_formats[i]) == 32)
+                return info.texture_formats[i];
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), nativeFormat_(nativeFormatOf(renderer)), software_(isSoftware(renderer)) {}
+
+SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface) {
+    SDL_Surface* native = surface;
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && nativeFormat_ == SDL_PIXELFORMAT_ARGB8888 &&
+        surface->pitch == surface->w * 4) {
+        // The usual case: red and blue swap places, in place (the raster is ours), so that no
+        // second copy of a large picture is made.
+        auto* p = static_cast<uint32_t*>(surface->pixels);
+        for (size_t i = 0, n = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h); i < n; ++i)
+            p[i] = (p[i] & 0xff00ff00u) | ((p[i] >> 16) & 0xffu) | ((p[i] & 0xffu) << 16);
+        native = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    } else if (surface->format->format != nativeFormat_) {
+        native = SDL_ConvertSurfaceFormat(surface, nativeFormat_, 0);
+    }
+    if (!native) return nullptr;
+    SDL_Texture* texture = nullptr;
+    if (software_) {
+        // A software texture that can be locked is its pixels in memory: turned sprites are
+        // drawn from them directly (SoftwareQuad.h).
+        texture = SDL_CreateTexture(renderer_, nativeFormat_, SDL_TEXTUREACCESS_STREAMING, native->w, native->h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer_, native);
+    if (texture) {
+        // A picture without any see-through pixel is copied, not blended (Draw2D blends it
+        // while a tint makes it see-through).
+        SDL_SetTextureBlendMode(texture, allOpaque(native) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    if (native != surface) SDL_FreeSurface(native);
+    return texture;
+}
 
 SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror) {
     int width = sprite.rasterWidthFor(drawnPixels);
@@ -46,11 +113,7 @@ SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels,
         entry.sprite = sprite.weak_from_this();
         if (SurfacePtr surface = sprite.rasterise(width)) {
             if (mirror) mirrorSurface(surface.get(), mirror);
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-            if (entry.texture) {
-                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-            }
+            entry.texture = makeTexture(surface.get());
         }
         // A failed picture keeps an empty entry so that it is not rasterised again every frame.
         it = sprites_.emplace(key, entry).first;

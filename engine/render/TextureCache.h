@@ -24,12 +24,15 @@ public:
     // Frames a texture may go undrawn before it is dropped.
     static constexpr long kUnusedFramesBeforeDrop = 300;
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The texture for drawing `sprite` `drawnPixels` large, or nullptr when it cannot be drawn.
+    // Textures are in the renderer's own pixel order; those of pictures without a see-through
+    // pixel have no blending (SDL_BLENDMODE_NONE), the others blend. On a software renderer
+    // they are streaming textures, whose pixels SDL_LockTexture hands out at no cost.
     // `mirror` (SDL_RendererFlip bits) asks for a mirrored copy of the picture: copying a
     // mirrored texture is much faster in software than mirroring while copying.
     SDL_Texture* spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror = SDL_FLIP_NONE);
@@ -56,7 +59,11 @@ private:
         long lastUsed = 0;
     };
 
+    SDL_Texture* makeTexture(SDL_Surface* surface);
+
     SDL_Renderer* renderer_;
+    Uint32 nativeFormat_;
+    bool software_;
     long frame_ = 0;
     std::unordered_map<uint64_t, SpriteEntry> sprites_;  // by sprite id and raster width
     std::unordered_map<std::string, TextEntry> texts_;

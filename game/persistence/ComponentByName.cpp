@@ -48,4 +48,10 @@ bool setFieldValue(engine::Component& component, const std::string& field, const
     return found->read(component, value, context) && context.errorCount == 0;
 }
 
+bool callIfPresent(engine::Component& component, const std::string& method) {
+    const engine::ClassInfo* info = component.classInfo();
+    if (!info || !info->findMethod(method)) return false;
+    return engine::Reflection::call(component, method);
+}
+
 }  // namespace playhouse

@@ -30,4 +30,8 @@ std::optional<nlohmann::json> fieldValue(const engine::Component& component, con
 // Sets a scene field from its scene-file form; false (with a log line) when it cannot.
 bool setFieldValue(engine::Component& component, const std::string& field, const nlohmann::json& value);
 
+// Calls a bindable method without arguments when the class has it; false when it has not (a
+// component still being built may lack one), without a log line.
+bool callIfPresent(engine::Component& component, const std::string& method);
+
 }  // namespace playhouse

@@ -126,11 +126,11 @@ void StateSaverAndLoader::SaveTheState() {
     // The bar's characters and the lockers' contents are recorded as undraggable; the bar and the
     // lockers give the flag back when they open in the next visit.
     for (engine::Component* bar : sceneComponentsNamed(engine(), "CharacterBarController", false)) {
-        engine::Reflection::call(*bar, "ClosePanel");
+        callIfPresent(*bar, "ClosePanel");
         break;
     }
     for (engine::Component* locker : sceneComponentsNamed(engine(), "LockerObject", true))
-        engine::Reflection::call(*locker, "LockObjects");
+        callIfPresent(*locker, "LockObjects");
 
     const nrbf::Result<void> written = nrbf::writeMyLevelDataFile(pathName, recordScene());
     if (!written) engine::Log::error("State of \"" + savingFileName + "\" not saved: " + written.error().describe());

@@ -6,6 +6,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/furniture/BackButtonScript.h"
 #include "game/shell/SettingPanel.h"
 
 namespace playhouse {
@@ -50,6 +51,8 @@ void ConfirmationPopup::frameStep() {
     bool panelOpen = panel && panel->openMenu;
     bool popupShown = popup && popup->activeSelf();
     if (!panelOpen && !popupShown) {
+        // A place with a back key of its own leaves through it (saving first) instead of asking.
+        if (BackButtonScript* back = engine().findComponent<BackButtonScript>(); back && back->isActiveAndEnabled()) return;
         if (popup) popup->setActive(true);
         if (colliderObject) colliderObject->setActive(true);
         engine::AudioListener::setVolume(0);

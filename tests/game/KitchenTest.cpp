@@ -28,7 +28,7 @@ protected:
         PlaySceneFixture::SetUp();
         ASSERT_TRUE(loadScene("Kitchen Interior"));
         step();
-        ASSERT_TRUE(engine::Log::captured().empty()) << logText();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
     }
     engine::SceneObject& camera() { return object("Main Camera"); }
     // Pans so that world x is in the middle of the view.

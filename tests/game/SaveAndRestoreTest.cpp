@@ -3,9 +3,12 @@
 
 #include <fstream>
 
+#include "engine/audio/AudioLog.h"
+
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/MainScript.h"
+#include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "nrbf/SceneStateFile.h"
@@ -19,7 +22,7 @@ using engine::Vec3;
 
 // A table with the cup on its first point, a shelf with two free points, a ball lying loose, a
 // hat hanging under the ball's holder (not listed), and the save service.
-std::string roomJson(const std::string& saverExtras = "") {
+std::string roomJson(const std::string& saverExtras = "", const std::string& moreObjects = "") {
     const char* thing = R"({"name": "%s", "position": [0, 0], "components": [
         {"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg", "sortingOrder": %d},
         {"class": "BoxCollider2D", "size": [0.9, 0.9]},
@@ -44,7 +47,7 @@ std::string roomJson(const std::string& saverExtras = "") {
           "arrayOfAllObjects": ["Table/Point 1/Cup", "Holder/Ball", "Table/Point 1", "Table/Point 2",
                                 "Shelf/Point 1", "Shelf/Point 2", "Table", "Shelf"],
           "arrayOfInteractableForInitStoringOrder": ["Holder/Ball"])" +
-           saverExtras + "}]}";
+           saverExtras + "}]}" + moreObjects;
 }
 
 class SaveAndRestore : public PlaySceneFixture {
@@ -256,6 +259,67 @@ TEST_F(SaveAndRestore, MissingFurnitureIsSkipped) {
     stepSeconds(1.1f);
     EXPECT_TRUE(logContains("No StateChangerObject to restore on \"Holder\"")) << logText();
     EXPECT_EQ(thing("Cup").parent(), engine().find("Table/Point 1"));
+}
+
+// A lamp, a picture that changes with each tap, a crate of three apples and a switcher that
+// starts on (a radio), all listed for saving.
+const char* kFurnitureLists = R"(,
+  "arrayOfSwitcherObjects": ["Lamp", "Radio"], "arrayOfStateChangerObjects": ["Picture"],
+  "arrayOfGeneratorsObjects": ["Crate"])";
+const char* kFurniture = R"(,
+  {"name": "Lamp", "position": [-5, 3], "components": [{"class": "BoxCollider2D", "size": [1, 1]},
+      {"class": "SwitcherObject", "arrayOfToTurnOn": ["Lamp/Light"], "tappingSound": "audio/tap.wav"}],
+   "children": [{"name": "Light", "active": false}]},
+  {"name": "Radio", "position": [-2, 3], "components": [{"class": "BoxCollider2D", "size": [1, 1]},
+      {"class": "SwitcherObject", "arrayOfToTurnOn": ["Radio/Sound"], "isAlreadyOn": true}],
+   "children": [{"name": "Sound", "active": true}]},
+  {"name": "Picture", "position": [1, 3.5], "components": [
+      {"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"}, {"class": "BoxCollider2D", "size": [1, 1]},
+      {"class": "StateChangerObject", "isSpriteBased": true, "arrayOfSpritesToChangeWith":
+          ["art/kitchen/pear.svg", "art/kitchen/orange.svg", "art/kitchen/banana.svg"]}]},
+  {"name": "Crate", "position": [5, -2], "components": [{"class": "BoxCollider2D", "size": [1.2, 1.2]},
+      {"class": "ObjectGenerator", "arrayOfObjectsHolding": ["Crate/A1", "Crate/A2", "Crate/A3"],
+       "instantiationPoint": "Crate/Out", "isObjectToHideAutoAtStart": true}],
+   "children": [{"name": "Out", "position": [0, 1.5]},
+      {"name": "A1", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"},
+          {"class": "BoxCollider2D", "size": [0.9, 0.9]}, {"class": "Interactable"}]},
+      {"name": "A2", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"},
+          {"class": "BoxCollider2D", "size": [0.9, 0.9]}, {"class": "Interactable"}]},
+      {"name": "A3", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"},
+          {"class": "BoxCollider2D", "size": [0.9, 0.9]}, {"class": "Interactable"}]}]})";
+
+TEST_F(SaveAndRestore, SwitchersStateChangersAndGeneratorsComeBack) {
+    const std::string room = roomJson(kFurnitureLists, kFurniture);
+    loadPlayScene(room);
+    step(20);
+    auto tapAt = [&](Vec2 where) {
+        tap(at(where.x, where.y));
+        step(2);
+    };
+    tapAt({-5, 3});                   // the lamp on
+    tapAt({1, 3.5f});                 // the picture: pear,
+    tapAt({1, 3.5f});                 // then orange
+    tapAt({5, -2});                   // one apple out of the crate
+    ASSERT_TRUE(engine().find("Lamp/Light"));
+    saver().SaveTheState();
+    auto record = nrbf::readMyLevelDataFile(stateFile());
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record->arrayOfSwitcherObjectsUsed, (std::vector<bool>{false, false})) << "both on";
+    EXPECT_EQ(record->arrayOfStateChangerObjectsUsed, std::vector<std::int32_t>{2});
+    EXPECT_EQ(record->arrayOfGeneratorObjectUsed, std::vector<std::int32_t>{1});
+
+    loadPlayScene(room);
+    EXPECT_FALSE(engine().find("Lamp/Light"));
+    engine::AudioLog::clear();
+    stepSeconds(1.1f);
+    EXPECT_TRUE(engine().find("Lamp/Light")) << "the lamp that was on is on again";
+    EXPECT_EQ(plays("audio/tap.wav"), 1) << "by one press, with its sound";
+    EXPECT_TRUE(engine().find("Radio/Sound")) << "a switcher that starts on and was left on stays on";
+    engine::SpriteRenderer* picture = object("Picture").getComponent<engine::SpriteRenderer>();
+    EXPECT_NE(picture->sprite->path.find("orange"), std::string::npos) << "two presses: the second look";
+    EXPECT_EQ(object("Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
+    tapAt({1, 3.5f});
+    EXPECT_NE(picture->sprite->path.find("banana"), std::string::npos) << "and the next tap goes on from there";
 }
 
 TEST_F(SaveAndRestore, ASceneWhoseNameCannotNameAFileIsNotSaved) {

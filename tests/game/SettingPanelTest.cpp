@@ -131,6 +131,8 @@ TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenI
         SCOPED_TRACE(musicOn ? "music on" : "music off");
         TearDown();  // each case starts the app afresh
         SetUp();
+        // The home question answers the back key in a place without a back key of its own.
+        engine().destroyNow(object("Back Key"));
         if (!musicOn) {
             openPanel();
             tapUi("Setting Panel/Music Button");
@@ -157,6 +159,8 @@ TEST_F(SettingsInTheKitchen, TheBackKeyFoldsAnOpenPanelAndTheLoadingScreenHasNoC
     step();
     EXPECT_FALSE(panel().openMenu);
     EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
+    step(10);
+    EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior") << "the place's own back key waits while the panel is open";
 
     startAt("Loading");
     EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation"));

@@ -28,7 +28,7 @@ protected:
     std::string label() { return object("Loading Canvas/Label").getComponent<engine::Text>()->text; }
 };
 
-TEST_F(Transition, PlayWipesThroughLoadingIntoTheKitchenAskingForOneInterstitialOnlyWhenOnline) {
+TEST_F(Transition, PlayWipesThroughLoadingOntoTheMapAskingForOneInterstitialOnlyWhenOnline) {
     for (bool isOnline : {true, false}) {
         SCOPED_TRACE(isOnline ? "online" : "offline");
         TearDown();  // each case starts the app afresh
@@ -48,16 +48,16 @@ TEST_F(Transition, PlayWipesThroughLoadingIntoTheKitchenAskingForOneInterstitial
         EXPECT_FLOAT_EQ(gear.getComponent<engine::Image>()->color.a, 0);
         EXPECT_EQ(engine().activeSceneName(), "MainMenu");
         ASSERT_TRUE(stepUntilScene("Loading", 0.85f));
-        EXPECT_EQ(NextButtonEventClick::nextScene, "Kitchen Interior");
+        EXPECT_EQ(NextButtonEventClick::nextScene, "Jungle Map 1");
 
         stepSeconds(1);
         EXPECT_EQ(label().rfind(isOnline ? "Loading Ad: " : "Loading: ", 0), 0u) << label();
         EXPECT_FLOAT_EQ(object("Loading Canvas/Bar Frame/Bar").getComponent<engine::Image>()->fillAmount > 0.35f, 1);
-        ASSERT_TRUE(stepUntilScene("Kitchen Interior", 2.5f));
+        ASSERT_TRUE(stepUntilScene("Jungle Map 1", 2.5f));
         EXPECT_EQ(ads().count("show interstitial"), isOnline ? 1 : 0);
         EXPECT_EQ(ads().count("load"), isOnline ? 1 : 0) << "offline nothing is loaded either";
         EXPECT_EQ(static_cast<int>(std::count_if(logLines().begin(), logLines().end(),
-                                                 [](const std::string& l) { return l == "This: Kitchen Interior"; })),
+                                                 [](const std::string& l) { return l == "This: Jungle Map 1"; })),
                   1);
 
         // The panel came along, its buttons back.

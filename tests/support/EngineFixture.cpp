@@ -88,6 +88,10 @@ engine::Vec2 EngineFixture::screenOf(engine::Vec3 world) const {
     return cam->worldToScreenPoint(world).xy();
 }
 
+std::vector<std::string> EngineFixture::loggedProblems() const {
+    return engine::Log::capturedProblems();
+}
+
 std::string EngineFixture::logText() const {
     std::string out;
     for (const auto& l : engine::Log::captured()) out += l + "\n";

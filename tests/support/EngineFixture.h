@@ -55,6 +55,8 @@ protected:
     bool logContains(const std::string& fragment) const { return engine::Log::capturedContains(fragment); }
     const std::vector<std::string>& logLines() const { return engine::Log::captured(); }
     std::string logText() const;
+    // The captured warnings and errors (what a scene says as it plays is left out).
+    std::vector<std::string> loggedProblems() const;
 
     // A fresh temporary folder for this test (data directory, files).
     const std::filesystem::path& tempDir();

@@ -5,6 +5,7 @@ from playscene import area, box, component, local, obj, play_scene, sprite, thin
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
+from playscene.saving import door, save_service
 from playscene.settings_panel import settings_panel
 
 K = "art/kitchen/"
@@ -161,4 +162,10 @@ kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path
             under="Left Chair/Point 1")
 
 settings_panel(kitchen)
+
+# The door to the bedroom, on the wall between the counter and the table.
+kitchen.add(door("Bedroom Door", (-0.72, -1.47), "Bedroom Interior", button_offset=(0, 2.15)))
+
+# Last: the save service lists what the kitchen holds now; the back key leads to the houses.
+save_service(kitchen, back_to="Jungle Map 2")
 kitchen.write()

@@ -8,7 +8,7 @@ from playscene.settings_panel import ad_manager, go_to, settings_panel, transiti
 from playscene.ui import button, call, canvas, full_screen, image, text, ui
 
 A = "art/shell/"
-FIRST_PLACE = "Kitchen Interior"  # the first place to play, until the jungle map exists
+FIRST_PLACE = "Jungle Map 1"  # the first place to play: the jungle map
 M = "Menu Canvas"
 BREATHE = "anim/shell/button_breathe.json"
 BROWN = (0.36, 0.23, 0.16, 1)

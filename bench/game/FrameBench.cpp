@@ -1,0 +1,99 @@
+// A drawn frame of the kitchen (the heaviest scene) at 1368 x 1024 in the software renderer,
+// as headless runs and tests draw it; and an idle frame of an empty scene.
+// Run with --benchmark_repetitions=9 to read the median.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawingSystem.h"
+#include "engine/render/RenderTarget.h"
+
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "content";
+
+// The drawing of the kitchen's first view, after its first frame rasterised every picture.
+void BM_DrawKitchenFrame(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    engine::Engine engine(kContent);
+    engine::OffscreenTarget target(1368, 1024);
+    auto& drawing = engine.system<engine::DrawingSystem>();
+    if (!engine.loadSceneNow("Kitchen Interior")) {
+        state.SkipWithError("the kitchen does not load");
+        return;
+    }
+    drawing.setTarget(&target);
+    engine.step(1.0f / 60);
+    for (auto _ : state) {
+        drawing.drawFrame();
+        benchmark::ClobberMemory();
+    }
+    drawing.setTarget(nullptr);
+}
+BENCHMARK(BM_DrawKitchenFrame)->Unit(benchmark::kMillisecond);
+
+// The kitchen with every thing in it turned and scaled a little, as dragged and dropped things are.
+void BM_DrawKitchenFrameTurned(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    engine::Engine engine(kContent);
+    engine::OffscreenTarget target(1368, 1024);
+    auto& drawing = engine.system<engine::DrawingSystem>();
+    if (!engine.loadSceneNow("Kitchen Interior")) {
+        state.SkipWithError("the kitchen does not load");
+        return;
+    }
+    int turned = 0;
+    for (engine::SceneObject* root : engine.roots()) {
+        if (root->name() == "Background" || root->name() == "Main Camera") continue;
+        root->setLocalEulerAngles({0, 0, 7.0f + static_cast<float>(turned % 5)});
+        root->setLocalScale(root->localScale() * 1.1f);
+        ++turned;
+    }
+    drawing.setTarget(&target);
+    engine.step(1.0f / 60);
+    for (auto _ : state) {
+        drawing.drawFrame();
+        benchmark::ClobberMemory();
+    }
+    state.counters["turned"] = turned;
+    drawing.setTarget(nullptr);
+}
+BENCHMARK(BM_DrawKitchenFrameTurned)->Unit(benchmark::kMillisecond);
+
+// Idle frames, nothing drawn and nothing touched: the kitchen as it waits for the child, and
+// an empty scene of 1000 plain objects (50 parents of 19 children each, no components), where
+// any cost is the engine's own.
+void BM_IdleFrameOfTheKitchen(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    engine::Engine engine(kContent);
+    if (!engine.loadSceneNow("Kitchen Interior")) {
+        state.SkipWithError("the kitchen does not load");
+        return;
+    }
+    engine.step(1.0f / 60);
+    for (auto _ : state) engine.step(1.0f / 60);
+}
+BENCHMARK(BM_IdleFrameOfTheKitchen)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameOfAnEmptyScene(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    engine::Engine engine(kContent);
+    engine.newEmptyScene("Empty");
+    auto& camera = engine.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<engine::Camera>();
+    for (int p = 0; p < 50; ++p) {
+        auto& parent = engine.createObject("Parent " + std::to_string(p));
+        for (int c = 0; c < 19; ++c) engine.createObject("Child", &parent);
+    }
+    engine.system<engine::DrawingSystem>();  // the systems a play scene has
+    engine.step(1.0f / 60);
+    for (auto _ : state) engine.step(1.0f / 60);
+}
+BENCHMARK(BM_IdleFrameOfAnEmptyScene)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

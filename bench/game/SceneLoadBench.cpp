@@ -1,0 +1,57 @@
+// Loading each scene of the game (the scene file read, every object and component made, the
+// pictures and sounds loaded, the start hooks run by a first frame), and the peak memory of
+// the process once every scene was loaded.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(kContent / "scenes", ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void loadScene(benchmark::State& state, const std::string& name) {
+    engine::Log::setEchoToStderr(false);
+    engine::Engine engine(kContent);
+    for (auto _ : state) {
+        if (!engine.loadSceneNow(name)) {
+            state.SkipWithError("the scene does not load");
+            return;
+        }
+        engine.step(1.0f / 60);
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// One benchmark per scene file, registered when the program starts.
+[[maybe_unused]] const bool registered = [] {
+    for (const std::string& name : sceneNames())
+        benchmark::RegisterBenchmark(("BM_LoadScene/" + name).c_str(),
+                                     [name](benchmark::State& state) { loadScene(state, name); })
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The start: the time to the first picture of the kitchen, in this process (a fresh engine, no
+// picture rasterised yet) and as the program run from the command line, with the number of
+// shared libraries the program loads and its peak memory.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/DrawingSystem.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/RenderTarget.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
+
+fs::path scratchFolder(const std::string& name) {
+    fs::path folder = fs::temp_directory_path() / ("playhouse-bench-" + std::to_string(getpid())) / name;
+    fs::create_directories(folder);
+    return folder;
+}
+
+// From a fresh engine to the first drawn frame of the kitchen.
+void firstPicture() {
+    engine::Engine engine(kContent);
+    engine::OffscreenTarget target(1368, 1024);
+    auto& drawing = engine.system<engine::DrawingSystem>();
+    drawing.setTarget(&target);
+    engine.loadSceneNow("Kitchen Interior");
+    engine.step(1.0f / 60);
+    drawing.setTarget(nullptr);
+}
+
+// The data folder as the program sets it up (its picture cache included).
+void useDataFolder(const fs::path& data) {
+    engine::Platform::setDataDirectory(data);
+    engine::RasterCache::setFolder(data / "cache" / "pictures");
+}
+
+void BM_FirstPictureOfAColdStart(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    fs::path data = scratchFolder("cold");
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Nothing kept from an earlier run, on disk or in memory.
+        fs::remove_all(data);
+        fs::create_directories(data);
+        useDataFolder(data);
+        engine::RasterCache::clearMemory();
+        state.ResumeTiming();
+        firstPicture();
+    }
+    engine::RasterCache::setFolder({});
+    fs::remove_all(data.parent_path());
+}
+BENCHMARK(BM_FirstPictureOfAColdStart)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPictureOfASecondStart(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    fs::path data = scratchFolder("warm");
+    useDataFolder(data);
+    firstPicture();  // the first run, which leaves what it keeps between runs
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::RasterCache::clearMemory();  // a new process remembers nothing
+        state.ResumeTiming();
+        firstPicture();
+    }
+    engine::RasterCache::setFolder({});
+    fs::remove_all(data.parent_path());
+}
+BENCHMARK(BM_FirstPictureOfASecondStart)->Unit(benchmark::kMillisecond);
+
+struct ChildRun {
+    double seconds = 0;
+    double peakMegabytes = 0;
+    int exitCode = -1;
+};
+
+ChildRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment) {
+    std::vector<std::string> all{PLAYHOUSE_PROGRAM};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env(extraEnvironment);
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    ChildRun run;
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Shared objects the dynamic loader initialised in a run of the program (dlopen'ed ones too).
+int librariesLoaded(const std::vector<std::string>& args) {
+    fs::path log = scratchFolder("libraries") / "ld";
+    runProgram(args, {"LD_DEBUG=files", "LD_DEBUG_OUTPUT=" + log.string()});
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(log.parent_path())) {
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (line.find("calling init:") != std::string::npos) ++count;
+    }
+    fs::remove_all(log.parent_path());
+    return count;
+}
+
+void BM_ProgramStartToFirstPicture(benchmark::State& state) {
+    fs::path data = scratchFolder("program");
+    std::vector<std::string> args{"--content",    kContent.string(), "--headless",      "--scene", "Kitchen Interior",
+                                  "--frames",     "1",               "--data-dir",      data.string(),
+                                  "--screenshot", (data / "first.png").string()};
+    runProgram(args, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});  // a first start fills the data folder
+    ChildRun last;
+    for (auto _ : state) {
+        last = runProgram(args, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        if (last.exitCode != 0) state.SkipWithError("the program failed");
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["libraries"] = librariesLoaded(args);
+    state.counters["peak_MB"] = last.peakMegabytes;
+    fs::remove_all(data.parent_path());
+}
+BENCHMARK(BM_ProgramStartToFirstPicture)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// Pictures rasterised from SVG, kept so that each picture is rasterised once per size: the
+// most recently made in memory for this run (a mirrored copy, a second target, a collider's
+// outline reuse them) and, when a folder is set, on disk between runs, so that a second start
+// draws its first picture without rasterising.
+//
+// An entry is found by the SVG text itself (two independent hashes of it and its length) and
+// the raster width, so a changed picture is rasterised again. Files are written whole under a
+// temporary name and then renamed; a file that is damaged (cut short, wrong size, wrong
+// checksum) is ignored and replaced. The folder is kept under kFolderBytes by removing the
+// oldest files when it is set. Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class RasterCache {
+public:
+    // Memory for rasters kept for this run, and the largest raster kept there (a background is
+    // not: it is drawn from one texture).
+    static constexpr size_t kMemoryBytes = 4u << 20;
+    static constexpr size_t kMemoryEntryBytes = 1u << 20;
+    static constexpr std::uintmax_t kFolderBytes = 256u << 20;
+
+    // Keeps rasters in `folder` from now on (created when first written); empty: memory only.
+    static void setFolder(const std::filesystem::path& folder);
+    static const std::filesystem::path& folder();
+
+    // A copy of the raster of `svgText` at `width`, or nullptr when none is kept.
+    static SurfacePtr find(const std::string& svgText, int width);
+    // Keeps `raster` (RGBA32) as the raster of `svgText` at `width`.
+    static void store(const std::string& svgText, int width, const SDL_Surface& raster);
+    // Forgets what is kept in memory (the folder stays).
+    static void clearMemory();
+    // The file that holds the raster of `svgText` at `width` in the folder (tests).
+    static std::filesystem::path fileFor(const std::string& svgText, int width);
+};
+
+}  // namespace engine

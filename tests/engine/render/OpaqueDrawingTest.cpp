@@ -1,0 +1,73 @@
+// Pictures without any see-through pixel are copied instead of blended, and a frame whose
+// background is such a picture over the whole target is not cleared first: neither may change
+// what is seen. Tints that make a picture see-through blend it over what lies below, the
+// clear colour included; colours keep their channels whatever the textures' pixel order.
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/RenderFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Color;
+
+// A rectangle of one colour, `size` world units square at 100 pixels a unit.
+std::shared_ptr<const engine::Sprite> square(const std::string& fill, float size, const std::string& opacity = "1") {
+    int pixels = static_cast<int>(size * 100);
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(pixels) + "' height='" +
+                      std::to_string(pixels) + "'><rect width='" + std::to_string(pixels) + "' height='" + std::to_string(pixels) +
+                      "' fill='" + fill +
+                      "' fill-opacity='" + opacity + "'/></svg>";
+    return engine::Sprite::fromSvgText(svg, "square-" + fill);
+}
+
+class OpaqueDrawing : public RenderFixture {};
+
+TEST_F(OpaqueDrawing, CopiedPicturesLookAsBlendedOnesDid) {
+    const Color orange{1, 0.5f, 0, 1}, background{0, 0, 1, 1};
+    auto mix = [](Color top, Color below, float a) {
+        return Color{top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
+    };
+    struct Case {
+        const char* what;
+        float size, turn, tintAlpha;
+        const char* opacity;
+        Color tintColour;
+        Color middle, corner;
+    } cases[] = {
+        {"an opaque picture over the whole target", 2.2f, 0, 1, "1", kWhite, orange, orange},
+        {"an opaque picture over part of it: the rest is cleared", 1, 0, 1, "1", kWhite, orange, background},
+        {"a see-through tint blends over the clear colour", 2.2f, 0, 0.5f, "1", kWhite, mix(orange, background, 0.5f),
+         mix(orange, background, 0.5f)},
+        {"a turned opaque picture", 1, 30, 1, "1", kWhite, orange, background},
+        {"a turned picture with a see-through tint", 3, 30, 0.5f, "1", kWhite, mix(orange, background, 0.5f),
+         mix(orange, background, 0.5f)},
+        {"a turned picture tinted", 3, 30, 1, "1", {0.5f, 1, 1, 1}, {0.5f, 0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}},
+        {"a picture with see-through pixels", 2.2f, 0, 1, "0.5", kWhite, mix(orange, background, 0.5f),
+         mix(orange, background, 0.5f)},
+        {"a turned picture with see-through pixels", 3, 45, 1, "0.5", kWhite, mix(orange, background, 0.5f),
+         mix(orange, background, 0.5f)},
+    };
+    camera->backgroundColor = background;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::OffscreenTarget fresh(kSize, kSize);  // black, as a new frame's memory may be
+        engine().system<engine::DrawingSystem>().setTarget(&fresh);
+        auto& o = make(c.what);
+        o.setLocalEulerAngles({0, 0, c.turn});
+        auto& r = o.addComponent<engine::SpriteRenderer>();
+        r.sprite = square("#ff8000", c.size, c.opacity);
+        r.color = {c.tintColour.r, c.tintColour.g, c.tintColour.b, c.tintAlpha};
+        for (int frame = 0; frame < 2; ++frame) {
+            step();
+            EXPECT_TRUE(colorNear(fresh.pixelAt(kSize / 2, kSize / 2), c.middle, 0.02f)) << "frame " << frame;
+            EXPECT_TRUE(colorNear(fresh.pixelAt(2, kSize - 3), c.corner, 0.02f)) << "frame " << frame;
+        }
+        engine().destroyNow(o);
+        engine().system<engine::DrawingSystem>().setTarget(&target);
+    }
+}
+
+}  // namespace
+}  // namespace playhouse::testing

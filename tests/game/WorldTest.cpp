@@ -1,0 +1,222 @@
+// The world played headless in one process, as a child goes about it: the kitchen, the back key,
+// the jungle map and back, with everything where it was left.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/interaction/Interactable.h"
+#include "game/persistence/StateSaverAndLoader.h"
+#include "nrbf/SceneStateFile.h"
+#include "tests/game/PlaySceneFixture.h"
+#include "tests/nrbf/PeerText.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class World : public PlaySceneFixture {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        enter("Kitchen Interior");
+    }
+    // Opens a scene as the program does; what was logged before is forgotten.
+    void enter(const std::string& scene) {
+        engine::Log::clearCaptured();
+        ASSERT_TRUE(loadScene(scene));
+        step();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
+    }
+    // Steps until the game has moved on to `scene` (at most `seconds`).
+    bool stepUntilScene(const std::string& scene, float seconds = 4) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && engine().activeSceneName() != scene; ++frame) step();
+        return engine().activeSceneName() == scene;
+    }
+    std::filesystem::path kitchenFile() { return engine::Platform::dataDirectory() / "Kitchen Interior.dat"; }
+    Interactable& item(const std::string& name) { return *engine().find(name)->getComponent<Interactable>(); }
+    engine::SceneObject& camera() { return object("Main Camera"); }
+    void lookAt(float x) {
+        camera().setWorldPosition({x, 0, -10});
+        step();
+    }
+    // Carries a thing by its middle to a world point.
+    void carry(const std::string& name, Vec2 to) {
+        const Vec2 grab{0, 0.2f};
+        dragWorld(position(name).xy() + grab, to + grab, 8);
+        step(20);
+    }
+    // The red cup from the upper shelf to the lower shelf's free third point, the camera left at x 4.
+    void putTheCupAway() {
+        stepSeconds(0.3f);
+        lookAt(6.16f);
+        carry("Red Cup", engine().find("Lower Shelf/Point 3")->worldPosition().xy() + Vec2{0.1f, 0.2f});
+        ASSERT_EQ(object("Red Cup").parent(), engine().find("Lower Shelf/Point 3"));
+        lookAt(4.0f);
+    }
+    // Leaves the kitchen with the back key and comes back through its house on the map.
+    void roundTheMap() {
+        backKey();
+        ASSERT_TRUE(stepUntilScene("Jungle Map 2"));
+        step(2);
+        tap(screenOf(engine().find("Kitchen exterior")->worldPosition()));
+        ASSERT_TRUE(stepUntilScene("Kitchen Interior", 2));
+    }
+};
+
+TEST_F(World, TheKitchenIsAsItWasLeftWhenTheChildComesBackFromTheMap) {
+    putTheCupAway();
+    const int savedOrder = item("Red Cup").GetLowesetSortingOrder();
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 2"));
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1) << "the back key left the kitchen without asking to go home";
+    EXPECT_EQ(engine().find("Setting Panel/Confirmation/Popup"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(kitchenFile()));
+    step(2);
+    tap(screenOf(engine().find("Kitchen exterior")->worldPosition()));
+    ASSERT_TRUE(stepUntilScene("Kitchen Interior", 2));
+
+    EXPECT_EQ(object("Red Cup").parent(), engine().find("Upper Shelf/Point 1")) << "as designed for a second";
+    stepSeconds(1.05f);
+    engine::SceneObject& cup = object("Red Cup");
+    EXPECT_EQ(cup.parent(), engine().find("Lower Shelf/Point 3"));
+    EXPECT_LT(std::abs(cup.localPosition().x) + std::abs(cup.localPosition().y), 1e-3f);
+    EXPECT_EQ(cup.localPosition().z, 0);
+    EXPECT_EQ(cup.localScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(item("Red Cup").GetLowesetSortingOrder(), savedOrder + 1);
+    EXPECT_EQ(cup.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");
+    EXPECT_TRUE(item("Red Cup").isAllowToDrag);
+    EXPECT_EQ(camera().worldPosition().x, 4.0f);
+    EXPECT_EQ(object("Blue Cup").parent(), engine().find("Upper Shelf/Point 2")) << "the others stay where they were";
+}
+
+TEST_F(World, LeavingAgainWithinTheFirstSecondKeepsWhatWasStored) {
+    putTheCupAway();
+    roundTheMap();
+    stepSeconds(0.4f);
+    roundTheMap();  // back key before the restore, and in again
+    stepSeconds(1.05f);
+    EXPECT_EQ(object("Red Cup").parent(), engine().find("Lower Shelf/Point 3"));
+}
+
+TEST_F(World, ADamagedStateFileLeavesTheKitchenAsDesigned) {
+    putTheCupAway();
+    roundTheMap();
+    stepSeconds(1.05f);
+    auto bytes = std::filesystem::file_size(kitchenFile());
+    std::filesystem::resize_file(kitchenFile(), bytes / 3);
+    enter("Kitchen Interior");
+    stepSeconds(1.05f);
+    EXPECT_EQ(object("Red Cup").parent(), engine().find("Upper Shelf/Point 1"));
+    EXPECT_TRUE(logContains("State of \"Kitchen Interior\" not restored, the scene starts as designed")) << logText();
+}
+
+TEST_F(World, TheKitchenDoorOpensAndLeadsToTheBedroom) {
+    lookAt(0);
+    engine::SceneObject& door = object("Bedroom Door");
+    tap(screenOf(door.worldPosition()));
+    step();
+    engine::SceneObject* button = engine().find("Bedroom Door/Canvas/Go In");
+    ASSERT_NE(button, nullptr) << "the open door shows its button";
+    tap(screenOf(button->worldPosition()));
+    step();
+    if (engine().sceneFilePath("Bedroom Interior").empty()) {
+        EXPECT_TRUE(logContains("leads to \"Bedroom Interior\", which is not a scene yet")) << logText();
+        return;
+    }
+    EXPECT_TRUE(std::filesystem::exists(kitchenFile())) << "saved before the curtain";
+    stepSeconds(1.9f);
+    EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior");
+    EXPECT_TRUE(stepUntilScene("Bedroom Interior", 1));
+}
+
+// A state file the classic formatter wrote for the kitchen's record (the C# peer writes it from
+// the record in text) is restored like our own.
+TEST_F(World, AStateFileOfTheClassicFormatterIsRestored) {
+#if defined(NRBF_PEER_DIR) && defined(NRBF_MONO)
+    const std::filesystem::path peer = std::filesystem::path(NRBF_PEER_DIR) / "PlayhouseClassForm.exe";
+    if (!std::filesystem::exists(NRBF_MONO) || !std::filesystem::exists(peer)) GTEST_SKIP() << "no C# peer";
+    putTheCupAway();
+    const nrbf::MyLevelData record = StateSaverAndLoader::instance->recordScene();
+    const auto text = tempDir() / "kitchen.txt";
+    std::ofstream(text) << nrbf_test::toPeerText(record);
+    const std::string command = std::string("'") + NRBF_MONO + "' '" + peer.string() + "' write '" + text.string() +
+                                "' '" + kitchenFile().string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto theirs = nrbf::readMyLevelDataFile(kitchenFile());
+    ASSERT_TRUE(theirs.ok()) << theirs.error().describe();
+    EXPECT_TRUE(nrbf::sameBits(*theirs, record));
+
+    enter("Kitchen Interior");
+    stepSeconds(1.05f);
+    EXPECT_EQ(object("Red Cup").parent(), engine().find("Lower Shelf/Point 3"));
+    EXPECT_EQ(camera().worldPosition().x, 4.0f);
+#else
+    GTEST_SKIP() << "mcs and mono were not found when the build was configured";
+#endif
+}
+
+// The map: arrows and swipes between its screens, its places by name, signs only to places that exist.
+class Map : public World {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        enter("Jungle Map 1");
+    }
+    // The screen point of a button on the map's canvas, from its place in canvas units.
+    static Vec2 canvasPoint(float x, float y) { return {684 + x, 512 + y}; }
+};
+
+TEST_F(Map, ArrowsAndSwipesMoveBetweenTheThreeScreens) {
+    tap(canvasPoint(574, -404));  // the right arrow
+    ASSERT_TRUE(stepUntilScene("Jungle Map 2", 2));
+    step(2);
+    drag({1100, 500}, {500, 520}, 8);  // the finger pulls the map to the left
+    ASSERT_TRUE(stepUntilScene("Jungle Map 3", 2));
+    step(2);
+    tap(canvasPoint(574, -404));  // no right arrow on the last screen: nothing
+    step(10);
+    EXPECT_EQ(engine().activeSceneName(), "Jungle Map 3");
+    drag({300, 500}, {900, 480}, 8);
+    ASSERT_TRUE(stepUntilScene("Jungle Map 2", 2));
+    step(2);
+    tap(canvasPoint(-574, -404));  // the left arrow
+    EXPECT_TRUE(stepUntilScene("Jungle Map 1", 2));
+}
+
+TEST_F(Map, TheStallAndTheHousesLeadToTheirPlaces) {
+    tap(screenOf(engine().find("stall")->worldPosition()));
+    step(40);
+    if (engine().sceneFilePath("Market").empty())
+        EXPECT_TRUE(logContains("The map leads to \"Market\", which is not a scene yet"));
+    else
+        EXPECT_EQ(engine().activeSceneName(), "Market");
+
+    enter("Jungle Map 2");
+    tap(screenOf(engine().find("Kitchen exterior")->worldPosition()));
+    step(20);
+    EXPECT_EQ(engine().activeSceneName(), "Jungle Map 2") << "half a second first";
+    EXPECT_TRUE(stepUntilScene("Kitchen Interior", 0.3f));
+}
+
+TEST_F(Map, ACaveShowsItsButtonAndSignsShowOnlyForPlacesThatExist) {
+    EXPECT_EQ(engine().find("Canvas/Arcade Sign") != nullptr, !engine().sceneFilePath("Arcade").empty());
+    enter("Jungle Map 2");
+    EXPECT_EQ(engine().find("Canvas/Playground Sign") != nullptr, !engine().sceneFilePath("Playground").empty());
+    enter("Jungle Map 3");
+    EXPECT_EQ(engine().find("Lion Cave Canvas/Lion Cave Button"), nullptr);
+    tap(screenOf(engine().find("Lion Cave")->worldPosition()));
+    step();
+    EXPECT_NE(engine().find("Lion Cave Canvas/Lion Cave Button"), nullptr);
+    tap(screenOf(engine().find("Lion Cave")->worldPosition()));
+    step();
+    EXPECT_EQ(engine().find("Lion Cave Canvas/Lion Cave Button"), nullptr);
+}
+
+}  // namespace
+}  // namespace playhouse::testing

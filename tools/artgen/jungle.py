@@ -1,0 +1,309 @@
+# The jungle map: three screens (backgrounds), the places a child taps on them (the market stall,
+# the two houses, the two caves), the arrows between the screens, the signs that lead to the
+# games corner and the playground, a cave's button, the sparkle, and the doors of the houses.
+from common import *
+import math
+
+J = "jungle/"
+W, H = 1368, 1024
+PATH_Y = 820
+B = dict(sky_top="#A9DDF3", sky_low="#E6F6FB", sun="#FDE9A2", sun_ray="#FEF3C8", cloud="#FFFFFF",
+         hill_far="#CFE8B8", hill_mid="#B5DC98", hill_near="#9FD07E", grass="#8CC66B", grass_dk="#79B35A",
+         path="#F2D7A6", path_edge="#E3BF86", leaf="#7DBF5E", leaf_dk="#5FA548", leaf_lt="#A6D889",
+         trunk="#C99A68", trunk_dk="#A97B4C", flower1="#F7A9C0", flower2="#FCE08A", flower3="#F9C09A",
+         rock="#D5C8BA", rock_dk="#BCAE9F", water="#A7DCEB", water_lt="#D3EEF6")
+S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def sky(parts):
+    parts.append(f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">'
+                 f'<stop offset="0" stop-color="{B["sky_top"]}"/><stop offset="0.6" stop-color="{B["sky_low"]}"/>'
+                 f'</linearGradient></defs>')
+    parts.append(f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#sky)"/>')
+
+
+def sun(parts, x, y):
+    for k in range(10):
+        a = k * math.pi / 5
+        parts.append(f'<path d="M{x + 78 * math.cos(a):.1f},{y + 78 * math.sin(a):.1f} '
+                     f'L{x + 112 * math.cos(a):.1f},{y + 112 * math.sin(a):.1f}" stroke="{B["sun_ray"]}" '
+                     f'stroke-width="14" stroke-linecap="round"/>')
+    parts.append(f'<circle cx="{x}" cy="{y}" r="62" fill="{B["sun"]}" {S}/>')
+
+
+def cloud(parts, x, y, s=1.0):
+    blobs = [(0, 0, 46), (44, -18, 40), (86, 0, 42), (40, 14, 44)]
+    for dx, dy, r in blobs:
+        parts.append(f'<circle cx="{x + dx * s:.1f}" cy="{y + dy * s:.1f}" r="{r * s:.1f}" fill="{B["cloud"]}"/>')
+
+
+def hill(parts, y0, amp, color, phase, n=3):
+    d = f"M-20,{H} L-20,{y0}"
+    for i in range(0, W + 60, 40):
+        d += f" L{i},{y0 - amp * math.sin(phase + i * n * math.pi / W):.1f}"
+    d += f" L{W + 20},{H} Z"
+    parts.append(f'<path d="{d}" fill="{color}" {S}/>')
+
+
+def palm(parts, x, y, s=1.0):
+    # a gently bent trunk of rings, then a crown of leaves
+    top = (x + 40 * s, y - 300 * s)
+    for k in range(9):
+        t = k / 8
+        cx = x + 40 * s * t * t
+        cy = y - 300 * s * t
+        parts.append(f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{22 * s:.1f}" ry="{20 * s:.1f}" '
+                     f'fill="{B["trunk"] if k % 2 else B["trunk_dk"]}" {S}/>')
+    for a in (-160, -125, -90, -55, -20, 15, 195):
+        r = math.radians(a)
+        ex, ey = top[0] + 150 * s * math.cos(r), top[1] + 90 * s * math.sin(r) + 40 * s
+        mx, my = top[0] + 80 * s * math.cos(r), top[1] + 70 * s * math.sin(r) - 30 * s
+        parts.append(f'<path d="M{top[0]:.1f},{top[1]:.1f} Q{mx:.1f},{my:.1f} {ex:.1f},{ey:.1f} '
+                     f'Q{mx + 10 * s:.1f},{my + 40 * s:.1f} {top[0]:.1f},{top[1]:.1f} Z" fill="{B["leaf"]}" {S}/>')
+    parts.append(f'<circle cx="{top[0]:.1f}" cy="{top[1]:.1f}" r="{14 * s:.1f}" fill="{B["trunk_dk"]}" {S}/>')
+
+
+def bush(parts, x, y, r, color=None):
+    color = color or B["leaf"]
+    for dx, dy, k in [(-0.8, 0.1, 0.7), (0.8, 0.1, 0.7), (0, -0.3, 1.0)]:
+        parts.append(f'<circle cx="{x + dx * r:.1f}" cy="{y + dy * r:.1f}" r="{k * r:.1f}" fill="{color}" {S}/>')
+    parts.append(f'<circle cx="{x - 0.25 * r:.1f}" cy="{y - 0.55 * r:.1f}" r="{0.25 * r:.1f}" fill="{B["leaf_lt"]}"/>')
+
+
+def flowers(parts, xs, y):
+    for i, x in enumerate(xs):
+        c = (B["flower1"], B["flower2"], B["flower3"])[i % 3]
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            parts.append(f'<circle cx="{x + 9 * math.cos(a):.1f}" cy="{y + 9 * math.sin(a):.1f}" r="7" fill="{c}"/>')
+        parts.append(f'<circle cx="{x}" cy="{y}" r="5" fill="{B["flower2"] if c != B["flower2"] else B["flower3"]}"/>')
+
+
+def path_band(parts, wobble):
+    # the sandy path along the bottom, leaving the screen at both sides (it goes on to the next screen)
+    top = [(x, PATH_Y - 40 + 22 * math.sin(wobble + x / 170)) for x in range(-20, W + 41, 40)]
+    bottom = [(x, PATH_Y + 70 + 16 * math.sin(wobble + 1 + x / 150)) for x in range(W + 20, -41, -40)]
+    d = "M" + " L".join(f"{x},{y:.1f}" for x, y in top + bottom) + " Z"
+    parts.append(f'<path d="{d}" fill="{B["path"]}" {S}/>')
+    for i in range(12):
+        x = 60 + i * 115
+        parts.append(f'<ellipse cx="{x}" cy="{PATH_Y + 18 + 14 * math.sin(i * 1.7):.1f}" rx="16" ry="7" '
+                     f'fill="{B["path_edge"]}"/>')
+
+
+def screen(name, wobble, extra):
+    parts = []
+    sky(parts)
+    sun(parts, 150, 140) if name == "map1.svg" else None
+    for x, y, s in [(420, 150, 1.0), (900, 100, 0.8), (1180, 190, 0.9)]:
+        cloud(parts, x + 60 * wobble, y, s)
+    hill(parts, 520, 50, B["hill_far"], wobble, 2)
+    hill(parts, 600, 40, B["hill_mid"], wobble + 2, 3)
+    extra(parts, "back")
+    hill(parts, 690, 26, B["grass"], wobble + 4, 2)
+    path_band(parts, wobble)
+    extra(parts, "front")
+    svg(J + name, W, H, "\n".join(parts), "a screen of the jungle map; the sandy path runs on to the next screen")
+
+
+def screen1(parts, layer):
+    if layer == "back":
+        palm(parts, 90, 700, 1.2)
+        palm(parts, 1250, 720, 1.0)
+    else:
+        bush(parts, 60, 930, 70)
+        bush(parts, 1320, 950, 80, B["leaf_dk"])
+        flowers(parts, [250, 300, 560, 1100, 1160], 960)
+
+
+def screen2(parts, layer):
+    if layer == "back":
+        palm(parts, 60, 700, 1.0)
+        palm(parts, 700, 690, 0.8)
+        palm(parts, 1320, 700, 1.1)
+    else:
+        bush(parts, 690, 960, 60)
+        flowers(parts, [120, 180, 640, 760, 1240, 1290], 965)
+
+
+def screen3(parts, layer):
+    if layer == "back":
+        # rocky mountains behind the caves
+        for x, h, w in [(250, 330, 300), (700, 260, 260), (1120, 350, 320)]:
+            parts.append(f'<path d="M{x - w},700 L{x - w / 3},{700 - h} Q{x},{700 - h - 40} {x + w / 3},{700 - h} '
+                         f'L{x + w},700 Z" fill="{B["rock"]}" {S}/>')
+            parts.append(f'<path d="M{x - w / 3 + 20},{700 - h + 10} Q{x},{700 - h - 30} {x + w / 3 - 20},{700 - h + 10} '
+                         f'L{x + 30},{700 - h + 60} L{x - 40},{700 - h + 50} Z" fill="#FFFFFF" opacity="0.7"/>')
+        palm(parts, 1310, 720, 0.9)
+    else:
+        bush(parts, 70, 940, 70, B["leaf_dk"])
+        flowers(parts, [700, 750, 1200], 965)
+
+
+screen("map1.svg", 0.0, screen1)
+screen("map2.svg", 1.3, screen2)
+screen("map3.svg", 2.6, screen3)
+
+
+# ---------------------------------------------------------------- the market stall (tap target "stall")
+def stall():
+    w, h = 420, 380
+    p = []
+    # posts
+    for x in (40, 362):
+        p.append(lit(rect(x, 90, 22, 250, 8), x + 11, 200, P["wood"], P["wood_sh"], 0.85, ox=-2, oy=0))
+    # counter with a front of boards
+    p.append(lit(rect(20, 230, 380, 120, 16), 210, 290, P["wood"], P["wood_sh"], 0.92))
+    for x in range(70, 400, 60):
+        p.append(f'<path d="M{x},238 L{x},342" stroke="{P["wood_sh"]}" stroke-width="4"/>')
+    # fruit heaped on the counter
+    for i, (x, c, hl) in enumerate([(90, P["red"], P["red_hl"]), (140, P["orange"], P["orange_hl"]),
+                                    (190, P["yellow"], P["yellow_hl"]), (250, P["green"], P["green_hl"]),
+                                    (300, P["red"], P["red_hl"]), (345, P["purple"], P["purple_hl"])]):
+        p.append(lit(circ(x, 214, 26), x, 214, c, {P["red"]: P["red_sh"], P["orange"]: P["orange_sh"],
+                                                     P["yellow"]: P["yellow_sh"], P["green"]: P["green_sh"],
+                                                     P["purple"]: P["purple_sh"]}[c], 0.86))
+        p.append(f'<circle cx="{x - 9}" cy="{205}" r="6" fill="{hl}"/>')
+    for x in (115, 165, 220, 275, 322):
+        p.append(lit(circ(x, 192, 24), x, 192, P["orange"] if x % 2 else P["red"],
+                     P["orange_sh"] if x % 2 else P["red_sh"], 0.86))
+    # striped awning with a scalloped edge
+    stripes = []
+    for i in range(7):
+        x0 = 10 + i * 57.1
+        col = P["red"] if i % 2 == 0 else P["cream"]
+        stripes.append(f'<path d="M{x0:.1f},60 L{x0 + 57.1:.1f},60 L{x0 + 57.1:.1f},120 '
+                       f'Q{x0 + 28.5:.1f},150 {x0:.1f},120 Z" fill="{col}"/>')
+    p.append("\n".join(stripes))
+    p.append(f'<path d="M10,60 L410,60 L410,120 ' + " ".join(
+        f'Q{410 - i * 57.1 - 28.5:.1f},150 {410 - (i + 1) * 57.1:.1f},120' for i in range(7)) + f' Z" {ol()}/>')
+    p.append(f'<path d="M30,20 L390,20 L410,60 L10,60 Z" fill="{P["red_sh"]}" {st()}/>')
+    p.append(f'<path d="M60,30 L160,30" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+    svg(J + "stall.svg", w, h, "\n".join(p), "the market stall on the first map screen")
+
+
+stall()
+
+
+# ---------------------------------------------------------------- the houses
+def house(name, wall, wall_sh, roof, roof_sh, door_col, detail):
+    w, h = 400, 400
+    p = []
+    p.append(lit(rect(50, 170, 300, 210, 18), 200, 275, wall, wall_sh, 0.93))
+    p.append(lit(path("M20,184 L200,40 L380,184 Q384,196 372,196 L28,196 Q16,196 20,184 Z"), 200, 130,
+                 roof, roof_sh, 0.92))
+    # door
+    p.append(lit(path("M160,380 L160,290 Q200,250 240,290 L240,380 Z"), 200, 330, door_col, P["wood_sh"], 0.9))
+    p.append(f'<circle cx="226" cy="338" r="7" fill="{P["yellow"]}" {st(3)}/>')
+    # two windows with a warm light
+    for x in (80, 262):
+        p.append(f'<rect x="{x}" y="220" width="58" height="58" rx="10" fill="{P["yellow_hl"]}" {st()}/>')
+        p.append(f'<path d="M{x + 29},220 L{x + 29},278 M{x},249 L{x + 58},249" stroke="{OL}" stroke-width="4"/>')
+    p.append(detail)
+    svg(J + name, w, h, "\n".join(p))
+
+
+house("house_bedroom.svg", P["sky_hl"], P["sky"], P["blue"], P["blue_sh"], P["pink"],
+      # a moon and a star on the roof: where one sleeps
+      f'<path d="M200,86 A28,28 0 1,0 224,128 A22,22 0 1,1 200,86 Z" fill="{P["yellow"]}" {st(4)}/>'
+      f'<path d="M150,140 L156,126 L162,140 L176,140 L165,149 L169,163 L156,155 L143,163 L147,149 L136,140 Z" '
+      f'fill="{P["yellow_hl"]}" {st(3)}/>')
+house("house_kitchen.svg", P["yellow_hl"], P["yellow"], P["red"], P["red_sh"], P["teal"],
+      # a chimney with a puff of steam and a pot on the roof
+      f'<rect x="280" y="60" width="44" height="90" rx="8" fill="{P["red_sh"]}" {st()}/>'
+      f'<circle cx="302" cy="40" r="16" fill="#FFFFFF" {st(3)}/><circle cx="322" cy="18" r="12" fill="#FFFFFF" {st(3)}/>'
+      f'<path d="M160,120 L240,120 L232,160 Q200,172 168,160 Z" fill="{P["metal"]}" {st(4)}/>'
+      f'<path d="M150,120 L250,120" stroke="{OL}" stroke-width="6" stroke-linecap="round"/>')
+
+
+# ---------------------------------------------------------------- the caves
+def cave(name, rock, rock_sh, face):
+    w, h = 440, 340
+    p = [lit(path("M20,330 Q10,170 110,90 Q220,10 330,90 Q430,170 420,330 Z"), 220, 210, rock, rock_sh, 0.93)]
+    for x, y, r in [(90, 200, 14), (350, 170, 18), (300, 280, 12)]:
+        p.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{rock_sh}"/>')
+    p.append(f'<path d="M120,330 Q120,170 220,160 Q320,170 320,330 Z" fill="#4A3328" {st()}/>')
+    p.append(face)
+    svg(J + name, w, h, "\n".join(p))
+
+
+def eyes(cx, cy, color):
+    return "".join(f'<ellipse cx="{cx + dx}" cy="{cy}" rx="16" ry="20" fill="#FFFFFF" {st(3)}/>'
+                   f'<circle cx="{cx + dx + 3}" cy="{cy + 4}" r="9" fill="{color}"/>'
+                   f'<circle cx="{cx + dx + 6}" cy="{cy - 2}" r="3" fill="#FFFFFF"/>' for dx in (-26, 26))
+
+
+cave("cave_lion.svg", "#E8C58A", "#D2A764",
+     # a lion's mane and face peeking out of the dark
+     "".join(f'<circle cx="{220 + 62 * math.cos(k * math.pi / 6):.1f}" cy="{262 + 56 * math.sin(k * math.pi / 6):.1f}" '
+             f'r="22" fill="{P["orange"]}" {st(3)}/>' for k in range(12)) +
+     f'<circle cx="220" cy="262" r="54" fill="{P["yellow"]}" {st()}/>' + eyes(220, 250, P["pupil"]) +
+     f'<path d="M208,280 L232,280 L220,292 Z" fill="{P["mouth"]}" {st(3)}/>'
+     f'<path d="M200,302 Q220,316 240,302" {ol(4)}/>')
+cave("cave_dragon.svg", "#C9B8DA", "#A992C4",
+     # a little green dragon with round horns
+     f'<circle cx="190" cy="208" r="12" fill="{P["yellow"]}" {st(3)}/><circle cx="250" cy="208" r="12" fill="{P["yellow"]}" {st(3)}/>'
+     + lit(ell(220, 266, 62, 54), 220, 266, P["green"], P["green_sh"], 0.9) + eyes(220, 254, P["pupil"]) +
+     f'<circle cx="206" cy="288" r="4" fill="{P["green_sh"]}"/><circle cx="234" cy="288" r="4" fill="{P["green_sh"]}"/>'
+     f'<path d="M196,302 Q220,318 244,302" {ol(4)}/>')
+
+
+# ---------------------------------------------------------------- buttons and signs (UI)
+def round_button(name, main, sh, icon, size=180):
+    c = size / 2
+    p = [lit(circ(c, c, c - 8), c, c, main, sh, 0.9), icon]
+    svg(J + name, size, size, "\n".join(p))
+
+
+round_button("arrow_right.svg", P["green"], P["green_sh"],
+             f'<path d="M62,58 L124,90 L62,122 Z" fill="#FFFFFF" {st()}/>')
+round_button("arrow_left.svg", P["green"], P["green_sh"],
+             f'<path d="M118,58 L56,90 L118,122 Z" fill="#FFFFFF" {st()}/>')
+round_button("go_in.svg", P["orange"], P["orange_sh"],
+             f'<path d="M56,70 L100,70 L100,50 L136,90 L100,130 L100,110 L56,110 Z" fill="#FFFFFF" {st()}/>')
+
+
+def sign(name, board, board_sh, icon):
+    w, h = 260, 300
+    p = [lit(rect(116, 150, 28, 140, 8), 130, 220, P["wood"], P["wood_sh"], 0.85, ox=-2, oy=0),
+         lit(rect(20, 20, 220, 160, 28), 130, 100, board, board_sh, 0.93), icon]
+    svg(J + name, w, h, "\n".join(p))
+
+
+# the games corner: a joystick and a ball
+sign("arcade_sign.svg", P["purple_hl"], P["purple"],
+     f'<rect x="60" y="110" width="80" height="40" rx="12" fill="{P["metal_dk"]}" {st()}/>'
+     f'<path d="M100,110 L100,70" stroke="{OL}" stroke-width="10" stroke-linecap="round"/>'
+     f'<circle cx="100" cy="62" r="18" fill="{P["red"]}" {st()}/>'
+     f'<circle cx="180" cy="104" r="32" fill="{P["orange"]}" {st()}/>'
+     f'<path d="M150,100 Q180,90 210,100 M180,72 Q170,104 180,136" {ol(4)}/>')
+# the playground: a slide
+sign("playground_sign.svg", P["sky_hl"], P["sky"],
+     f'<path d="M60,150 L60,60 L90,60 L90,150" {ol(6)}/>'
+     f'<path d="M60,80 L90,80 M60,105 L90,105 M60,130 L90,130" {ol(4)}/>'
+     f'<path d="M90,60 Q120,60 150,110 Q170,148 210,150 L210,160 Q160,160 140,120 Q115,72 90,76 Z" '
+     f'fill="{P["red"]}" {st()}/>')
+
+svg(J + "sparkle.svg", 48, 48, f'<path d="M24,2 L30,18 L46,24 L30,30 L24,46 L18,30 L2,24 L18,18 Z" '
+                               f'fill="{P["yellow_hl"]}" stroke="{P["yellow_sh"]}" stroke-width="2" stroke-linejoin="round"/>')
+
+
+# ---------------------------------------------------------------- doors between the rooms
+def door(name, wall, open_):
+    w, h = 170, 290
+    p = [f'<rect x="8" y="8" width="154" height="278" rx="16" fill="{P["wood_sh"]}" {st()}/>']
+    if open_:
+        # the doorway with the next room's warm light, and the door swung inwards
+        p.append(f'<rect x="22" y="22" width="126" height="264" rx="10" fill="{P["yellow_hl"]}"/>')
+        p.append(f'<path d="M22,286 L22,22 L62,40 L62,286 Z" fill="{wall}" {st()}/>')
+        p.append(f'<circle cx="52" cy="160" r="7" fill="{P["yellow"]}" {st(3)}/>')
+    else:
+        p.append(lit(rect(22, 22, 126, 264, 10), 85, 154, wall, P["wood_sh"], 0.93))
+        for y in (48, 162):
+            p.append(f'<rect x="40" y="{y}" width="90" height="96" rx="12" fill="none" stroke="{P["wood_sh"]}" stroke-width="5"/>')
+        p.append(f'<circle cx="130" cy="158" r="9" fill="{P["yellow"]}" {st(3)}/>')
+    svg("doors/" + name, w, h, "\n".join(p))
+
+
+door("door_closed.svg", P["wood"], False)
+door("door_open.svg", P["wood"], True)

@@ -1,0 +1,116 @@
+# The save service of a free-play place, its back key and its doors.
+#
+#   from playscene.saving import save_service
+#   kitchen.add(door("Bedroom Door", (-1.55, -1.47), "Bedroom Interior"))
+#   save_service(kitchen, back_to="Jungle Map 2")      # last, once everything is in the scene
+#
+# adds "Save" (StateSaverAndLoader) with its lists filled from the scene as it stands, and
+# "Back Key" (BackButtonScript). Every thing a child can move (an object with an Interactable,
+# CharacterManager or ClothAttacherObjects, in the scene or in its template) is saved; the parent
+# links are saved for every saved thing and every placement area with their children (the
+# points) and all their ancestors, so that restoring a link never cuts a point from its area or a
+# hand from its arm; every ObjectGenerator, SwitcherObject and StateChangerObject is saved; things
+# lying loose get their draw order from their height on the first visit. Areas settle their
+# things again (each runs its drop, with its sound) only where the generator asks for it with
+# `refresh`: a place whose things are laid out on their points needs none.
+
+import json
+import os
+import re
+
+from .pieces import sprite
+from .scene import CONTENT, component, obj
+
+THING_CLASSES = {"Interactable", "CharacterManager", "ClothAttacherObjects"}
+FURNITURE_LISTS = {"ObjectGenerator": "arrayOfGeneratorsObjects", "SwitcherObject": "arrayOfSwitcherObjects",
+                   "StateChangerObject": "arrayOfStateChangerObjects"}
+
+
+def _template(path):
+    with open(os.path.join(CONTENT, path), encoding="utf-8") as f:
+        text = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
+    return json.loads(text)["object"]
+
+
+def _expanded(o):
+    """The object as built: a template's components and children with the entry's on top."""
+    if "template" not in o:
+        return o.get("components", []), o.get("children", [])
+    base = _template(o["template"])
+    classes = [c["class"] for c in base.get("components", [])]
+    components = list(base.get("components", []))
+    components += [c for c in o.get("components", []) if c["class"] not in classes]
+    own = {c["name"] for c in o.get("children", [])}
+    children = [c for c in base.get("children", []) if c["name"] not in own] + list(o.get("children", []))
+    return components, children
+
+
+def _walk(objects, prefix=""):
+    """(path, object, components, children) of every object, parents first, in scene order."""
+    for o in objects:
+        path = prefix + o["name"]
+        components, children = _expanded(o)
+        yield path, o, components, children
+        yield from _walk(children, path + "/")
+
+
+def _classes(components):
+    return {c["class"] for c in components}
+
+
+def _ancestors(path):
+    parts = path.split("/")
+    return ["/".join(parts[:k]) for k in range(1, len(parts))]
+
+
+def save_lists(scene, sort_loose=True, refresh=()):
+    """The StateSaverAndLoader fields for `scene` as it stands."""
+    walked = list(_walk(scene.objects))
+    things = [p for p, _, comps, _ in walked if _classes(comps) & THING_CLASSES]
+    areas = [(p, [p + "/" + c["name"] for c in children]) for p, _, comps, children in walked
+             if "PlacingObjectData" in _classes(comps)]
+    structured = []
+    for path in things + [a for a, _ in areas] + [c for _, kids in areas for c in kids]:
+        for p in _ancestors(path) + [path]:
+            if p not in structured:
+                structured.append(p)
+    order = {p: i for i, (p, *_rest) in enumerate(walked)}
+    structured.sort(key=lambda p: (p not in things, things.index(p) if p in things else order[p]))
+
+    def inside(path, area):
+        return path.startswith(area + "/")
+
+    loose = [t for t in things if not any(inside(t, a) for a, _ in areas)]
+    fields = {"arrayOfObjectStateToSave": things, "arrayOfPlacingObjectsToRefresh": list(refresh),
+              "arrayOfAllObjects": structured,
+              "arrayOfInteractableForInitStoringOrder": loose if sort_loose else []}
+    for cls, field in FURNITURE_LISTS.items():
+        fields[field] = [p for p, _, comps, _ in walked if cls in _classes(comps)]
+    return fields
+
+
+def save_service(scene, back_to, sort_loose=True, refresh=()):
+    """Adds the save service (its lists from the scene as it stands: call it last) and the back
+    key that saves and leads to `back_to`. `refresh` names the areas whose things settle again
+    after the start and after a restore. Returns the save service's object."""
+    saver = scene.add(obj("Save", component("StateSaverAndLoader", **save_lists(scene, sort_loose, refresh))))
+    scene.add(obj("Back Key", component("BackButtonScript", goToSceneName=back_to)))
+    return saver
+
+
+def door(name, position, target_scene, button_offset=(0, 2.1), order=90):
+    """A door standing at `position` (its middle) that leads to `target_scene`: its closed and open
+    pictures, and the button that leads through, in the world at `button_offset` from the door
+    (shown while the door is open). Tapping the door opens or closes it."""
+    return obj(name, component("DoorScripts", openDoor=f"{name}/Open", closeDoor=f"{name}/Closed",
+                               nextButton=f"{name}/Canvas/Go In", nextSceneName=target_scene,
+                               openingSound="audio/door_open.wav", closingSound="audio/door_close.wav"),
+               position=list(position),
+               children=[obj("Closed", sprite("art/doors/door_closed.svg", order)),
+                         obj("Open", sprite("art/doors/door_open.svg", order), active=False),
+                         obj("Canvas", component("RectTransform", sizeDelta=[1.3, 1.3]),
+                             component("Canvas", renderMode="WorldSpace", sortingOrder=5),
+                             position=list(button_offset),
+                             children=[obj("Go In", component("RectTransform", sizeDelta=[1.3, 1.3]),
+                                           component("Image", sprite="art/jungle/go_in.svg", preserveAspect=True),
+                                           component("Button"))])])
