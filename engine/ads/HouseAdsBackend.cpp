@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,8 +18,34 @@ constexpr int kAdCanvasOrder = 1000;
 constexpr Vec2 kCardSize{980, 760};
 constexpr float kCloseSize = 120;
 
-// The places a house ad shows, one after another.
-const char* const kPictures[] = {"art/kitchen/background.svg", "art/shell/menu_background.svg"};
+// The places a house ad shows, one after another: a 4:3 part of the place's background and some
+// of its things and friends on it (positions and sizes in units of the card's 880 x 660 picture).
+struct Layer {
+    const char* picture;
+    Vec2 position, size;
+};
+struct HouseAd {
+    const char* background;
+    std::vector<float> backgroundPart;  // x, y, width, height of the background, 0..1
+    std::vector<Layer> layers;
+};
+const HouseAd kHouseAds[] = {
+    {"art/kitchen/background.svg",
+     {0.385f, 0, 0.525f, 1},
+     {{"art/kitchen/table.svg", {-53, -112}, {335, 194}},
+      {"art/kitchen/apple.svg", {-100, 22}, {55, 58}},
+      {"art/kitchen/grapes.svg", {-55, 34}, {55, 69}},
+      {"art/kitchen/orange.svg", {-12, 20}, {55, 55}},
+      {"art/kitchen/fruit_basket.svg", {-60, -8}, {168, 103}},
+      {"art/kitchen/pot.svg", {-170, 8}, {110, 77}},
+      {"art/characters/bear.svg", {205, -102}, {168, 219}}}},
+    {"art/shell/menu_background.svg",
+     {0, 0, 1, 1},
+     {{"art/shell/logo_rainbow.svg", {-60, 60}, {335, 168}},
+      {"art/shell/logo_house.svg", {-60, -25}, {232, 206}},
+      {"art/shell/loading_ad.svg", {250, 60}, {190, 240}},
+      {"art/shell/logo_sun.svg", {-300, 200}, {130, 130}}}},
+};
 
 std::shared_ptr<const Sprite> picture(Engine& engine, const std::string& path) {
     std::string error;
@@ -107,11 +134,20 @@ void HouseAdsBackend::buildCard(Engine& engine) {
     SceneObject& frame = engine.createObject("Card", &root);
     uiElement(frame, kCardSize);
     frame.addComponent<Image>().sprite = picture(engine, "art/shell/ad_card_frame.svg");
+    const HouseAd& ad = kHouseAds[static_cast<size_t>(nextPicture++) % std::size(kHouseAds)];
     SceneObject& place = engine.createObject("Place", &frame);
     uiElement(place, {880, 660});
-    auto& placeImage = place.addComponent<Image>();
-    placeImage.sprite = picture(engine, kPictures[nextPicture++ % 2]);
-    placeImage.preserveAspect = true;
+    auto& placeImage = place.addComponent<RawImage>();
+    placeImage.texture = picture(engine, ad.background);
+    placeImage.uvRect = ad.backgroundPart;
+    placeImage.raycastTarget = false;
+    for (const Layer& layer : ad.layers) {
+        SceneObject& thing = engine.createObject("Thing", &place);
+        uiElement(thing, layer.size).sceneObject().setLocalPosition({layer.position.x, layer.position.y, 0});
+        auto& image = thing.addComponent<Image>();
+        image.sprite = picture(engine, layer.picture);
+        image.raycastTarget = false;
+    }
 
     SceneObject& close = engine.createObject("Close", &frame);
     uiElement(close, {kCloseSize, kCloseSize}, {1, 1}, {1, 1});
@@ -160,6 +196,7 @@ void HouseAdsBackend::frame(Engine& engine) {
         return;
     }
     if (engine.input().backKeyPressedThisFrame()) {
+        engine.input().consumeBackKey();  // the back key closed the ad; the scene below never hears it
         closeCard(closeShown_);
         return;
     }

@@ -6,7 +6,8 @@
 // above everything else. Its close button appears after kCloseDelaySeconds of real time (within
 // 5 seconds), at the card's top right, or at its top left while the child's finger is held near
 // the top right, so that a finger already on the screen never closes the ad by accident. The back
-// key closes the ad at any time. A rewarded ad closed with its button earns its reward.
+// key closes the ad at any time (and the scene below does not hear it). A rewarded ad earns its
+// reward only when closed once its close button is there.
 // A banner is a strip at the bottom of the screen that catches no touches.
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // What the audio system asks of a sound output. The audio system keeps the state of every voice
 // (what plays, from when, paused or not) and its clock; a backend only turns that into sound
-// (SDL_mixer) or into a record (headless).
+// (our mixer on an SDL audio device) or into a record (headless).
 //
 // A voice is one clip playing once or looping, for the clip of a source or for one one-shot.
 // Volumes are 0..1 and do not include the listener volume, which comes separately.
@@ -37,7 +37,7 @@ public:
 
     // Every request of a source or of the listener, once (a stop of three voices is one event).
     virtual void note(const AudioEvent& /*event*/) {}
-    // "headless" or "SDL_mixer".
+    // "headless" or "mixer".
     virtual const char* name() const = 0;
 };
 

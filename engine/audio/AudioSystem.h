@@ -32,7 +32,7 @@ public:
     // ---- backend ----
     // Replaces the backend; what plays is stopped first.
     void useBackend(std::unique_ptr<AudioBackend> backend);
-    // SDL_mixer on the default device; false (and one log line) when the device cannot be
+    // Our mixer on the default device; false (and one log line) when the device cannot be
     // opened, in which case sounds stay silent and everything else goes on.
     bool useMixer();
     AudioBackend& backend() { return *backend_; }

@@ -1,26 +1,56 @@
 #include "engine/audio/MixerAudioBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/StderrCapture.h"
 #include "engine/core/Log.h"
 
+// Only the declarations: the decoder itself is in the stb library.
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 namespace engine {
 
 namespace {
 
-constexpr int kChannels = 32;  // voices heard at once; more overlap than the game ever asks for
-
-int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
-
 // Said once, when the device fails to open; plays on a silent backend say nothing more.
 void reportSilent(const std::string& why) {
     Log::warning("audio: cannot open the audio device (" + why + "); sounds are silent");
+}
+
+// Locks the device's callback out for the life of the guard.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+// `bytes` of sound in `format`, `channels`, `rate` as 16-bit stereo at `deviceRate`.
+bool convert(const void* bytes, size_t size, SDL_AudioFormat format, int channels, int rate, int deviceRate,
+             std::vector<int16_t>& out) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2, deviceRate);
+    if (!stream) return false;
+    bool ok = SDL_AudioStreamPut(stream, bytes, static_cast<int>(size)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+    if (ok) {
+        out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
+        int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(int16_t)));
+        ok = got >= 0;
+        out.resize(ok ? static_cast<size_t>(got) / sizeof(int16_t) / 2 * 2 : 0);
+    }
+    SDL_FreeAudioStream(stream);
+    return ok;
 }
 
 }  // namespace
@@ -37,107 +67,122 @@ MixerAudioBackend::MixerAudioBackend() {
         reportSilent(SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        keepChatter();
-        reportSilent(Mix_GetError());
-        Mix_Quit();
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &MixerAudioBackend::fill;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    keepChatter();
+    if (device_ == 0) {
+        reportSilent(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    keepChatter();
-    open_ = true;
-    Mix_AllocateChannels(kChannels);
-    channelVoice_.assign(kChannels, 0);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-    chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioBackend::chunkOf(const std::shared_ptr<const AudioClip>& clip) {
-    auto it = chunks_.find(clip.get());
-    if (it != chunks_.end()) {
-        if (it->second.clip.lock() == clip) return it->second.chunk;
-        Mix_FreeChunk(it->second.chunk);  // a clip that is gone, whose address came back
-        chunks_.erase(it);
+std::shared_ptr<const MixerAudioBackend::Samples> MixerAudioBackend::samplesOf(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = decoded_.find(clip.get());
+    if (it != decoded_.end()) {
+        if (it->second.clip.lock() == clip) return it->second.samples;
+        decoded_.erase(it);  // a clip that is gone, whose address came back
     }
-    // Chunks of clips that nobody holds any more are freed when a new one is decoded.
-    std::erase_if(chunks_, [](auto& entry) {
-        if (!entry.second.clip.expired()) return false;
-        Mix_FreeChunk(entry.second.chunk);
-        return true;
-    });
+    // Sounds of clips that nobody holds any more are let go when a new one is decoded.
+    std::erase_if(decoded_, [](auto& entry) { return entry.second.clip.expired(); });
+
     const auto& bytes = clip->bytes();
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!chunk) {
-        Log::error("audio clip \"" + clip->path + "\": cannot decode (" + Mix_GetError() + ")");
+    auto samples = std::make_shared<Samples>();
+    bool ok = false;
+    std::string why = "not WAV or OGG";
+    if (bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "OggS")) {
+        int channels = 0, rate = 0;
+        short* decoded = nullptr;
+        int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &decoded);
+        if (frames > 0 && decoded) {
+            ok = convert(decoded, static_cast<size_t>(frames) * static_cast<size_t>(channels) * sizeof(short), AUDIO_S16SYS,
+                         channels, rate, spec_.freq, *samples);
+        }
+        std::free(decoded);
+        why = "the OGG cannot be decoded";
+    } else {
+        SDL_AudioSpec format{};
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) {
+            ok = convert(buffer, length, format.format, format.channels, format.freq, spec_.freq, *samples);
+            SDL_FreeWAV(buffer);
+        } else {
+            why = SDL_GetError();
+        }
+    }
+    if (!ok) {
+        Log::error("audio clip \"" + clip->path + "\": cannot decode (" + why + ")");
         return nullptr;
     }
-    chunks_[clip.get()] = {clip, chunk};
-    return chunk;
-}
-
-int MixerAudioBackend::channelOf(int voice) const {
-    auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
-    return it == channelVoice_.end() ? -1 : static_cast<int>(it - channelVoice_.begin());
+    decoded_[clip.get()] = {clip, samples};
+    return samples;
 }
 
 void MixerAudioBackend::startVoice(const VoiceStart& start) {
-    if (!open_) return;
-    Mix_Chunk* chunk = chunkOf(start.clip);
-    if (!chunk) return;
-    // A channel is free when its voice was let go, even if its last samples are still fading out.
-    int channel = -1;
-    for (int c = 0; c < kChannels && channel < 0; ++c)
-        if (channelVoice_[c] == 0 && !Mix_Playing(c)) channel = c;
-    for (int c = 0; c < kChannels && channel < 0; ++c)
-        if (channelVoice_[c] == 0) channel = c;
-    if (channel < 0) {
-        if (!warnedNoChannel_) Log::warning("audio: all " + std::to_string(kChannels) + " channels busy; a sound is dropped");
-        warnedNoChannel_ = true;
+    if (device_ == 0) return;
+    auto samples = samplesOf(start.clip);
+    if (!samples || samples->empty()) return;
+    DeviceLock lock(device_);
+    if (playing_.size() >= kMaxVoices) {
+        if (!warnedNoVoice_) Log::warning("audio: " + std::to_string(kMaxVoices) + " sounds play at once; a sound is dropped");
+        warnedNoVoice_ = true;
         return;
     }
-    Mix_Volume(channel, mixerVolume(start.volume));
-    if (Mix_PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) {
-        Log::error("audio clip \"" + start.clip->path + "\": cannot play (" + Mix_GetError() + ")");
-        return;
-    }
-    channelVoice_[channel] = start.voice;
+    playing_.push_back({start.voice, std::move(samples), 0, start.loop, false, std::clamp(start.volume, 0.0f, 1.0f)});
 }
 
 void MixerAudioBackend::stopVoice(int voice) {
-    int channel = channelOf(voice);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    channelVoice_[channel] = 0;
+    DeviceLock lock(device_);
+    std::erase_if(playing_, [voice](const MixVoice& p) { return p.voice == voice; });
 }
 
-void MixerAudioBackend::voiceEnded(int voice) {
-    int channel = channelOf(voice);
-    if (channel >= 0) channelVoice_[channel] = 0;
-}
+void MixerAudioBackend::voiceEnded(int voice) { stopVoice(voice); }
 
 void MixerAudioBackend::pauseVoice(int voice) {
-    if (int channel = channelOf(voice); channel >= 0) Mix_Pause(channel);
+    DeviceLock lock(device_);
+    for (MixVoice& p : playing_)
+        if (p.voice == voice) p.paused = true;
 }
 
 void MixerAudioBackend::resumeVoice(int voice) {
-    if (int channel = channelOf(voice); channel >= 0) Mix_Resume(channel);
+    DeviceLock lock(device_);
+    for (MixVoice& p : playing_)
+        if (p.voice == voice) p.paused = false;
 }
 
 void MixerAudioBackend::setVoiceVolume(int voice, float volume) {
-    if (int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+    DeviceLock lock(device_);
+    for (MixVoice& p : playing_)
+        if (p.voice == voice) p.volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void MixerAudioBackend::setListenerVolume(float volume) {
-    if (open_) Mix_MasterVolume(mixerVolume(volume));
+    DeviceLock lock(device_);
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void MixerAudioBackend::fill(void* self, Uint8* stream, int bytes) {
+    // On the device's thread, with the device locked by SDL. Sounds that end leave the list;
+    // the audio system hears of it from its own clock.
+    auto* backend = static_cast<MixerAudioBackend*>(self);
+    mixVoices(backend->playing_, backend->listenerVolume_, reinterpret_cast<float*>(stream),
+              bytes / static_cast<int>(sizeof(float) * 2));
 }
 
 }  // namespace engine

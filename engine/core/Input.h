@@ -50,6 +50,9 @@ public:
     Vec3 pointerPosition() const { return {pointerPosition_.x, pointerPosition_.y, 0}; }
 
     bool backKeyPressedThisFrame() const { return backKey_; }
+    // Something on top of the game (an ad over the screen) answered this frame's back key: the
+    // game does not see it.
+    void consumeBackKey() { backKey_ = false; }
 
     // What the UI event system found this frame (it runs before the pointer reports and the
     // frame steps): whether the primary pointer is over a UI element, and whether a UI element

@@ -343,7 +343,11 @@ void Physics2D::syncCollider(Collider2D& c) {
         ConvexShape s = intoFrame(w, frame);
         if (simulatable(s)) pieces.push_back(s);
     }
-    if (pieces.size() < c.worldShapes_.size() && !c.reportedBadShape_) {
+    // A picture turned edge on about an axis in its plane (a door swinging on its hinge) is thin
+    // for a moment as it should be; only a shape that is small in its own plane is a fault.
+    Vec3 facing = object.localToWorld().transformVector({0, 0, 1});
+    const bool edgeOn = std::fabs(facing.z) < 0.2f * facing.length();
+    if (pieces.size() < c.worldShapes_.size() && !c.reportedBadShape_ && !edgeOn) {
         c.reportedBadShape_ = true;
         Log::warning(object.path() + ": " + c.className() + " is too small to simulate; only queries find it");
     }

@@ -63,6 +63,10 @@ void LockerObject::onStart() {
     CloseTheLocker();
 }
 
+void LockerObject::frameStep() {
+    if (currentState == lockerState::close) LockObjects();
+}
+
 engine::Bounds LockerObject::regionOf(engine::SceneObject* picture) const {
     if (!picture) return {};
     if (isColliderBased) {

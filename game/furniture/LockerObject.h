@@ -43,6 +43,11 @@ public:
     void onEnabled() override;
     void onDisabled() override;
     void onStart() override;
+    // While closed, keeps its areas locked: a thing can come back onto a guarded area without
+    // being dropped there (a thing swallowed elsewhere reappears at its place), and a second
+    // locker guarding the same areas (the other door of a wardrobe) may unlock them. So what two
+    // doors guard is free only while both are open.
+    void frameStep() override;
 
     // Reading gives the state; writing runs the opening or the closing for the written value
     // (also when it does not change). The way to drive a locker that does not work independently.

@@ -8,6 +8,7 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/ads/RewardedVideo.h"
+#include "game/shell/ConcentAndPolicy.h"
 #include "tests/game/ShellFixture.h"
 
 namespace playhouse::testing {
@@ -253,6 +254,23 @@ TEST_F(AdManager, TheRewardedVideoLoaderAddsTheGameKeywordOncePerRun) {
     ads().closeShowing(true);
     step();
     EXPECT_TRUE(logContains("onSuccess: SS"));
+}
+
+TEST_F(AdManager, TheConsentPanelAsksUntilEitherAnswerIsStoredAndEitherStartsTheAds) {
+    const std::string panel = R"(, {"name": "Consent", "components": [{"class": "ConcentAndPolicy",
+        "consentPanel": "Consent/Panel", "privacyPanel": "Consent/Privacy"}],
+        "children": [{"name": "Panel", "active": false}, {"name": "Privacy", "active": false}]})";
+    online();
+    adScene(R"(, "intersitialUsed": false)", panel);
+    EXPECT_TRUE(activeInHierarchy("Consent/Panel"));
+    object("Consent").getComponent<ConcentAndPolicy>()->Decline();
+    EXPECT_EQ(stored("ConsentSet"), 0);
+    EXPECT_FALSE(activeInHierarchy("Consent/Panel"));
+    step(2);
+    EXPECT_TRUE(manager().initialized) << "declining still starts the ads";
+
+    adScene("", panel);  // a later start: a stored answer of either kind hides the panel
+    EXPECT_FALSE(activeInHierarchy("Consent/Panel"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/minigames/basketball/BasketBallMain.h"
+#include "game/shell/SettingPanel.h"
 #include "tests/support/EngineFixture.h"
 
 namespace playhouse::testing {
@@ -182,6 +183,29 @@ TEST_F(BasketBall, TheThirdMissShowsTheLostPopupAndEndsTheGame) {
     EXPECT_EQ(engine::Platform::vibrationCount(), 3);
     EXPECT_EQ(engine::AudioLog::countPlays("audio/lost.wav"), 1) << "the popup's own sound";
     EXPECT_FALSE(game->throwAllowed());
+}
+
+TEST_F(BasketBall, WithVibrationSwitchedOffAMissDoesNotVibrate) {
+    ASSERT_NE(SettingPanel::Instance(), nullptr) << "the scene carries the settings panel";
+    SettingPanel::Instance()->VibrationButtonClickEvent();
+    ASSERT_FALSE(SettingPanel::Instance()->vibration);
+    flick(kBall, {3.6f, 1.2f});
+    step(125);
+    EXPECT_EQ(lives(), 2);
+    EXPECT_EQ(engine::Platform::vibrationCount(), 0);
+}
+
+TEST_F(BasketBall, AFlickOverTheOpenSettingsPanelIsNoThrow) {
+    SettingPanel& panel = *SettingPanel::Instance();
+    panel.settingsButton();
+    step(40);
+    ASSERT_TRUE(panel.isPaused());
+    flick(kBall, kRim);
+    EXPECT_TRUE(game->throwAllowed()) << "the press fell on the panel's cover";
+    panel.CrossButton();
+    step(40);
+    flick(kBall, kRim);
+    EXPECT_FALSE(game->throwAllowed()) << "with the panel closed the same flick throws";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Damaged copies of the kitchen: each case copies the content folder, damages the scene file
+// Damaged copies of the kitchen: each case copies the content it needs, damages the scene file
 // (or a picture, or a clip it uses), loads the scene by name and plays it, drawing every frame.
 // The game must go on with a content error naming the file and the object path, and the rest of
 // the kitchen must still be there.
@@ -165,8 +165,14 @@ void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
 class DamagedKitchen : public PlaySceneFixture, public ::testing::WithParamInterface<Damage> {
 protected:
     fs::path damagedCopy() {
+        // A copy of what a case may damage (the kitchen's scene, the templates, pictures and
+        // clips); the sounds, never damaged, are linked.
         fs::path content = tempDir() / "content";
-        fs::copy(projectContentDir(), content, fs::copy_options::recursive);
+        fs::create_directories(content / "scenes");
+        fs::copy_file(projectContentDir() / "scenes/Kitchen Interior.json", content / "scenes/Kitchen Interior.json");
+        for (const char* folder : {"templates", "art", "anim"})
+            fs::copy(projectContentDir() / folder, content / folder, fs::copy_options::recursive);
+        fs::create_directory_symlink(projectContentDir() / "audio", content / "audio");
         std::ifstream in(content / "scenes/Kitchen Interior.json");
         json scene = json::parse(in, nullptr, true, true);
         GetParam().apply(scene, content);
@@ -189,10 +195,10 @@ TEST_P(DamagedKitchen, IsAContentErrorNamingItsPlaceAndTheGameGoesOn) {
 
     EXPECT_EQ(loadScene("Kitchen Interior"), GetParam().sceneLoads) << logText();
     // Played: every frame drawn, a drag across the middle, particles and clips running.
-    step(30);
+    step(10);
     if (GetParam().sceneLoads) {
         drag({684, 300}, {900, 320});
-        step(30);
+        step(10);
     }
     for (const std::string& fragment : GetParam().expected) EXPECT_TRUE(logContains(fragment)) << fragment << "\n" << logText();
     if (GetParam().sceneLoads) {

@@ -42,13 +42,16 @@ protected:
             if (!f->sceneObject().isDestroying() && f->sceneObject().child(0)) out.push_back(&f->sceneObject());
         return out;
     }
-    // Steps until a fish swims that entered from `point`; returns it.
+    // Steps until a fish that entered from `point` swims towards the hook; returns it.
     SceneObject* fishFrom(const std::string& point) {
         for (int frame = 0; frame < 60 * 30; ++frame) {
             for (SceneObject* f : swimming()) {
                 auto* data = f->getComponent<FishData>();
                 bool fromThere = data->endingPoint && data->endingPoint->name() != point;
-                if (fromThere && std::abs(f->worldPosition().x) < 7) return f;
+                // Still on its way to the hook, and not too far from it.
+                float dir = data->endingPoint && data->endingPoint->worldPosition().x > f->worldPosition().x ? 1.0f : -1.0f;
+                float ahead = (hook->worldPosition().x - f->worldPosition().x) * dir;
+                if (fromThere && ahead > 1.8f && ahead < 6) return f;
             }
             step();
         }

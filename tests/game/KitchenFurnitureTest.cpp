@@ -103,7 +103,7 @@ TEST_F(KitchenFurniture, TheCrateHandsOutFruitOneATapAndStartsAgain) {
     const char* order[] = {"Crate Apple", "Crate Banana", "Crate Pear", "Crate Orange", "Crate Apple"};
     for (const char* name : order) {
         SCOPED_TRACE(name);
-        tapWorld({-0.45f, -3.2f});
+        tapWorld({-0.45f, -4.0f});
         step(40);
         engine::SceneObject* fruit = engine().find(name);
         ASSERT_NE(fruit, nullptr);

@@ -210,5 +210,33 @@ TEST_F(Locker, ALockerThatDoesNotWorkIndependentlyIsDrivenByItsState) {
     EXPECT_NEAR(object("Door").worldEulerAngles().y, 0, 0.01);
 }
 
+TEST_F(Locker, TwoDoorsOnOneShelfFreeItOnlyWhenBothAreOpen) {
+    std::string rightDoor = R"({"name": "Right Door", "position": [1, 0],
+      "components": [{"class": "BoxCollider2D", "size": [1, 2], "offset": [-0.5, 0], "isTrigger": true},
+                     {"class": "LockerObject", "arrayOfAreaUnderConsidration": ["Shelf"], "rotationAngleY": 150,
+                      "openingSound": "audio/place.wav", "closingSound": "audio/place_low.wav"}]})";
+    std::string leftDoor = swingDoor();
+    leftDoor.replace(leftDoor.find(R"("size": [2, 2], "offset": [1, 0])"), 32, R"("size": [1, 2], "offset": [0.5, 0])");
+    loadPlayScene(shelfWithCup() + ",\n" + leftDoor + ",\n" + rightDoor);
+    step(60);
+    tapWorld({-0.6f, 0.8f});
+    step(61);
+    EXPECT_EQ(locker("Door").CurrentState(), lockerState::open);
+    EXPECT_FALSE(item("Cup").isAllowToDrag) << "still behind the shut right door";
+    EXPECT_FALSE(shelfOpen());
+    tapWorld({0.6f, 0.8f});
+    step(61);
+    EXPECT_TRUE(item("Cup").isAllowToDrag);
+    EXPECT_TRUE(shelfOpen());
+}
+
+TEST_F(Locker, AThingThatComesBackIntoAClosedLockerStaysLocked) {
+    loadPlayScene(shelfWithCup() + ",\n" + swingDoor());
+    item("Cup").ResetMe();  // as a thing swallowed elsewhere comes back to its place
+    EXPECT_TRUE(item("Cup").isAllowToDrag);
+    step();
+    EXPECT_FALSE(item("Cup").isAllowToDrag);
+}
+
 }  // namespace
 }  // namespace playhouse::testing

@@ -153,6 +153,19 @@ TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenI
     }
 }
 
+TEST_F(SettingsInTheKitchen, YesOnTheBackKeysQuestionGoesHomeWithTheSoundOn) {
+    engine().destroyNow(object("Back Key"));  // a place without a back key of its own asks instead
+    backKey();
+    step();
+    ASSERT_FLOAT_EQ(engine::AudioListener::volume(), 0);
+    tapUi("Setting Panel/Confirmation/Popup/Card/Yes Button");
+    step(2);
+    EXPECT_EQ(engine().activeSceneName(), "MainMenu");
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1) << "the menu is not mute";
+    EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup")) << "the question does not cover the menu";
+}
+
 TEST_F(SettingsInTheKitchen, TheBackKeyFoldsAnOpenPanelAndTheLoadingScreenHasNoConfirmation) {
     openPanel();
     backKey();

@@ -12,6 +12,7 @@
 #include "game/shell/NextButtonEventClick.h"
 #include "game/shell/ScreenFader.h"
 #include "game/shell/SettingPanel.h"
+#include "game/shell/SplashController.h"
 #include "tests/game/ShellFixture.h"
 
 namespace playhouse::testing {
@@ -89,6 +90,21 @@ TEST_F(Transition, TheLoadingScreenAsksForTheInterstitialOnceInTheFirstOnlineFra
     EXPECT_EQ(ScreenFader::instance->direction(), 1) << "the screen darkens before the next place";
 }
 
+TEST_F(Transition, ASceneStartsUnderAFadeThatClearsAtItsSpeedAndAWipeThatUnwipesOnce) {
+    startAt("Loading");
+    ScreenFader& fader = *ScreenFader::instance;
+    EXPECT_NEAR(fader.alpha(), 1 - 0.8f * kFrame, 1e-4);
+    stepSeconds(0.625f - kFrame);
+    EXPECT_NEAR(fader.alpha(), 0.5f, 0.02f);
+    auto* wipe = object("Main Camera/Wipe/Wipe Picture").getComponent<engine::Image>();
+    // The picture unwipes in 2 seconds with the default ease (OutQuad): fill = (1 - t / 2)^2.
+    EXPECT_NEAR(wipe->fillAmount, 0.473f, 0.02f);
+    stepSeconds(0.7f);
+    EXPECT_FLOAT_EQ(fader.alpha(), 0);
+    stepSeconds(0.75f);
+    EXPECT_FALSE(activeInHierarchy("Main Camera/Wipe/Wipe Picture")) << "the opening reveal is over";
+}
+
 // A content folder of the real scenes and art beside small scenes of our own.
 class TransitionToFixtures : public Transition {
 protected:
@@ -136,6 +152,31 @@ TEST_F(TransitionToFixtures, ALoadingScreenWithNowhereToGoLeadsToTheMenu) {
     startAt("Loading");
     stepSeconds(3.5f);
     EXPECT_TRUE(logContains("going to \"MainMenu\""));
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+// The curtain a door lets fall: it lifts when the scene starts and falls on CloseSplash.
+TEST_F(ShellFixture, TheSplashCurtainLiftsAtTheStartAndFallsWhenADoorClosesIt) {
+    ASSERT_TRUE(loadSceneText(R"({"scene": "Curtain Test", "objects": [
+        {"name": "Splash", "components": [{"class": "Canvas"}, {"class": "RectTransform"}], "children": [
+          {"name": "Curtain", "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+            {"class": "AnimationController", "clips": ["anim/shell/splash_open.json", "anim/shell/splash_close.json"]},
+            {"class": "SplashController", "openingAnimation": "anim/shell/splash_open.json",
+             "closingAnimation": "anim/shell/splash_close.json"}]}]}]})"))
+        << logText();
+    step();
+    engine::SceneObject& curtain = object("Splash/Curtain");
+    stepSeconds(0.8f);
+    EXPECT_NEAR(curtain.localPosition().y, 1100, 1) << "lifted out of sight";
+    ASSERT_NE(SplashController::instance.get(), nullptr);
+    SplashController::instance->CloseSplash();
+    stepSeconds(0.6f);
+    EXPECT_NEAR(curtain.localPosition().y, 0, 1) << "down over the scene";
 }
 
 }  // namespace

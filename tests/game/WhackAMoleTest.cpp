@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/whackamole/HoleData.h"
 #include "game/minigames/whackamole/WackMole.h"
+#include "game/shell/SettingPanel.h"
 #include "tests/support/EngineFixture.h"
 
 namespace playhouse::testing {
@@ -140,6 +141,9 @@ TEST_F(WhackAMole, AnimalsAndBombsLeftAloneComeAndGoAndCostNothing) {
     }
     EXPECT_EQ(lives(), 3);
     EXPECT_GE(popped.size(), 6u) << "a minute of play reaches most holes";
+    auto& music = SettingPanel::Instance()->bgSounds;
+    for (size_t i = 0; i < music.size(); ++i)
+        EXPECT_EQ(music[i]->isPlaying(), i == WackMole::kMusicIndex) << "only the whack-a-mole music plays, not " << i;
     EXPECT_TRUE(game->gamePlay);
 }
 

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "nrbf/SceneStateFile.h"
@@ -95,6 +97,33 @@ TEST_F(World, TheKitchenIsAsItWasLeftWhenTheChildComesBackFromTheMap) {
     EXPECT_EQ(object("Blue Cup").parent(), engine().find("Upper Shelf/Point 2")) << "the others stay where they were";
 }
 
+// A character moved onto a chair, the tap's water left running and a fruit taken from the crate.
+TEST_F(World, CharactersSwitchersAndTheCrateComeBackAsLeft) {
+    stepSeconds(0.3f);
+    engine::SceneObject* chair = engine().find("Right Chair/Point 1");
+    ASSERT_NE(chair, nullptr);
+    lookAt(chair->worldPosition().x);
+    const Vec3 papa = object("Papa").worldPosition();
+    dragWorld(papa.xy() + Vec2{0, 1.2f}, chair->worldPosition().xy() + Vec2{0, 1.2f}, 10);
+    step(40);
+    ASSERT_EQ(object("Papa").parent(), chair) << object("Papa").path();
+
+    lookAt(object("Tap").worldPosition().x);
+    tap(screenOf(object("Tap").worldPosition()));
+    step(5);
+    ASSERT_TRUE(engine().find("Tap/Water")->getComponent<engine::ParticleSystem>()->isPlaying());
+    lookAt(object("Fruit Crate").worldPosition().x);
+    tap(screenOf(object("Fruit Crate").worldPosition()));
+    step(30);
+
+    roundTheMap();
+    stepSeconds(1.05f);
+    EXPECT_EQ(object("Papa").parent(), engine().find("Right Chair/Point 1"));
+    EXPECT_TRUE(engine().find("Tap/Water")->getComponent<engine::ParticleSystem>()->isPlaying()) << "the water runs again";
+    EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
+    EXPECT_TRUE(engine().find("Crate Apple")) << "the fruit handed out is out again";
+}
+
 TEST_F(World, LeavingAgainWithinTheFirstSecondKeepsWhatWasStored) {
     putTheCupAway();
     roundTheMap();
@@ -159,6 +188,36 @@ TEST_F(World, AStateFileOfTheClassicFormatterIsRestored) {
 #else
     GTEST_SKIP() << "mcs and mono were not found when the build was configured";
 #endif
+}
+
+// The market from the map's stall: a tomato put in the basket and a fruit from the crate are
+// there again after the back key and the stall.
+TEST_F(World, TheMarketRemembersTheBasketAndTheCrate) {
+    enter("Jungle Map 1");
+    tap(screenOf(engine().find("stall")->worldPosition()));
+    ASSERT_TRUE(stepUntilScene("Market", 1.5f));
+    step();
+    stepSeconds(0.3f);
+    const Vec3 basket = object("Basket").worldPosition();
+    lookAt((basket.x + position("Tomato").x) / 2);  // both in view
+    dragWorld(position("Tomato").xy() + Vec2{0, 0.4f}, basket.xy() + Vec2{0, 0.6f}, 12);
+    step(30);
+    ASSERT_EQ(object("Tomato").parent(), &object("Basket"));
+    const Vec3 inBasket = object("Tomato").localPosition();
+    lookAt(object("Fruit Crate").worldPosition().x);
+    tap(screenOf(object("Fruit Crate").worldPosition()));
+    step(30);
+
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 1"));
+    EXPECT_TRUE(std::filesystem::exists(engine::Platform::dataDirectory() / "Market.dat"));
+    step(2);
+    tap(screenOf(engine().find("stall")->worldPosition()));
+    ASSERT_TRUE(stepUntilScene("Market", 1.5f));
+    stepSeconds(1.05f);
+    EXPECT_EQ(object("Tomato").parent(), &object("Basket"));
+    EXPECT_NEAR(object("Tomato").localPosition().x, inBasket.x, 1e-3);
+    EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
 }
 
 // The map: arrows and swipes between its screens, its places by name, signs only to places that exist.

@@ -1,5 +1,5 @@
-# The bedroom's fittings that switch, change and hand out: a bedside lamp and its light, a
-# television with its pictures, a chest whose drawer opens, a toy box and its toys.
+# The bedroom's fittings that switch, change and hand out: a lamp and its light, a television with
+# its pictures and its shelf, a drawer under the bed, a toy box and its toys.
 # Run: python3 tools/artgen/bedroom_fittings.py
 import json
 
@@ -18,25 +18,10 @@ def stands(name, height, lowest):
         f.write(json.dumps({"pivot": [0.5, round((height - lowest) / height, 4)]}) + "\n")
 
 
-# ---------------------------------------------------------------- bedside lamp and its light
-svg(B + "lamp.svg", 140, 210, f'''
-{lit(path("M28,92 L112,92 L96,18 L44,18 Z"), 70, 55, P['yellow'], P['yellow_sh'], 0.92,
-     extra=f'<path d="M50,30 L42,80" fill="none" stroke="{P["yellow_hl"]}" stroke-width="6" stroke-linecap="round"/>')}
-<rect x="63" y="92" width="14" height="84" rx="6" fill="{P['wood_sh']}" {st(4)}/>
-{lit(ell(70, 186, 46, 16), 70, 186, P['wood'], P['wood_sh'], 0.9, sw=4)}
-<rect x="96" y="120" width="8" height="40" rx="4" fill="{P['metal_dk']}" {st(3)}/>
-<circle cx="100" cy="162" r="7" fill="{P['red']}" {st(3)}/>
-''', "a bedside lamp with a yellow shade; its switch is the whole lamp")
-stands("lamp.svg", 210, 204.5)
-
+# ---------------------------------------------------------------- the light of a lamp
 glow = "\n".join(f'<circle cx="160" cy="160" r="{r}" fill="#FFE9A8" opacity="{op}"/>'
                  for r, op in ((158, 0.12), (126, 0.16), (96, 0.2), (66, 0.26)))
 svg(B + "lamp_light.svg", 320, 320, glow, "the warm light of the lamp, soft and see-through")
-
-svg(B + "lamp_shade_lit.svg", 140, 100, f'''
-<path d="M28,92 L112,92 L96,18 L44,18 Z" fill="#FFF3B8" {st()}/>
-<path d="M50,30 L42,80" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/>
-''', "the lamp's shade, lit from inside")
 
 # ---------------------------------------------------------------- television
 def tv(name, screen, title):
@@ -86,38 +71,64 @@ tv("tv_stars.svg", f'''
 {chr(10).join(stars)}
 ''', "the television showing stars at night")
 
-# ---------------------------------------------------------------- chest of drawers
+# ---------------------------------------------------------------- the bed's drawer
+WOOD, WOOD_SH, WOOD_HL = "#E6A46A", "#C9874E", "#F3C18F"  # the bedroom's furniture wood
+
+
 def knob(x, y):
-    return f'<circle cx="{x}" cy="{y}" r="9" fill="{P["yellow"]}" {st(3)}/>'
+    return f'<circle cx="{x}" cy="{y}" r="11" fill="{P["yellow"]}" {st(4)}/>' + \
+        f'<circle cx="{x - 3}" cy="{y - 3}" r="3.5" fill="{P["yellow_hl"]}"/>'
 
 
-def drawer_front(y, h=70):
-    return lit(rect(22, y, 256, h, 12), 150, y + h / 2, P['pink'], P['pink_sh'], 0.96, ox=-1, oy=-1, sw=4,
-               extra=knob(150, y + h / 2))
+svg(B + "bed_drawer.svg", 310, 86, f'''
+{lit(rect(5, 5, 300, 76, 14), 155, 43, WOOD, WOOD_SH, 0.96, ox=-1, oy=-1,
+     extra=f'<rect x="22" y="16" width="266" height="54" rx="10" fill="{WOOD_HL}" opacity="0.5"/>')}
+{knob(155, 43)}
+''', "a drawer under the bed, shut")
+
+svg(B + "bed_drawer_open.svg", 340, 140, f'''
+<path d="M30,8 L310,8 L330,54 L10,54 Z" fill="#FBE3C8" {st(4)}/>
+<path d="M40,16 L300,16" fill="none" stroke="{WOOD_SH}" stroke-width="6" stroke-linecap="round" opacity="0.5"/>
+{lit(rect(5, 50, 330, 84, 14), 170, 92, WOOD, WOOD_SH, 0.96, ox=-1, oy=-1,
+     extra=f'<rect x="22" y="62" width="296" height="60" rx="10" fill="{WOOD_HL}" opacity="0.5"/>')}
+{knob(170, 92)}
+''', "the drawer pulled out towards the child; things lie in it on the line y 54")
+
+# ---------------------------------------------------------------- the wardrobe's doors
+# Each covers half of the wardrobe's opening (412 x 536 px), 4 px of room all round; the hinge
+# is the door's outer edge, the knob is by the middle of the wardrobe.
+def wardrobe_door(name, knob_x):
+    panels = "\n".join(f'<rect x="24" y="{y}" width="166" height="{h}" rx="12" fill="{WOOD_HL}" opacity="0.55" {st(3, WOOD_SH)}/>'
+                       for y, h in ((28, 222), (276, 240)))
+    svg(B + name, 214, 544, f'''
+{lit(rect(4, 4, 206, 536, 16), 107, 272, WOOD, WOOD_SH, 0.97, ox=-2, oy=-2, extra=panels)}
+{knob(knob_x, 264)}
+''', "a door of the wardrobe; hinged on the side away from its knob")
 
 
-chest_body = f'''
-<rect x="26" y="246" width="30" height="26" rx="6" fill="{P['wood_sh']}" {st(4)}/>
-<rect x="244" y="246" width="30" height="26" rx="6" fill="{P['wood_sh']}" {st(4)}/>
-{lit(rect(10, 40, 280, 214, 16), 150, 147, P['cream'], P['cream_sh'], 0.97, ox=-2, oy=-2)}
-<path d="M18,40 L282,40" fill="none" stroke="{P['wood']}" stroke-width="10" stroke-linecap="round"/>
-'''
-svg(B + "chest_closed.svg", 300, 280, f'''
-{chest_body}
-{drawer_front(60)}
-{drawer_front(140)}
-''', "a chest of two drawers, shut; the top face is y 40")
-stands("chest_closed.svg", 280, 274.5)
+wardrobe_door("wardrobe_door_left.svg", 188)
+wardrobe_door("wardrobe_door_right.svg", 26)
 
-svg(B + "chest_open.svg", 300, 280, f'''
-{chest_body}
-<rect x="30" y="62" width="240" height="62" rx="8" fill="#6B4A3A" {st(4)}/>
-{drawer_front(140)}
-<!-- the top drawer pulled out towards the child: its inside and its front, lower down -->
-<path d="M14,150 L286,150 L278,112 L22,112 Z" fill="#F9D7E4" {st(4)}/>
-{lit(rect(8, 150, 284, 76, 12), 150, 188, P['pink'], P['pink_sh'], 0.96, ox=-1, oy=-1, sw=4, extra=knob(150, 188))}
-''', "the chest with its top drawer pulled out; things lie inside it at about y 140")
-stands("chest_open.svg", 280, 274.5)
+# ---------------------------------------------------------------- a lamp hanging from the ceiling
+svg(B + "ceiling_lamp.svg", 160, 300, f'''
+<path d="M80,0 L80,196" fill="none" stroke="{OL}" stroke-width="7"/>
+<path d="M80,0 L80,196" fill="none" stroke="{P['metal_sh']}" stroke-width="3"/>
+<rect x="66" y="188" width="28" height="22" rx="6" fill="{P['metal_sh']}" {st(4)}/>
+{lit(path("M20,284 C20,240 46,206 80,206 C114,206 140,240 140,284 Z"), 80, 250, P['pink'], P['pink_sh'], 0.93,
+     extra=f'<path d="M40,268 C42,246 56,228 72,222" fill="none" stroke="{P["pink_hl"]}" stroke-width="7" stroke-linecap="round"/>')}
+<ellipse cx="80" cy="286" rx="22" ry="8" fill="{P['cream_sh']}" {st(3)}/>
+''', "a pink lamp hanging from the ceiling on its cord; tap it to switch it on")
+
+svg(B + "ceiling_lamp_lit.svg", 160, 100, f'''
+<path d="M20,84 C20,40 46,6 80,6 C114,6 140,40 140,84 Z" fill="#FFD9E6" {st()}/>
+<path d="M40,68 C42,46 56,28 72,22" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>
+<ellipse cx="80" cy="86" rx="22" ry="8" fill="#FFF6C8" {st(3)}/>
+''', "the lamp's shade, lit from inside")
+
+svg(B + "tv_shelf.svg", 240, 70, f'''
+<path d="M40,26 L40,62 L70,26 Z M200,26 L200,62 L170,26 Z" fill="{WOOD_SH}" {st(4)}/>
+{lit(rect(6, 6, 228, 22, 8), 120, 17, WOOD, WOOD_SH, 0.94, ox=-1, oy=-1, sw=4)}
+''', "a small wall shelf for the television; its top face is y 6")
 
 # ---------------------------------------------------------------- toy box and its toys
 svg(B + "toy_box.svg", 260, 180, f'''

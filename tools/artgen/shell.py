@@ -241,3 +241,17 @@ svg(S + "ad_choices.svg", 40, 40, f'''
 # The disc, and the arrow on it that pulses once the menu is ready.
 round_button("play_disc.svg", 240, P["green"], P["green_sh"], P["green_hl"], "", "the play button's green disc")
 svg(S + "play_arrow.svg", 100, 100, play_icon, "the play button's white arrow")
+
+# ---------------------------------------------------------------- the transition curtain
+folds = "".join(
+    f'<rect x="{x}" y="0" width="76" height="1000" fill="{P["red"] if i % 2 == 0 else P["red_sh"]}"/>'
+    f'<rect x="{x + 12}" y="0" width="14" height="1000" fill="{P["red_hl"]}" opacity="0.35"/>'
+    for i, x in enumerate(range(0, 1368, 76)))
+scallops = "".join(f'<circle cx="{x + 38}" cy="1000" r="38" fill="{P["red"] if i % 2 == 0 else P["red_sh"]}"/>'
+                   for i, x in enumerate(range(0, 1368, 76)))
+svg(S + "curtain.svg", 1368, 1040, f'''
+{folds}
+{scallops}
+<rect x="0" y="0" width="1368" height="70" fill="{P["yellow"]}" {st(5)}/>
+{"".join(f'<circle cx="{x}" cy="35" r="12" fill="{P["orange"]}" {st(3)}/>' for x in range(60, 1368, 124))}
+''', "a red theatre curtain with a yellow pelmet")

@@ -20,6 +20,7 @@
 #include "tools/content-check/CharacterChecks.h"
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
+#include "tools/content-check/ShellChecks.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
                 std::string name = fs::relative(scene, content).generic_string();
                 checkCharacterContent(e, name);
                 playhouse::contentcheck::checkFurniture(e, name);
+                playhouse::contentcheck::checkShell(e, name);
             }
         }));
     }
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
         e.step(1.0f / 60);
         engine::Log::stopCapture();
         std::vector<std::string> lines = playhouse::contentcheck::floatingThings(e, file->name);
+        for (auto& l : playhouse::contentcheck::shellWarnings(e, file->name)) lines.push_back(l);
         for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
         warnings += static_cast<int>(lines.size());
     }

@@ -5,7 +5,8 @@
 import os
 
 from playscene import component, obj
-from playscene.minigames import LANDSCAPE, button, minigame_scene, picture, ui_canvas
+from playscene.minigames import LANDSCAPE, button, minigame_scene, picture, shell, ui_canvas
+from playscene.settings_panel import go_to
 from playscene.scene import CONTENT
 
 A = "art/arcade/"
@@ -19,6 +20,7 @@ scene = minigame_scene("Arcade", portrait=False)
 scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.98, 0.92, 0.96, 1]),
               tag="MainCamera", position=[0, 0, -10]))
 scene.add(picture("Background", A + "background.svg", (0, 0), -100))
-cards = [button(name, A + art, slot, (320, 320), [], "Canvas") for (name, art), slot in zip(present, SLOTS)]
+cards = [button(name, A + art, slot, (320, 320), go_to(name), "Canvas") for (name, art), slot in zip(present, SLOTS)]
 scene.add(ui_canvas("Canvas", LANDSCAPE, cards))
+shell(scene)
 scene.write()

@@ -34,9 +34,10 @@ objs.append({"name": "Basketball Hit", "components": [{"class": "AudioSource", "
 objs.append(picture("Hint", M + "hint.svg", (1.7, -3.7), 30,
                    extra=[{"class": "AnimationController", "clips": ["anim/minigames/hint_bob.json"]}]))
 objs.append(bar)
-objs.append(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", [], [])]))
+objs.append(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", "Basket Ball")]))
 
 scene = minigame_scene("Basket Ball")
 for o in objs:
     scene.add(o)
+shell(scene)
 scene.write()

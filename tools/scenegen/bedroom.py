@@ -7,6 +7,7 @@ import os
 
 from playscene import area, box, obj, picture_position, play_scene, sprite, thing
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
+from playscene.furniture import generator, object_switch, picture_locker, sprite_changer, swing_door
 from playscene.scene import CONTENT
 
 with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
@@ -111,5 +112,52 @@ room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.4, -3.4), order=world_order(-3.4)))
 room.add(toy("Blocks", "blocks", position=(7.6, -4.3), order=world_order(-4.3)))
+
+# The wardrobe's doors swing open on their hinges and lock the clothes in while shut; the left
+# one opens less, the room's wall being close.
+F = "art/bedroom/furniture/"
+door_y = centre("wardrobe")[1] + local("wardrobe", 0, 52 + 268)[1]
+for side, hinge, opens_to in (("Left", 0, 115), ("Right", 1, 150)):
+    hx = centre("wardrobe")[0] + local("wardrobe", *L["wardrobe"]["doorHinges"][hinge])[0]
+    room.add(swing_door(f"Wardrobe {side} Door", (hx, door_y), F + f"wardrobe_door_{side.lower()}.svg", [2.06, 5.36], 110,
+                        WARDROBE, opens_to=opens_to, hinge_on_right=side == "Right"))
+
+# Under the bed, a drawer: pulled out (in front of the blanket) it shows the socks in it; a tap on
+# its front shuts it again.
+bed_x, bed_y = centre("bed")
+# It sits low on the bed's frame, over its legs, smaller than drawn (scale 0.9).
+drawer_x, drawer_top = 9.9, bed_y + local("bed", 0, 250)[1] - 0.06
+shut = obj("Closed", sprite(F + "bed_drawer.svg", 260), box([3.1, 0.86]), position=[0, -0.43])
+pulled = obj("Open", sprite(F + "bed_drawer_open.svg", 290), box([3.3, 0.84], offset=[0, -0.22]), position=[0, -0.7])
+bed_drawer = picture_locker("Bed Drawer", (drawer_x, drawer_top), shut, pulled, ["Bed Drawer Inside"],
+                            "audio/drawer.wav", "audio/door_close.wav")
+bed_drawer["scale"] = [0.9, 0.9, 1]
+room.add(bed_drawer)
+room.add(area("Bed Drawer Inside", (drawer_x, drawer_top - 0.2), [2.7, 0.8], [(-0.75, -0.29), (0.75, -0.29)],
+              reference="Bed Drawer/Open", sounds=["audio/cloth.wav"]))
+room.add(thing("Socks", ITEM, WARDROBE + ["Bed Drawer Inside", "Laundry Basket"] + HANDS, F + "socks.svg", None, 291,
+               components=[box([1.0, 0.8], offset=[0, 0.4])]), under="Bed Drawer Inside/Point 1")
+
+# A lamp hangs from the ceiling; a tap lights it and its light on the wall.
+room.add(object_switch("Ceiling Lamp", (6.9, 3.62), [1.4, 1.2], ["Ceiling Lamp/Light", "Ceiling Lamp/Lit Shade"],
+                       picture=F + "ceiling_lamp.svg", order=120, offset=[0, -1.0], children=[
+                           obj("Light", sprite(F + "lamp_light.svg", -500), position=[0, -1.4], active=False),
+                           obj("Lit Shade", sprite(F + "ceiling_lamp_lit.svg", 121), position=[0, -1.0], active=False)]))
+# A little television on its wall shelf: a tap shows the next picture, and then it is off again.
+room.add(obj("Television Shelf", sprite(F + "tv_shelf.svg", 118), position=[11.2, 0.55], scale=[0.6, 0.6, 1]))
+television = sprite_changer("Television", (11.2, 1.4), [2.6, 2.1], [F + "tv_fish.svg", F + "tv_rainbow.svg",
+                                                                   F + "tv_stars.svg", F + "tv.svg"], 119)
+television["scale"] = [0.6, 0.6, 1]
+room.add(television)
+
+# The toy box hands out one toy a tap straight into the finger, to be carried off at once.
+box_toys = []
+for name, picture, (w, h) in (("Rocket", "rocket.svg", (0.8, 1.2)), ("Red Ball", "ball.svg", (0.96, 0.96)),
+                              ("Toy Blocks", "blocks.svg", (1.1, 1.0)), ("Rubber Duck", "duck.svg", (1.1, 0.96))):
+    box_toys.append(thing(name, ITEM, TOY_AREAS, F + picture, None, 101, components=[box([w, h], offset=[0, h / 2])]))
+toy_box = generator("Toy Box", (2.1, -4.3), F + "toy_box.svg", [2.5, 1.6], world_order(-4.3), box_toys, into_finger=True)
+toy_box["scale"] = [0.8, 0.8, 1]
+toy_box["components"][1]["offset"] = [0, 0.85]
+room.add(toy_box)
 
 room.write()

@@ -3,7 +3,8 @@
 # and -2.63. No lives and no music of its own: the music playing goes on.
 # Run it again after changing the layout: python3 tools/scenegen/fishing.py
 from playscene import component, obj
-from playscene.minigames import minigame_scene, picture
+from playscene.minigames import ARCADE, LANDSCAPE, button, minigame_scene, picture, shell, ui_canvas
+from playscene.settings_panel import go_to
 
 F = "art/fishing/"
 BOAT = (-2.5, -0.75)
@@ -51,4 +52,8 @@ scene.add(obj("boat",
                                  position=[0, 0.2])])]))
 scene.add(obj("Trash", component("AudioSource", clip="audio/splash.wav", playOnAwake=False)))
 scene.add(obj("Jingle", component("AudioSource", clip="audio/yum.wav", playOnAwake=False)))
+# Fishing has no end: the corner button goes back to the games corner.
+back = button("Arcade Button", "art/minigames/home.svg", (-560, 380), (180, 180), go_to(ARCADE), "Canvas")
+scene.add(ui_canvas("Canvas", LANDSCAPE, [back]))
+shell(scene)
 scene.write()

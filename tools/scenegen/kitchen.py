@@ -116,9 +116,9 @@ for side, hinge_x, inside_x in (("Left", -8.06, -7.04), ("Right", -3.94, -4.96))
                      reference=f"{side} Cupboard Inside", sounds=["audio/place_low.wav"]))
     kitchen.add(swing_door(f"{side} Cupboard Door", (hinge_x, -2.17), K + f"cupboard_door_{side.lower()}.svg",
                            [2.04, 1.54], 158, [f"{side} Cupboard"], hinge_on_right=side == "Right"))
-kitchen.add(dish("Bowl", "bowl.svg", [1.1, 0.6], 152), under="Left Cupboard/Point 1")
+kitchen.add(dish("Bowl", "bowl.svg", [1.1, 0.8], 152), under="Left Cupboard/Point 1")
 kitchen.add(food("Honey", "honey_jar.svg", [0.8, 0.9], 152, [1, 0.8, 0.24, 1]), under="Left Cupboard/Point 2")
-kitchen.add(food("Cereal", "cereal_box.svg", [0.76, 1.04], 152, [0.96, 0.57, 0.16, 1]), under="Right Cupboard/Point 1")
+kitchen.add(food("Cereal", "cereal_box.svg", [0.8, 1.04], 152, [0.96, 0.57, 0.16, 1]), under="Right Cupboard/Point 1")
 
 # The fridge opens by showing its inside (a picture over its lower part, the door swung to the
 # left); a tap on that door shuts it. What stands on its shelves hides while it is shut.
@@ -131,9 +131,9 @@ kitchen.add(area("Fridge Upper Shelf", (-10.55, -0.22), [2.3, 0.9], fridge_point
                  sounds=["audio/clink.wav"]))
 kitchen.add(area("Fridge Lower Shelf", (-10.55, -1.32), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
                  sounds=["audio/clink.wav"]))
-kitchen.add(food("Milk", "milk.svg", [0.6, 0.96], 206, [1, 1, 1, 1]), under="Fridge Upper Shelf/Point 1")
-kitchen.add(food("Juice", "juice.svg", [0.56, 0.96], 206, [0.96, 0.57, 0.16, 1]), under="Fridge Upper Shelf/Point 3")
-kitchen.add(food("Yogurt", "yogurt.svg", [0.64, 0.8], 206, [0.95, 0.48, 0.65, 1]), under="Fridge Lower Shelf/Point 2")
+kitchen.add(food("Milk", "milk.svg", [0.8, 0.96], 206, [1, 1, 1, 1]), under="Fridge Upper Shelf/Point 1")
+kitchen.add(food("Juice", "juice.svg", [0.8, 0.96], 206, [0.96, 0.57, 0.16, 1]), under="Fridge Upper Shelf/Point 3")
+kitchen.add(food("Yogurt", "yogurt.svg", [0.8, 0.8], 206, [0.95, 0.48, 0.65, 1]), under="Fridge Lower Shelf/Point 2")
 
 # The tap over the sink tray runs water until tapped again; the stove's knobs light its flames.
 water = obj("Water", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=60,
@@ -149,10 +149,11 @@ flames = [obj(f"Flame {i + 1}", component("ParticleSystem", playOnAwake=False, l
 kitchen.add(effect_switch("Stove Knobs", (-2.67, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
                           "audio/flame.wav", children=flames))
 
-# A crate of fruit on the floor hands out one fruit a tap; it pops out beside the crate.
+# A crate of fruit at the front of the floor (clear of the bedroom door behind it) hands out one
+# fruit a tap; the fruit pops out beside the crate.
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
                for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
-kitchen.add(generator("Fruit Crate", (-0.45, -3.0), K + "fruit_crate.svg", [2.0, 1.3], 320, crate_fruit, drop_at=(1.35, 0.9)))
+kitchen.add(generator("Fruit Crate", (-0.45, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 900, crate_fruit, drop_at=(1.6, 0.6)))
 
 eating_corner(kitchen, centre_px=2400, eater=LEO)
 SEATS = ["Left Chair", "Right Chair"]

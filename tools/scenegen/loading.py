@@ -11,7 +11,8 @@ scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgrou
               tag="MainCamera", position=[0, 0, -10]))
 scene.add(canvas("Loading Canvas", children=[
     full_screen("Garden", image(A + "menu_background.svg", raycast=False)),
-    ui("Balloon", image(A + "loading.svg", raycast=False), position=(0, 90), size=(300, 380)),
+    ui("Balloon", image(A + "loading.svg", raycast=False),
+       component("AnimationController", clips=["anim/shell/balloon_bob.json"]), position=(0, 90), size=(300, 380)),
     ui("Bar Frame", image(A + "bar_frame.svg", raycast=False), position=(0, -250), size=(760, 90), children=[
         ui("Bar", image(A + "bar_fill.svg", raycast=False, type="Filled", fillMethod="Horizontal", fillAmount=0),
            position=(0, 3), size=(716, 46)),

@@ -53,9 +53,10 @@ objs.append({"name": "Explosion", "active": False,
                                                              "startSpeed": [3, 7], "startSize": [0.1, 0.25], "fadeOut": True,
                                                              "startColor": [1, 1, 0.6, 1], "sortingOrder": 26, "simulationSpace": "World"}]}]})
 objs.append(bar)
-objs.append(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", [], [])]))
+objs.append(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", "Wack A Mole")]))
 
 scene = minigame_scene("Wack A Mole")
 for o in objs:
     scene.add(o)
+shell(scene)
 scene.write()

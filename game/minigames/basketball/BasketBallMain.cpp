@@ -58,7 +58,8 @@ void BasketBallMain::frameStep() {
     if (!camera) return;
     engine::Input& input = engine().input();
     loc = camera->screenToWorldPoint(input.pointerPosition()).xy();
-    if (input.pointerPressedThisFrame() && throwBall) {
+    // A press on a UI element (a button, the settings panel's dimmer) is not the start of a flick.
+    if (input.pointerPressedThisFrame() && throwBall && !input.pointerOverUI()) {
         startDrag = true;
         mouseOriginalPosition = loc;
     }

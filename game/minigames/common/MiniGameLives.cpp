@@ -1,10 +1,14 @@
 #include "game/minigames/common/MiniGameLives.h"
 
 #include "engine/platform/Platform.h"
+#include "game/shell/SettingPanel.h"
 
 namespace playhouse {
 
-bool MiniGameLives::vibrationAllowed() { return true; }
+bool MiniGameLives::vibrationAllowed() {
+    SettingPanel* panel = SettingPanel::Instance();
+    return !panel || panel->vibration;
+}
 
 bool MiniGameLives::TakeLife(std::vector<engine::Ref<engine::SceneObject>>& lifes, bool vibrate) {
     // Icons destroyed by the scene do not count as lives.

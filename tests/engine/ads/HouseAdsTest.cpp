@@ -103,7 +103,9 @@ TEST_F(HouseAds, TheCloseButtonNeverAppearsUnderAHeldFinger) {
 TEST_F(HouseAds, TheBackKeyClosesTheAdAndOnlyTheButtonEarnsARewardedOnesReward) {
     auto first = shownAd(AdFormat::Rewarded);
     backKey();
-    step(2);
+    step();
+    EXPECT_FALSE(engine().input().backKeyPressedThisFrame()) << "the scene below does not hear it";
+    step();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(rewards, 0) << "closed before the close button came: no reward";
 

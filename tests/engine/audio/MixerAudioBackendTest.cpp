@@ -29,7 +29,7 @@ TEST_F(MixerAudioBackendTest, PlaysWavAndOggOnTheDummyDevice) {
     useDriver("dummy");
     auto& audio = engine().system<engine::AudioSystem>();
     ASSERT_TRUE(audio.useMixer()) << logText();
-    EXPECT_STREQ(audio.backend().name(), "SDL_mixer");
+    EXPECT_STREQ(audio.backend().name(), "mixer");
 
     auto& s = source("Music", "clips/tune.ogg");
     s.setLoop(true);

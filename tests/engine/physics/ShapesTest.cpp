@@ -171,6 +171,14 @@ TEST_F(Shapes, ShapesTooSmallToSimulateAreStillFoundByQueries) {
     EXPECT_TRUE(logContains("too small to simulate"));
     EXPECT_EQ(names(physics().overlapCircleAll({0, 0}, 0.01f)), (Names{"Crumb"}));
 
+    // A door turned edge on as it swings is thin for a moment, and no fault.
+    engine::Log::clearCaptured();
+    auto& door = box("Door", {-5, 0}, {2, 2});
+    door.sceneObject().setLocalEulerAngles({0, 90, 0});
+    step(2);
+    EXPECT_FALSE(logContains("too small to simulate")) << logText();
+    EXPECT_NE(physics().overlapPoint({-5, 0.5f}), nullptr) << "queries still find it";
+
     auto& flat = box("Flat", {5, 0}, {0, 1});
     EXPECT_NE(physics().overlapPoint({5, 0.4f}), nullptr) << "a line still lies where it is";
     (void)flat;

@@ -34,10 +34,11 @@ def picture_locker(name, position, closed, opened, areas, opening_sound, closing
 
 
 def object_switch(name, position, size, turns_on, sound="audio/switch.wav", picture=None, order=0,
-                  already_on=None, children=()):
-    """A switch that turns the objects `turns_on` (paths) on and off with each tap."""
+                  already_on=None, children=(), offset=None):
+    """A switch that turns the objects `turns_on` (paths) on and off with each tap; its collider
+    is `size` large, centred at `offset`."""
     comps = [sprite(picture, order)] if picture else []
-    comps += [box(size, trigger=True),
+    comps += [box(size, offset=offset, trigger=True),
               component("SwitcherObject", arrayOfToTurnOn=list(turns_on), tappingSound=sound, isAlreadyOn=already_on)]
     return obj(name, *comps, position=list(position), children=list(children))
 

@@ -7,8 +7,12 @@
 #   bar, lifes = lives_bar((-4.2, 6.1))                          # the hearts; `lifes` for the game's field
 #   scene.add(camera(6.84, component("BasketBallMain", lifes=lifes, ...)))
 #   scene.add(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", "Basket Ball")]))
+#   shell(scene)                                                 # settings panel and transitions
 #   scene.write()
 from .scene import Scene
+from .settings_panel import go_to, settings_panel, transitions
+
+ARCADE = "Arcade"
 
 M = "art/minigames/"
 PORTRAIT = [1024, 1368]
@@ -66,9 +70,11 @@ def button(name, art, pos, size, calls, parent_path):
                            {"class": "Button", "audioSource": parent_path + "/" + name, "onClickCalls": calls}]}
 
 
-def lost_popup(canvas_name, restart_calls, home_calls):
+def lost_popup(canvas_name, game_scene):
     """The lost popup (inactive until the game is lost): a dimmer over the whole screen, the card,
-    and two big buttons. Its restart and home calls are bound to the scene transitions."""
+    and two big buttons, both through "Loading": restart plays `game_scene` again, home goes back
+    to the games corner."""
+    restart_calls, home_calls = go_to(game_scene), go_to(ARCADE)
     return {"name": "Lost Game", "active": False,
             "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                            {"class": "Image", "color": [0.1, 0.05, 0.15, 0.55]},
@@ -80,6 +86,13 @@ def lost_popup(canvas_name, restart_calls, home_calls):
                                 {"class": "Image", "sprite": M + "popup.svg", "raycastTarget": False}]},
                 button("Restart", M + "restart.svg", (-170, -150), (220, 220), restart_calls, canvas_name + "/Lost Game"),
                 button("Home", M + "home.svg", (170, -150), (220, 220), home_calls, canvas_name + "/Lost Game")]}
+
+
+def shell(scene):
+    """What a mini-game has of the app around it: the settings panel and the transitions (the
+    opening fade and wipe, and the entries its buttons call)."""
+    transitions(scene)
+    settings_panel(scene, portrait=scene.orientation == "portrait")
 
 
 def minigame_scene(name, portrait=True):

@@ -9,8 +9,8 @@
 # CharacterManager or ClothAttacherObjects, in the scene or in its template) is saved; the parent
 # links are saved for every saved thing and every placement area with their children (the
 # points) and all their ancestors, so that restoring a link never cuts a point from its area or a
-# hand from its arm; every ObjectGenerator, SwitcherObject and StateChangerObject is saved; things
-# lying loose get their draw order from their height on the first visit. Areas settle their
+# hand from its arm; every ObjectGenerator, SwitcherObject and StateChangerObject is saved; plain
+# things lying loose get their draw order from their height on the first visit. Areas settle their
 # things again (each runs its drop, with its sound) only where the generator asks for it with
 # `refresh`: a place whose things are laid out on their points needs none.
 
@@ -80,7 +80,12 @@ def save_lists(scene, sort_loose=True, refresh=()):
     def inside(path, area):
         return path.startswith(area + "/")
 
-    loose = [t for t in things if not any(inside(t, a) for a, _ in areas)]
+    # Loose things: plain things lying in the scene, not in an area, not a generator's stock and
+    # not a character or a garment (those keep the layers their rigs are drawn on).
+    kinds = {p: _classes(comps) for p, _, comps, _ in walked}
+    stock_holders = [p for p, k in kinds.items() if "ObjectGenerator" in k]
+    loose = [t for t in things if "Interactable" in kinds[t] and not kinds[t] & (THING_CLASSES - {"Interactable"})
+             and not any(inside(t, a) for a, _ in areas) and not any(inside(t, g) for g in stock_holders)]
     fields = {"arrayOfObjectStateToSave": things, "arrayOfPlacingObjectsToRefresh": list(refresh),
               "arrayOfAllObjects": structured,
               "arrayOfInteractableForInitStoringOrder": loose if sort_loose else []}

@@ -94,3 +94,16 @@ def ad_manager(scene, package_name="com.playhouse.pretendplay"):
                                           customBannerUsed=False, rewardedAdUsed=False,
                                           rewardedInterstitialUsed=False, appOpenAdUsed=False,
                                           nativeAdUsed=False)))
+
+
+def splash_curtain(scene):
+    """Adds the transition curtain ("Splash", SplashController): a theatre curtain that lifts
+    when the scene starts; SplashController::instance->CloseSplash() lets it fall (a door that
+    leads away calls it)."""
+    from .ui import canvas, ui
+    curtain = ui("Curtain", component("Image", sprite=A + "curtain.svg", raycastTarget=False),
+                 component("AnimationController", clips=["anim/shell/splash_open.json", "anim/shell/splash_close.json"]),
+                 component("SplashController", openingAnimation="anim/shell/splash_open.json",
+                           closingAnimation="anim/shell/splash_close.json"),
+                 size=(0, 40), anchor_min=(0, 0), anchor_max=(1, 1))
+    return scene.add(canvas("Splash", order=55, children=[curtain]))

@@ -1,0 +1,87 @@
+// The games corner and the way through "Loading" into the games and back, played headless with
+// taps on the real scenes' buttons.
+
+#include "engine/ui/Button.h"
+#include "game/minigames/basketball/BasketBallMain.h"
+#include "tests/game/ShellFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+class Arcade : public ShellFixture {
+protected:
+    bool portrait() { return engine().screen().height > engine().screen().width; }
+    // Three throws far beside the hoop.
+    void loseBasketBall() {
+        for (int miss = 0; miss < 3; ++miss) {
+            drag(screenOf({0, -4.6f, 0}), screenOf({3.6f, 1.2f, 0}), 6);
+            step(125);
+        }
+    }
+};
+
+TEST_F(Arcade, EachCardLeadsThroughLoadingToItsGameInItsOwnOrientation) {
+    struct Case {
+        const char* game;
+        bool portrait;
+    };
+    for (const Case& c : {Case{"Basket Ball", true}, Case{"Wack A Mole", true}, Case{"Fishing", false}}) {
+        SCOPED_TRACE(c.game);
+        startAt("Arcade");
+        step(150);  // the opening wipe
+        tapUi(std::string("Canvas/") + c.game);
+        ASSERT_TRUE(stepUntilScene("Loading", 5));
+        ASSERT_TRUE(stepUntilScene(c.game, 6));
+        EXPECT_EQ(portrait(), c.portrait);
+        EXPECT_EQ(engine().screen().width, c.portrait ? 1024 : 1368);
+    }
+}
+
+TEST_F(Arcade, EveryCardLeadsToASceneThatExists) {
+    startAt("Arcade");
+    int cards = 0;
+    for (engine::Button* b : engine().findComponents<engine::Button>()) {
+        if (b->sceneObject().parent() == nullptr || b->sceneObject().parent()->name() != "Canvas") continue;
+        ++cards;
+        ASSERT_EQ(b->onClickCalls.size(), 1u);
+        std::string target = b->onClickCalls[0].argument.get<std::string>();
+        EXPECT_EQ(target, b->sceneObject().name());
+        EXPECT_FALSE(engine().sceneFilePath(target).empty()) << target << " is a scene";
+    }
+    EXPECT_GE(cards, 3);
+}
+
+TEST_F(Arcade, ALostGameRestartsWithAllItsLivesAndHomeLeadsBackToTheArcade) {
+    engine().screen().setOrientation(engine::ScreenOrientation::Portrait);
+    startAt("Basket Ball");
+    step(150);
+    loseBasketBall();
+    ASSERT_TRUE(activeInHierarchy("Canvas/Lost Game"));
+
+    tapUi("Canvas/Lost Game/Restart");
+    ASSERT_TRUE(stepUntilScene("Loading", 5));
+    ASSERT_TRUE(stepUntilScene("Basket Ball", 6));
+    step(150);
+    BasketBallMain* game = BasketBallMain::onMainCamera();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->lifes.size(), 3u) << "three lives again";
+    EXPECT_TRUE(game->throwAllowed());
+    EXPECT_TRUE(portrait());
+
+    loseBasketBall();
+    tapUi("Canvas/Lost Game/Home");
+    ASSERT_TRUE(stepUntilScene("Loading", 5));
+    ASSERT_TRUE(stepUntilScene("Arcade", 6));
+    EXPECT_FALSE(portrait());
+}
+
+TEST_F(Arcade, TheFishingCornerButtonLeadsBackToTheArcade) {
+    startAt("Fishing");
+    step(150);
+    tapUi("Canvas/Arcade Button");
+    ASSERT_TRUE(stepUntilScene("Loading", 5));
+    EXPECT_TRUE(stepUntilScene("Arcade", 6));
+}
+
+}  // namespace
+}  // namespace playhouse::testing
