@@ -25,7 +25,7 @@ protected:
         PlaySceneFixture::SetUp();
         ASSERT_TRUE(loadScene("Bedroom Interior"));
         step();
-        ASSERT_TRUE(engine::Log::captured().empty()) << logText();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
     }
     // Pans so that world x is in the middle of the view.
     void lookAt(float x) {

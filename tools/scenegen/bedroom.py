@@ -8,7 +8,9 @@ import os
 from playscene import area, box, obj, picture_position, play_scene, sprite, thing
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
 from playscene.furniture import generator, object_switch, picture_locker, sprite_changer, swing_door
+from playscene.saving import door, save_service
 from playscene.scene import CONTENT
+from playscene.settings_panel import settings_panel
 
 with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
     L = json.load(f)
@@ -160,4 +162,11 @@ toy_box["scale"] = [0.8, 0.8, 1]
 toy_box["components"][1]["offset"] = [0, 0.85]
 room.add(toy_box)
 
+settings_panel(room)
+
+# The door to the kitchen, on the wall beside the wardrobe (the laundry basket stands in front of it).
+room.add(door("Kitchen Door", (-6.45, -1.47), "Kitchen Interior", button_offset=(0, 2.15)))
+
+# Last: the save service lists what the bedroom holds now; the back key leads to the houses.
+save_service(room, back_to="Jungle Map 2")
 room.write()
