@@ -70,14 +70,7 @@ std::int32_t ArrayObject::int32At(std::size_t index) const {
                                      (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
-std::optional<std::size_t> Graph::indexOf(ObjectId id) const {
-    if (!denseIndex.empty()) {
-        const std::int64_t k = static_cast<std::int64_t>(id) - denseBase;
-        if (k < 0 || k >= static_cast<std::int64_t>(denseIndex.size()) || denseIndex[static_cast<std::size_t>(k)] == 0) {
-            return std::nullopt;
-        }
-        return denseIndex[static_cast<std::size_t>(k)] - 1;
-    }
+std::optional<std::size_t> Graph::sortedIndexOf(ObjectId id) const {
     const auto it = std::lower_bound(indexById.begin(), indexById.end(), id,
                                      [](const std::pair<ObjectId, std::uint32_t>& entry, ObjectId key) {
                                          return entry.first < key;

@@ -154,7 +154,15 @@ struct Graph {
     const Object* find(ObjectId id) const;
     const Object* root() const { return find(rootId); }
     // The position in `objects` of the object with that id, if any.
-    std::optional<std::size_t> indexOf(ObjectId id) const;
+    std::optional<std::size_t> indexOf(ObjectId id) const {
+        if (!denseIndex.empty()) {
+            const std::int64_t k = static_cast<std::int64_t>(id) - denseBase;
+            if (k < 0 || k >= static_cast<std::int64_t>(denseIndex.size()) || denseIndex[static_cast<std::size_t>(k)] == 0)
+                return std::nullopt;
+            return denseIndex[static_cast<std::size_t>(k)] - 1;
+        }
+        return sortedIndexOf(id);
+    }
 
     // Filled by the reader.
     std::vector<std::unique_ptr<ClassInfo>> classInfos;
@@ -165,6 +173,9 @@ struct Graph {
     ObjectId denseBase = 0;
     std::vector<std::uint32_t> denseIndex;  // index + 1 for id denseBase + k, 0 for none
     std::vector<std::pair<ObjectId, std::uint32_t>> indexById;
+
+private:
+    std::optional<std::size_t> sortedIndexOf(ObjectId id) const;
 };
 
 }  // namespace nrbf

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Camera.h"
@@ -14,7 +15,9 @@
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "content";
+// The project\'s content, or the folder in PLAYHOUSE_BENCH_CONTENT (to measure other content with the same code).
+const std::filesystem::path kContent = std::getenv("PLAYHOUSE_BENCH_CONTENT") ? std::filesystem::path(std::getenv("PLAYHOUSE_BENCH_CONTENT"))
+                                                                 : std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "content";
 
 // The drawing of the kitchen's first view, after its first frame rasterised every picture.
 void BM_DrawKitchenFrame(benchmark::State& state) {

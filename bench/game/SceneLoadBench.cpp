@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -15,7 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kContent = fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
+// The project\'s content, or the folder in PLAYHOUSE_BENCH_CONTENT (to measure other content with the same code).
+const fs::path kContent = std::getenv("PLAYHOUSE_BENCH_CONTENT") ? fs::path(std::getenv("PLAYHOUSE_BENCH_CONTENT"))
+                                                                 : fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
 
 std::vector<std::string> sceneNames() {
     std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,7 +27,9 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kContent = fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
+// The project\'s content, or the folder in PLAYHOUSE_BENCH_CONTENT (to measure other content with the same code).
+const fs::path kContent = std::getenv("PLAYHOUSE_BENCH_CONTENT") ? fs::path(std::getenv("PLAYHOUSE_BENCH_CONTENT"))
+                                                                 : fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
 
 fs::path scratchFolder(const std::string& name) {
     fs::path folder = fs::temp_directory_path() / ("playhouse-bench-" + std::to_string(getpid())) / name;

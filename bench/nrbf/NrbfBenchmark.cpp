@@ -178,7 +178,8 @@ void ReadHostileRecord(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Args({1000, 1500})->Args({10000, 15000})->ArgNames({"objects", "structure"});
+    // The first is about the kitchen's record (29 things, 133 parent links).
+    benchmark->Args({30, 140})->Args({1000, 1500})->Args({10000, 15000})->ArgNames({"objects", "structure"});
     benchmark->Unit(benchmark::kMicrosecond);
 }
 

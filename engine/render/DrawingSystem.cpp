@@ -27,6 +27,23 @@ void collectFrom(const SceneObject& object, std::vector<Renderer*>& renderers, s
     for (const auto& child : object.childrenOwned()) collectFrom(*child, renderers, solvers);
 }
 
+}  // namespace
+
+// Where `object` comes in a walk of the scene, parents first: the index of its root among
+// `roots`, then its sibling index at each level down. Compared as lists, these give the walk's
+// order.
+std::vector<int> DrawingSystem::hierarchyPlace(const SceneObject& object, const std::vector<SceneObject*>& roots) {
+    std::vector<int> place;
+    const SceneObject* o = &object;
+    for (; o->parent(); o = o->parent()) place.push_back(o->siblingIndex());
+    auto root = std::find(roots.begin(), roots.end(), o);
+    place.push_back(static_cast<int>(root - roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+namespace {
+
 void report(Renderer& renderer, bool visible) {
     std::vector<Ref<Component>> receivers;
     for (const auto& c : renderer.sceneObject().components()) receivers.emplace_back(c.get());
@@ -43,12 +60,12 @@ void report(Renderer& renderer, bool visible) {
 }  // namespace
 
 DrawingSystem::DrawingSystem(Engine& engine) : engine_(engine) {
-    // Renderers enabled before the system existed.
+    // Renderers and solvers enabled before the system existed.
     std::vector<Renderer*> renderers;
     std::vector<IkCCD2D*> solvers;
     collect(renderers, &solvers);
     for (Renderer* r : renderers) onComponentEnabled(*r);
-    enabledSolvers_ = static_cast<int>(solvers.size());
+    for (IkCCD2D* ik : solvers) onComponentEnabled(*ik);
 }
 
 void DrawingSystem::onComponentEnabled(Component& component) {
@@ -56,8 +73,8 @@ void DrawingSystem::onComponentEnabled(Component& component) {
         if (r->enabledIndex_ >= 0) return;
         r->enabledIndex_ = static_cast<long>(enabled_.size());
         enabled_.push_back(r);
-    } else if (dynamic_cast<IkCCD2D*>(&component)) {
-        ++enabledSolvers_;
+    } else if (auto* ik = dynamic_cast<IkCCD2D*>(&component)) {
+        if (std::find(solvers_.begin(), solvers_.end(), ik) == solvers_.end()) solvers_.push_back(ik);
     }
 }
 
@@ -70,8 +87,8 @@ void DrawingSystem::onComponentDisabled(Component& component) {
         enabled_[i]->enabledIndex_ = static_cast<long>(i);
         enabled_.pop_back();
         r->enabledIndex_ = -1;
-    } else if (dynamic_cast<IkCCD2D*>(&component)) {
-        --enabledSolvers_;
+    } else if (auto* ik = dynamic_cast<IkCCD2D*>(&component)) {
+        std::erase(solvers_, ik);
     }
 }
 
@@ -81,12 +98,17 @@ void DrawingSystem::collect(std::vector<Renderer*>& renderers, std::vector<IkCCD
 
 void DrawingSystem::step(Engine&) {
     ++frame_;
-    if (enabledSolvers_ > 0) {
-        // Chains solve in hierarchy order, so the walk is needed while any solver is on.
-        std::vector<Renderer*> renderers;
-        std::vector<IkCCD2D*> solvers;
-        collect(renderers, &solvers);
-        for (IkCCD2D* ik : solvers) ik->solve();
+    if (!solvers_.empty()) {
+        // Chains solve in hierarchy order: the few enabled solvers are put in that order, without
+        // walking the scene.
+        std::vector<std::pair<std::vector<int>, IkCCD2D*>> ordered;
+        std::vector<SceneObject*> roots = engine_.roots();
+        for (IkCCD2D* ik : solvers_) {
+            if (!ik->isAlive() || ik->isDestroying() || !ik->isActiveAndEnabled()) continue;
+            ordered.emplace_back(hierarchyPlace(ik->sceneObject(), roots), ik);
+        }
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [place, ik] : ordered) ik->solve();
     }
     updateVisibility(enabled_);
     if (target_) drawFrame();

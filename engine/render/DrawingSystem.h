@@ -88,7 +88,8 @@ private:
     // The active and enabled renderers, kept up to date by the engine's enabled and disabled
     // notices so the frame needs no search of the scene (drawing walks the tree for its order).
     std::vector<Renderer*> enabled_;
-    int enabledSolvers_ = 0;
+    std::vector<IkCCD2D*> solvers_;  // enabled, in no order
+    static std::vector<int> hierarchyPlace(const SceneObject& object, const std::vector<SceneObject*>& roots);
     RenderTarget* target_ = nullptr;
     WorldView view_;
     long frame_ = 0;

@@ -3,9 +3,12 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/MainScript.h"
 #include "game/core/SoundManager.h"
+#include "game/interaction/Interactable.h"
 #include "game/persistence/ComponentByName.h"
 #include "game/persistence/StateSaverAndLoader.h"
 
@@ -19,6 +22,18 @@ constexpr float kCurtainSeconds = 2.0f;
 bool drawnAt(const engine::Ref<engine::SceneObject>& door, engine::Vec2 point) {
     engine::SpriteRenderer* picture = door ? door->getComponent<engine::SpriteRenderer>() : nullptr;
     return picture && picture->worldBounds().contains2D(point);
+}
+
+// Whether something a child plays with (a thing, a crate, a switch) lies under the point: a tap
+// on it is for that, even where it stands in front of the door.
+bool somethingToPlayWithAt(engine::Vec2 point) {
+    for (engine::Collider2D* collider : engine::Physics2D::current().overlapPointAll(point)) {
+        const engine::SceneObject& object = collider->sceneObject();
+        if (object.getComponent<Interactable>()) return true;
+        for (const char* cls : {"ObjectGenerator", "SwitcherObject", "StateChangerObject"})
+            if (componentNamed(object, cls)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -63,6 +78,7 @@ void DoorScripts::OnTouchBegin(engine::Vec3 screenPosition) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     const engine::Vec2 point = camera->screenToWorldPoint(screenPosition).xy();
+    if (somethingToPlayWithAt(point)) return;
     if (closeDoor && closeDoor->activeSelf()) {
         if (drawnAt(closeDoor, point)) openTheDoor();
     } else if (drawnAt(openDoor, point)) {

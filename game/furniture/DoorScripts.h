@@ -3,7 +3,9 @@
 // leads through; tapping the open door closes it again and hides the button. The button saves
 // the place, plays the closing curtain and, 2 seconds later, loads the scene behind the door.
 // The door is closed whenever the scene starts (its closing sound plays then) and never holds
-// the camera pan. A door whose scene does not exist yet opens and closes but leads nowhere.
+// the camera pan. A tap on something to play with that stands in front of the door (a thing, a
+// crate, a switch) is for that, not for the door. A door whose scene does not exist yet opens and
+// closes but leads nowhere.
 
 #include <string>
 

@@ -75,6 +75,17 @@ TEST_F(Arcade, ALostGameRestartsWithAllItsLivesAndHomeLeadsBackToTheArcade) {
     EXPECT_FALSE(portrait());
 }
 
+TEST_F(Arcade, TheBackKeyLeadsToTheMapWhoseSignLeadsBackHere) {
+    startAt("Arcade");
+    step(150);
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 1", 2));
+    step(150);
+    tapUi("Canvas/Arcade Sign");
+    ASSERT_TRUE(stepUntilScene("Loading", 5));
+    EXPECT_TRUE(stepUntilScene("Arcade", 6));
+}
+
 TEST_F(Arcade, TheFishingCornerButtonLeadsBackToTheArcade) {
     startAt("Fishing");
     step(150);

@@ -85,6 +85,18 @@ TEST_F(SettingsInTheKitchen, TheButtonsFanOutDownwardsAndTheMenuGivesTheHomeButt
     EXPECT_NEAR(y("Close Button"), gear - 450, 1e-3) << "the close button takes the home button's slot";
 }
 
+TEST_F(SettingsInTheKitchen, TheLandscapeLayoutFansOutToTheRight) {
+    panel().isGameLandscape = true;
+    auto x = [&](const std::string& b) { return object("Setting Panel/" + b).localPosition().x; };
+    float gear = x("Settings Button");
+    openPanel();
+    EXPECT_NEAR(x("Music Button"), gear + 150, 1e-3);
+    EXPECT_NEAR(x("Close Button"), gear + 600, 1e-3);
+    EXPECT_TRUE(logContains("Diff:0"));
+    EXPECT_TRUE(logContains("Diff:450"));
+    EXPECT_TRUE(panel().isPaused());
+}
+
 TEST_F(SettingsInTheKitchen, MusicOffSilencesEverySoundAndOnBringsTheMusicBackAtAThird) {
     openPanel();
     tapUi("Setting Panel/Music Button");

@@ -70,6 +70,22 @@ TEST_F(Transition, PlayWipesThroughLoadingOntoTheMapAskingForOneInterstitialOnly
     }
 }
 
+TEST_F(Transition, TheShortAndTheDirectEntriesLeaveTheButtonsAlone) {
+    menuReady();
+    auto& next = *object("Next").getComponent<NextButtonEventClick>();
+    next.goToNextScene("Kitchen Interior");
+    step();
+    EXPECT_TRUE(object("Menu Canvas/Rate Button").getComponent<engine::Button>()->enabled());
+    EXPECT_TRUE(object("Setting Panel/Settings Button").getComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(stepUntilScene("Loading", 0.85f));
+    EXPECT_EQ(NextButtonEventClick::nextScene, "Kitchen Interior");
+
+    startAt("MainMenu");
+    object("Next").getComponent<NextButtonEventClick>()->nextButtonClickButtonWithoutLoading("Kitchen Interior");
+    step();
+    EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior") << "at once, without the loading screen";
+}
+
 TEST_F(Transition, TheLoadingScreenAsksForTheInterstitialOnceInTheFirstOnlineFrameAboveAThird) {
     online();
     notTheFirstRun();

@@ -148,7 +148,10 @@ TEST_F(World, ADamagedStateFileLeavesTheKitchenAsDesigned) {
 TEST_F(World, TheKitchenDoorOpensAndLeadsToTheBedroom) {
     lookAt(0);
     engine::SceneObject& door = object("Bedroom Door");
-    tap(screenOf(door.worldPosition()));
+    tap(screenOf(object("Fruit Crate").worldPosition()));  // the crate in front of the door
+    step();
+    EXPECT_TRUE(engine().find("Bedroom Door/Closed")) << "a tap on the crate is the crate's";
+    tap(screenOf(door.worldPosition() + Vec3{0, 0.6f, 0}));
     step();
     engine::SceneObject* button = engine().find("Bedroom Door/Canvas/Go In");
     ASSERT_NE(button, nullptr) << "the open door shows its button";

@@ -19,7 +19,7 @@ svg(W + "background.svg", 1024, 1368, f'''
 <ellipse cx="820" cy="310" rx="340" ry="100" fill="#BCE29C" stroke="{BGOL}" stroke-width="4"/>
 <rect x="0" y="300" width="1024" height="1068" fill="#A9DB86"/>
 <path d="M0,300 C200,280 800,280 1024,300" fill="none" stroke="{BGOL}" stroke-width="4"/>
-<circle cx="880" cy="110" r="60" fill="#FFE58A" stroke="{BGOL}" stroke-width="4"/>
+<circle cx="700" cy="120" r="60" fill="#FFE58A" stroke="{BGOL}" stroke-width="4"/>
 {tufts}
 {flowers}
 ''', "a sunny meadow")

@@ -22,5 +22,7 @@ scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgrou
 scene.add(picture("Background", A + "background.svg", (0, 0), -100))
 cards = [button(name, A + art, slot, (320, 320), go_to(name), "Canvas") for (name, art), slot in zip(present, SLOTS)]
 scene.add(ui_canvas("Canvas", LANDSCAPE, cards))
+# The back key leads to the map screen with the arcade's sign.
+scene.add(obj("Back Key", component("BackButtonScript", goToSceneName="Jungle Map 1")))
 shell(scene)
 scene.write()

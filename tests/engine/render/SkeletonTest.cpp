@@ -57,6 +57,23 @@ TEST_F(Skeleton, CcdMakesTheChainReachReachableTargets) {
     }
 }
 
+TEST_F(Skeleton, SolversOfOneChainSolveInHierarchyOrderSoTheLastOneWins) {
+    const Vec3 a{0, 1.5f, 0}, b{1, -1, 0};
+    auto& first = solverAt(a);
+    auto& second = solverAt(b);
+    first.iterations = second.iterations = 50;
+    step();
+    EXPECT_LT(distance2D(fore->tipPosition(), b), 0.01f) << "the later object solves last";
+
+    // Moved under an object made after the other solver, the first one now comes last.
+    first.sceneObject().setParent(&make("Later"), true);
+    step();
+    EXPECT_LT(distance2D(fore->tipPosition(), a), 0.01f);
+    first.setEnabled(false);
+    step();
+    EXPECT_LT(distance2D(fore->tipPosition(), b), 0.01f) << "a disabled solver does not solve";
+}
+
 TEST_F(Skeleton, UnreachableTargetStretchesTheChainTowardsIt) {
     solverAt({0, -5, 0});
     step(5);
