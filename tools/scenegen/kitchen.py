@@ -149,6 +149,16 @@ flames = [obj(f"Flame {i + 1}", component("ParticleSystem", playOnAwake=False, l
 kitchen.add(effect_switch("Stove Knobs", (-2.67, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
                           "audio/flame.wav", children=flames))
 
+# The cooker hood blows: a tap sends a puff of steam from the pot up into it, with its whoosh, and
+# every tap puffs again.
+steam = obj("Steam", component("ParticleSystem", playOnAwake=False, looping=False, duration=1.2, emissionRate=0,
+                               bursts=[{"time": 0, "count": 10}, {"time": 0.25, "count": 8}], startLifetime=0.9,
+                               startSpeed=0.7, startSize=0.3, endSize=2.4, gravity=-1.2, spread=50, radius=0.3,
+                               fadeOut=True, startColor=[1, 1, 1, 0.85], sortingOrder=160),
+            position=[0.35, -0.75])
+kitchen.add(effect_switch("Cooker Hood", (-2.45, 2.55), [2.2, 1.5], ["Cooker Hood/Steam"], "audio/hood.wav",
+                          looping=False, children=[steam]))
+
 # A crate of fruit at the front of the floor (clear of the bedroom door behind it) hands out one
 # fruit a tap; the fruit pops out beside the crate.
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
