@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
+#include "tools/content-check/BarChecks.h"
 #include "tools/content-check/CharacterChecks.h"
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
                 checkCharacterContent(e, name);
                 playhouse::contentcheck::checkFurniture(e, name);
                 playhouse::contentcheck::checkShell(e, name);
+                playhouse::contentcheck::checkBarAndTethered(e, name);
             }
         }));
     }

@@ -2,6 +2,7 @@
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
@@ -21,7 +22,10 @@ FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
 # on its chairs when carried there. Cups and food fit in every hand; food also goes in the bowl.
 FAMILY = [("Papa", (3.3, -4.55)), ("Mama", (8.1, -4.4)), ("Mia", (12.6, -3.75))]
 LEO = "Left Chair/Point 1/Leo"
+# Grandma waits in the character bar.
+IN_BAR = [("Grandma", (2, 1, 1))]
 HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
+HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 DISH_AREAS = DISH_AREAS + HANDS
 FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl"]
 
@@ -171,6 +175,8 @@ for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (0, 1, 2), (2,
     kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
             under="Left Chair/Point 1")
+character_bar(kitchen, [(name, dict(areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
+                        for name, (shirt, pent, shoes) in IN_BAR])
 
 settings_panel(kitchen)
 
