@@ -171,7 +171,7 @@ room.add(hook("Balloon Hook", (0.4, -0.05), [(-0.9, 1.8), (0, 2.1), (0.9, 1.8)])
 for i, colour in enumerate(("red", "yellow", "blue")):
     room.add(balloon(f"{colour.title()} Balloon", colour, ["Balloon Hook"] + HANDS, "Balloon Hook/Knot"),
              under=f"Balloon Hook/Point {i + 1}")
-room.add(hook("Kite Hook", (4.6, -0.05), [(-0.4, 2.2)]))
+room.add(hook("Kite Hook", (4.6, -0.05), [(-0.4, 2.2)], sounds=["audio/kite.wav"]))
 room.add(kite("Kite", ["Kite Hook"] + HANDS, "Kite Hook/Knot"), under="Kite Hook/Point 1")
 
 # Everyone starts out in the room; the bar holds whoever the child puts there.
