@@ -167,6 +167,34 @@ TEST_F(World, TheKitchenDoorOpensAndLeadsToTheBedroom) {
     EXPECT_TRUE(stepUntilScene("Bedroom Interior", 1));
 }
 
+// Through the doors: the kitchen's to the bedroom, the bedroom's back to the kitchen. The ball rolled
+// across the bedroom floor are there when the child comes back through the kitchen's door.
+TEST_F(World, TheDoorsJoinTheKitchenAndTheBedroomWhichRemembersToo) {
+    auto goThrough = [&](const std::string& door, const std::string& to) {
+        lookAt(object(door).worldPosition().x);
+        tap(screenOf(object(door).worldPosition() + Vec3{0, 0.6f, 0}));
+        step();
+        engine::SceneObject* button = engine().find(door + "/Canvas/Go In");
+        ASSERT_NE(button, nullptr) << door << " opens";
+        tap(screenOf(button->worldPosition()));
+        ASSERT_TRUE(stepUntilScene(to, 3)) << door;
+        step();
+    };
+    goThrough("Bedroom Door", "Bedroom Interior");
+    stepSeconds(0.3f);
+    lookAt(object("Ball").worldPosition().x);
+    const Vec3 ball = object("Ball").worldPosition();
+    dragWorld(ball.xy() + Vec2{0, 0.4f}, ball.xy() + Vec2{2.0f, 0.4f}, 8);
+    step(40);
+    const Vec3 left = object("Ball").worldPosition();
+    ASSERT_GT(std::abs(left.x - ball.x), 0.5f) << "the ball was moved";
+    goThrough("Kitchen Door", "Kitchen Interior");
+    goThrough("Bedroom Door", "Bedroom Interior");
+    stepSeconds(1.05f);
+    EXPECT_NEAR(object("Ball").worldPosition().x, left.x, 1e-3);
+    EXPECT_NEAR(object("Ball").worldPosition().y, left.y, 1e-3);
+}
+
 // A state file the classic formatter wrote for the kitchen's record (the C# peer writes it from
 // the record in text) is restored like our own.
 TEST_F(World, AStateFileOfTheClassicFormatterIsRestored) {
