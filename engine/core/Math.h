@@ -93,6 +93,14 @@ struct Bounds {
         Vec3 lo = min(), hi = max();
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
     }
+    // A point inside the box, depth included. A flat box (a sprite's bounds have no depth) holds
+    // only points at its own depth, within a thousandth of a unit: a picture at world z 0 is
+    // where touch points (z 0) can be inside it.
+    bool contains(Vec3 p) const {
+        constexpr float kFlat = 0.001f;
+        Vec3 lo = min(), hi = max();
+        return contains2D(p.xy()) && p.z >= lo.z - kFlat && p.z <= hi.z + kFlat;
+    }
     bool intersects2D(const Bounds& o) const {
         Vec3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
         return a0.x <= b1.x && b0.x <= a1.x && a0.y <= b1.y && b0.y <= a1.y;

@@ -219,7 +219,9 @@ void CharacterManager::ResetMyCharacter() {
         }
         stopRecursion = false;
     }
-    if (bar) sceneObject().setLocalScale({bar->CharacterScalingUpFactor, bar->CharacterScalingUpFactor, 1});
+    // In the bar it stands at the bar's size; back in the scene at its own (the bar's size too
+    // when the bar made that the characters' original scale).
+    if (standingPoint) sceneObject().setLocalScale({bar->CharacterScalingUpFactor, bar->CharacterScalingUpFactor, 1});
     else sceneObject().setLocalScale(originalScale);
 }
 

@@ -16,6 +16,7 @@ TEST_F(WindowShape, AWiderScreenKeepsTheKitchenViewInsideItsBackground) {
     useContentDir(projectContentDir());
     ASSERT_TRUE(engine().loadSceneNow("Kitchen Interior")) << logText();
     step();
+    step(48);  // the character bar closes in the first 0.8 s and holds the pan meanwhile
     engine::Camera& camera = *engine::Camera::main();
     engine::Bounds background = engine().find("Background")->getComponent<engine::SpriteRenderer>()->worldBounds();
     auto view = [&] { return camera.viewBounds(); };

@@ -189,7 +189,8 @@ TEST_F(Characters, DroppedOnNothingGoesBackToTheBarOrToWhereItsDragBegan) {
             EXPECT_EQ(layer("Mia/SpriteMeshes/Body"), "Character_Layer");
             EXPECT_EQ(character().GetLowesetSortingOrder(), 0) << "its order from the start";
         }
-        float scale = c.withBar ? 0.7f : 1.0f;
+        // At the bar's size in the bar; back in the scene at its own size.
+        float scale = std::string(c.parent).empty() ? 1.0f : 0.7f;
         EXPECT_EQ(object("Mia").localScale(), (Vec3{scale, scale, 1}));
     }
 }

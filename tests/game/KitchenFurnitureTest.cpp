@@ -98,6 +98,24 @@ TEST_F(KitchenFurniture, TheTapAndTheStoveRunUntilTappedAgain) {
     }
 }
 
+TEST_F(KitchenFurniture, TheCookerHoodPuffsSteamAndItsWhooshStopsAfterThePuff) {
+    lookAt(-3);
+    auto* steam = object("Cooker Hood/Steam").getComponent<engine::ParticleSystem>();
+    auto* hood = object("Cooker Hood").getComponent<SwitcherObject>();
+    tapWorld({-2.45f, 2.8f});
+    EXPECT_EQ(steam->particleCount(), 10);
+    EXPECT_TRUE(hood->audioSource()->isPlaying());
+    EXPECT_EQ(hood->audioSource()->clip()->path, "audio/hood.wav");
+    step(66);  // 1.13 s after the tap
+    EXPECT_TRUE(hood->audioSource()->isPlaying());
+    step(6);
+    EXPECT_FALSE(hood->audioSource()->isPlaying()) << "stopped after the puff's 1.2 s";
+    EXPECT_FALSE(hood->isOn()) << "ready for the next puff";
+    tapWorld({-2.45f, 2.8f});
+    EXPECT_GE(steam->particleCount(), 10);
+    EXPECT_TRUE(hood->audioSource()->isPlaying());
+}
+
 TEST_F(KitchenFurniture, TheCrateHandsOutFruitOneATapAndStartsAgain) {
     lookAt(0);
     const char* order[] = {"Crate Apple", "Crate Banana", "Crate Pear", "Crate Orange", "Crate Apple"};

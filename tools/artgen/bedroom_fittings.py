@@ -20,7 +20,7 @@ def stands(name, height, lowest):
 
 # ---------------------------------------------------------------- the light of a lamp
 glow = "\n".join(f'<circle cx="160" cy="160" r="{r}" fill="#FFE9A8" opacity="{op}"/>'
-                 for r, op in ((158, 0.12), (126, 0.16), (96, 0.2), (66, 0.26)))
+                 for r, op in ((158, 0.16), (126, 0.22), (96, 0.28), (66, 0.36)))
 svg(B + "lamp_light.svg", 320, 320, glow, "the warm light of the lamp, soft and see-through")
 
 # ---------------------------------------------------------------- television

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/interaction/AttacherObjects.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 
@@ -101,6 +102,8 @@ std::vector<std::string> floatingThings(engine::Engine& engine, const std::strin
     std::vector<std::string> warnings;
     Masks masks;
     for (Interactable* thing : engine.findComponents<Interactable>(true)) {
+        // Things on a string (balloons, a kite) float where they are tied.
+        if (dynamic_cast<AttacherObjects*>(thing)) continue;
         engine::SceneObject& thingObject = thing->sceneObject();
         auto* picture = thingObject.getComponent<engine::SpriteRenderer>();
         const OpaqueMask* thingMask = picture ? masks.of(picture->sprite.get()) : nullptr;

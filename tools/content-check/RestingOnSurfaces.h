@@ -8,7 +8,7 @@
 // gives one warning line naming the scene, the thing, the point and the gap. Where it cannot tell
 // (no sprite on the thing or the area, a rotated or flipped-upside-down thing, no picture below
 // the thing's lowest pixels) it says nothing. Grounds and areas without points are not checked:
-// things lie there where they are let go.
+// things lie there where they are let go; nor are things on a string, which float.
 
 #include <string>
 #include <vector>

@@ -6,6 +6,8 @@ import json
 import os
 
 from playscene import area, box, obj, picture_position, play_scene, sprite, thing
+from playscene.character_bar import character_bar
+from playscene.tethered import balloon, hook, kite
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
 from playscene.furniture import generator, object_switch, picture_locker, sprite_changer, swing_door
 from playscene.scene import CONTENT
@@ -159,5 +161,18 @@ toy_box = generator("Toy Box", (2.1, -4.3), F + "toy_box.svg", [2.5, 1.6], world
 toy_box["scale"] = [0.8, 0.8, 1]
 toy_box["components"][1]["offset"] = [0, 0.85]
 room.add(toy_box)
+
+# Balloons and a kite on strings, tied to hooks under the window sill: the balloons float before
+# the left pane, the kite flies in the right one; they float on their hook's places or in a hand,
+# and a string always runs back to the hook.
+room.add(hook("Balloon Hook", (0.4, -0.05), [(-0.9, 1.8), (0, 2.1), (0.9, 1.8)]))
+for i, colour in enumerate(("red", "yellow", "blue")):
+    room.add(balloon(f"{colour.title()} Balloon", colour, ["Balloon Hook"] + HANDS, "Balloon Hook/Knot"),
+             under=f"Balloon Hook/Point {i + 1}")
+room.add(hook("Kite Hook", (4.6, -0.05), [(-0.4, 2.2)], sounds=["audio/kite.wav"]))
+room.add(kite("Kite", ["Kite Hook"] + HANDS, "Kite Hook/Knot"), under="Kite Hook/Point 1")
+
+# Everyone starts out in the room; the bar holds whoever the child puts there.
+character_bar(room)
 
 room.write()

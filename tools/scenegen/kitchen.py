@@ -2,6 +2,7 @@
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
@@ -21,7 +22,10 @@ FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
 # on its chairs when carried there. Cups and food fit in every hand; food also goes in the bowl.
 FAMILY = [("Papa", (3.3, -4.55)), ("Mama", (8.1, -4.4)), ("Mia", (12.6, -3.75))]
 LEO = "Left Chair/Point 1/Leo"
+# Grandma waits in the character bar.
+IN_BAR = [("Grandma", (2, 1, 1))]
 HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
+HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 DISH_AREAS = DISH_AREAS + HANDS
 FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl"]
 
@@ -149,6 +153,16 @@ flames = [obj(f"Flame {i + 1}", component("ParticleSystem", playOnAwake=False, l
 kitchen.add(effect_switch("Stove Knobs", (-2.67, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
                           "audio/flame.wav", children=flames))
 
+# The cooker hood blows: a tap sends a puff of steam from the pot up into it, with its whoosh, and
+# every tap puffs again.
+steam = obj("Steam", component("ParticleSystem", playOnAwake=False, looping=False, duration=1.2, emissionRate=0,
+                               bursts=[{"time": 0, "count": 10}, {"time": 0.25, "count": 8}], startLifetime=0.9,
+                               startSpeed=0.7, startSize=0.3, endSize=2.4, gravity=-1.2, spread=50, radius=0.3,
+                               fadeOut=True, startColor=[1, 1, 1, 0.85], sortingOrder=160),
+            position=[0.35, -0.75])
+kitchen.add(effect_switch("Cooker Hood", (-2.45, 2.55), [2.2, 1.5], ["Cooker Hood/Steam"], "audio/hood.wav",
+                          looping=False, children=[steam]))
+
 # A crate of fruit at the front of the floor (clear of the bedroom door behind it) hands out one
 # fruit a tap; the fruit pops out beside the crate.
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
@@ -161,6 +175,8 @@ for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (0, 1, 2), (2,
     kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
             under="Left Chair/Point 1")
+character_bar(kitchen, [(name, dict(areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
+                        for name, (shirt, pent, shoes) in IN_BAR])
 
 settings_panel(kitchen)
 

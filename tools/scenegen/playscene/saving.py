@@ -21,7 +21,7 @@ import re
 from .pieces import sprite
 from .scene import CONTENT, component, obj
 
-THING_CLASSES = {"Interactable", "CharacterManager", "ClothAttacherObjects"}
+THING_CLASSES = {"Interactable", "CharacterManager", "ClothAttacherObjects", "AttacherObjects"}
 FURNITURE_LISTS = {"ObjectGenerator": "arrayOfGeneratorsObjects", "SwitcherObject": "arrayOfSwitcherObjects",
                    "StateChangerObject": "arrayOfStateChangerObjects"}
 
@@ -69,8 +69,11 @@ def save_lists(scene, sort_loose=True, refresh=()):
     things = [p for p, _, comps, _ in walked if _classes(comps) & THING_CLASSES]
     areas = [(p, [p + "/" + c["name"] for c in children]) for p, _, comps, children in walked
              if "PlacingObjectData" in _classes(comps)]
+    # The character bar's standing points hold characters as areas' points hold things.
+    bars = [(p, [p + "/" + c["name"] for c in children]) for p, _, comps, children in walked
+            if "CharacterBarController" in _classes(comps)]
     structured = []
-    for path in things + [a for a, _ in areas] + [c for _, kids in areas for c in kids]:
+    for path in things + [a for a, _ in areas] + [c for _, kids in areas + bars for c in kids]:
         for p in _ancestors(path) + [path]:
             if p not in structured:
                 structured.append(p)
