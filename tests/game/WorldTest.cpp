@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/persistence/StateSaverAndLoader.h"
@@ -41,7 +42,7 @@ protected:
         return engine().activeSceneName() == scene;
     }
     std::filesystem::path kitchenFile() { return engine::Platform::dataDirectory() / "Kitchen Interior.dat"; }
-    Interactable& item(const std::string& name) { return *engine().find(name)->getComponent<Interactable>(); }
+    Interactable& item(const std::string& name) { return *object(name).getComponent<Interactable>(); }
     engine::SceneObject& camera() { return object("Main Camera"); }
     void lookAt(float x) {
         camera().setWorldPosition({x, 0, -10});
@@ -249,6 +250,30 @@ TEST_F(World, TheMarketRemembersTheBasketAndTheCrate) {
     EXPECT_EQ(object("Tomato").parent(), &object("Basket"));
     EXPECT_NEAR(object("Tomato").localPosition().x, inBasket.x, 1e-3);
     EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
+}
+
+// A character waiting in the market's bar is saved undraggable (the bar closes before the record
+// is made) and can be taken out again once the bar is opened.
+TEST_F(World, ACharacterInTheBarIsSavedUndraggableAndFreedByOpeningTheBar) {
+    enter("Market");
+    stepSeconds(0.3f);
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 1"));
+    auto record = nrbf::readMyLevelDataFile(engine::Platform::dataDirectory() / "Market.dat");
+    ASSERT_TRUE(record.ok());
+    enter("Market");
+    const auto& saved = StateSaverAndLoader::instance->arrayOfObjectStateToSave;
+    const auto at = std::find_if(saved.begin(), saved.end(), [](const auto& t) { return t && t->sceneObject().name() == "Grandma"; });
+    ASSERT_NE(at, saved.end());
+    EXPECT_FALSE(record->arrayOfIsAllowToDrag[static_cast<size_t>(at - saved.begin())]);
+    Interactable* grandma = at->get();
+    stepSeconds(1.05f);
+    EXPECT_FALSE(grandma->isAllowToDrag) << "restored undraggable while the bar is closed";
+    engine::SceneObject* panelButton = engine().find("Character Panel/Panel Button");
+    ASSERT_NE(panelButton, nullptr);
+    panelButton->getComponent<engine::Button>()->click();
+    stepSeconds(4.0f);  // the first opening shows the bar's whole length first
+    EXPECT_TRUE(grandma->isAllowToDrag) << "the opened bar gives it back";
 }
 
 // The map: arrows and swipes between its screens, its places by name, signs only to places that exist.
