@@ -65,8 +65,8 @@ TEST_F(HouseToys, AKettlePutOnACupPoursTeaAndGoesBackToAFreeSpot) {
 
 TEST_F(HouseToys, TheSaltShakerTiltsAndSprinklesWhileHeld) {
     enter("Kitchen Interior");
-    lookAt(-5);
-    engine::SceneObject& shaker = object("Tray/Point 3/Salt Shaker");
+    lookAt(6);
+    engine::SceneObject& shaker = object("Spice Shelf/Point 1/Salt Shaker");
     auto* salt = shaker.find("Salt")->getComponent<engine::ParticleSystem>();
     Vec2 grab = shaker.worldPosition().xy() + Vec2{0, 0.7f};
     press(at(grab.x, grab.y));

@@ -9,11 +9,13 @@
 
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Camera.h"
 #include "engine/platform/Platform.h"
 #include "game/characters/CameraController.h"
+#include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 #include "nrbf/SceneStateFile.h"
@@ -37,6 +39,7 @@ struct Thing {
     engine::Ref<engine::SceneObject> object;
     std::string name;
     bool activeSelf;
+    bool handedOut;  // in the stock of a generator, which shows it when it hands it out
 };
 
 class RandomChild : public WholeGameFixture {
@@ -49,9 +52,13 @@ protected:
         ++visits;
         stepSeconds(1.5f);  // the stored state is back after one second
         things.clear();
+        std::set<const engine::SceneObject*> stock;
+        for (ObjectGenerator* g : engine().findComponents<ObjectGenerator>(/*includeInactive=*/true))
+            for (const auto& held : g->arrayOfObjectsHolding)
+                if (held) stock.insert(held.get());
         for (Interactable* i : engine().findComponents<Interactable>(/*includeInactive=*/true))
             things.push_back({engine::Ref<engine::SceneObject>(&i->sceneObject()), i->sceneObject().path(),
-                              i->sceneObject().activeSelf()});
+                              i->sceneObject().activeSelf(), stock.count(&i->sceneObject()) > 0});
     }
 
     // What the child can see of the place: everything the camera shows, from its leftmost to
@@ -85,8 +92,11 @@ protected:
             engine::SceneObject* o = t.object.get();
             EXPECT_TRUE(o) << scene << ", " << when << ": \"" << t.name << "\" is gone";
             if (!o) continue;
-            EXPECT_EQ(o->activeSelf(), t.activeSelf) << scene << ", " << when << ": \"" << t.name << "\" "
-                                                     << (t.activeSelf ? "vanished" : "appeared");
+            // A crate's or a box's stock comes out when it is tapped: that is no thing appearing.
+            if (!(t.handedOut && o->activeSelf())) {
+                EXPECT_EQ(o->activeSelf(), t.activeSelf) << scene << ", " << when << ": \"" << t.name << "\" "
+                                                         << (t.activeSelf ? "vanished" : "appeared");
+            }
             bool onArea = false;
             // On a placement area, or on a point of one (the character bar's points among them,
             // which ride below the screen while the bar is closed).

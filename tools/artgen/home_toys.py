@@ -35,3 +35,5 @@ drum = [lit(rect(20, 50, 160, 100, 20), 100, 100, P["red"], P["red_sh"], 0.94),
         f'<path d="M120,30 L170,6" {ol(10)}/><circle cx="172" cy="6" r="8" fill="{P["wood"]}" {st(3)}/>']
 svg("bedroom/drum.svg", 200, 160, "\n".join(drum), "a little drum with a stick")
 pivot("bedroom/drum.svg", 160, 152)
+svg("kitchen/spice_shelf.svg", 170, 60, lit(rect(6, 8, 158, 22, 8), 85, 19, P["wood"], P["wood_sh"], 0.95)
+    + f'<path d="M30,30 L44,52 M140,30 L126,52" {ol(8)}/>', "a little wall shelf for the salt; its top at y 8")

@@ -6,7 +6,7 @@ from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
-from playscene.home_toys import salt_shaker, tea_set
+from playscene.home_toys import salt_shaker, spice_shelf, tea_set
 from playscene.saving import door, save_service
 from playscene.settings_panel import settings_panel
 
@@ -107,7 +107,8 @@ kitchen.add(dish("Pot", "pot.svg", [2.0, 1.4], 151), under="Stove/Point 1")
 tea_set(kitchen, "Fridge Top/Point 2/Kettle", [f"{shelf}/{cup}" for shelf, cup in (
     ("Upper Shelf/Point 1", "Red Cup"), ("Upper Shelf/Point 2", "Blue Cup"), ("Upper Shelf/Point 3", "Yellow Cup"),
     ("Lower Shelf/Point 1", "Mug"))], places=["Fridge Top/Point 2", "Fridge Top/Point 1", "Table Top/Point 2"])
-kitchen.add(salt_shaker(DISH_AREAS, 163), under="Tray/Point 3")
+spice = spice_shelf(kitchen, "Spice Shelf", (7.8, 0.9))
+kitchen.add(salt_shaker(DISH_AREAS + [spice], 101), under=spice + "/Point 1")
 kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.8], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
 # Local positions of the fruit's lowest points in the basket.
 fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09)),

@@ -44,6 +44,14 @@ def tea_set(scene, kettle, cups, places):
                 position=[0, 1.0])])
 
 
+def spice_shelf(scene, name, position, order=100):
+    """A little wall shelf with one point, for the salt shaker; returns its name."""
+    from .pieces import area
+    scene.add(area(name, position, [1.7, 1.2], [(0, 0.22)], picture=K + "spice_shelf.svg", order=order,
+                   sounds=["audio/clink.wav"], offset=[0, 0.5]))
+    return name
+
+
 def salt_shaker(areas, order=None):
     """A salt shaker: held, it tips over and sprinkles salt with a shaking sound."""
     return obj("Salt Shaker", sprite(K + "salt_shaker.svg", order or 0), box([0.9, 1.4], offset=[0, 0.7]),
