@@ -19,7 +19,7 @@ constexpr int kMaxTemplateDepth = 8;
 
 // Merges a scene entry over a template object: plain values override, components of the same
 // class are merged in order, children of the same name are merged, the rest is appended.
-json mergeOver(const json& base, const json& over) {
+json mergeOver(const json& base, const json& over, int depth = 0) {
     json out = base;
     for (auto it = over.begin(); it != over.end(); ++it) {
         const std::string& key = it.key();
@@ -50,7 +50,8 @@ json mergeOver(const json& base, const json& over) {
                 if (child.is_object() && child.contains("name") && !child.contains("template")) {
                     for (json& existing : out["children"])
                         if (existing.is_object() && existing.contains("name") && existing["name"] == child["name"]) {
-                            existing = mergeOver(existing, child);
+                            // Deeper than objects may nest, the builder leaves them out anyway.
+                            existing = depth < SceneLimits::kMaxNesting ? mergeOver(existing, child, depth + 1) : json();
                             merged = true;
                             break;
                         }
@@ -123,13 +124,13 @@ private:
     SceneObject* buildObject(const json& entryIn, SceneObject* parent, const std::string& parentPath, int depth) {
         ctx_.className.clear();
         ctx_.objectPath = parentPath;
-        if (!entryIn.is_object()) {
-            ctx_.error("", "an object must be a JSON object, found " + codec_detail::describe(entryIn));
-            return nullptr;
-        }
         if (depth >= SceneLimits::kMaxNesting) {
             ctx_.error("children", "objects nest deeper than " + std::to_string(SceneLimits::kMaxNesting) +
                                        " levels; the deeper ones are left out");
+            return nullptr;
+        }
+        if (!entryIn.is_object()) {
+            ctx_.error("", "an object must be a JSON object, found " + codec_detail::describe(entryIn));
             return nullptr;
         }
         if (built_ >= SceneLimits::kMaxObjects) {

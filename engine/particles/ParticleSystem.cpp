@@ -251,6 +251,11 @@ void ParticleSystem::draw(Draw2D& draw, const WorldView& view) {
         Color tint = times(color, p.color);
         if (fadeOut) tint.a *= 1 - life;
         Vec2 centre = view.toScreen(worldPositionOf(p));
+        // Particles that flew off the target are not drawn (far ones would hand the renderer
+        // coordinates beyond its integers).
+        const float reach = size + view.targetSize.x + view.targetSize.y;
+        if (!(std::fabs(centre.x - view.targetSize.x * 0.5f) <= reach && std::fabs(centre.y - view.targetSize.y * 0.5f) <= reach))
+            continue;
         int base = static_cast<int>(vertices.size());
         if (sprite) {
             // The larger side of the picture is the particle's size.

@@ -30,7 +30,9 @@ float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 
 void MeshSprite::onCreated() {
     Renderer::onCreated();
-    rebind();
+    // A part that starts hidden is created when it is first shown; a binding made before then
+    // (by its rig, in the rest pose) is kept.
+    bindIfNeeded();
 }
 
 void MeshSprite::rebind() { bindNow(); }

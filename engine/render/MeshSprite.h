@@ -9,7 +9,9 @@
 // sprite is created (the figure's rest pose in its scene file; for a mesh sprite built in code,
 // when it is first drawn or rebind() is called), and then follows them: moving or turning a
 // bone bends the parts of the picture near it. A bone that is destroyed makes the mesh fall back
-// to moving with its own object.
+// to moving with its own object. A mesh sprite on an object that is inactive at load is created
+// only when first activated: a rig that shows such parts later calls rebind() on them at load,
+// in its rest pose, and that binding is kept.
 //
 // Scene fields: those of Renderer, and "sprite", "bones", "meshColumns", "meshRows".
 

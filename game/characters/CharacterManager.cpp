@@ -49,7 +49,14 @@ void CharacterManager::reflect(engine::ClassBuilder<CharacterManager>& c) {
         .method("ChangeMyPentTo", &CharacterManager::ChangeMyPentTo);
 }
 
-void CharacterManager::onCreated() { sceneObject().setLayer(engine::Layers::kInteractableObject); }
+void CharacterManager::onCreated() {
+    sceneObject().setLayer(engine::Layers::kInteractableObject);
+    // The garments not worn (and the parts the clips show now and then) are hidden now, in the
+    // rig's rest pose: they take their place on the bones from it, not from whatever pose the
+    // character has when they are first shown.
+    for (engine::MeshSprite* part : sceneObject().getComponentsInChildren<engine::MeshSprite>(true))
+        if (!part->sceneObject().activeInHierarchy()) part->rebind();
+}
 
 void CharacterManager::onStart() {
     screenHeightFromCenter = static_cast<float>(engine().screen().height) * 0.5f;

@@ -39,8 +39,9 @@ public:
 
     static void reflect(engine::ClassBuilder<CharacterManager>& c);
 
-    // Only moves the object to the "InteractableObject" layer: a character's original scale is
-    // the scene's (or the bar's) value, not its local scale.
+    // Only moves the object to the "InteractableObject" layer (and binds the hidden parts of the
+    // rig to its rest pose): a character's original scale is the scene's (or the bar's) value,
+    // not its local scale.
     void onCreated() override;
     void onStart() override;
 

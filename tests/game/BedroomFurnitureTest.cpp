@@ -20,7 +20,7 @@ protected:
         PlaySceneFixture::SetUp();
         ASSERT_TRUE(loadScene("Bedroom Interior"));
         step();
-        ASSERT_TRUE(engine::Log::captured().empty()) << logText();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
     }
     void lookAt(float x) {
         object("Main Camera").setWorldPosition({x, 0, -10});

@@ -25,7 +25,7 @@ protected:
         PlaySceneFixture::SetUp();
         ASSERT_TRUE(loadScene("Bedroom Interior"));
         step();
-        ASSERT_TRUE(engine::Log::captured().empty()) << logText();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
     }
     // Pans so that world x is in the middle of the view.
     void lookAt(float x) {
@@ -48,6 +48,13 @@ protected:
     }
     engine::SceneObject& part(const std::string& name, const std::string& inside) { return *engine().find(name)->find(inside); }
     int worldOrder(float y) { return std::abs(512 - static_cast<int>(std::trunc(y * 100))); }
+    // The middle of a mesh sprite as it is drawn now.
+    Vec3 drawnAt(const std::string& name, const std::string& inside) {
+        auto points = part(name, inside).getComponent<engine::MeshSprite>()->worldVertices();
+        Vec3 sum;
+        for (const Vec3& p : points) sum = sum + p;
+        return sum * (1.0f / static_cast<float>(points.size()));
+    }
 };
 
 TEST_F(Bedroom, HasFiveDressedCharactersAndEverythingTheyUse) {
@@ -105,12 +112,17 @@ TEST_F(Bedroom, ACharacterCarriedOntoASeatSitsOrLiesThere) {
         EXPECT_NEAR(who.worldPosition().x, seat->worldPosition().x, 1e-3);
         EXPECT_NEAR(who.worldPosition().y, seat->worldPosition().y, 1e-3);
     }
-    // Lying in bed: eyes shut, body across the bed, under the blanket.
+    // Lying in bed: eyes shut (over his eyes, wherever the head is now), body across the bed,
+    // under the blanket.
     EXPECT_TRUE(part("Papa", "SpriteMeshes/Eyelids").activeSelf());
-    EXPECT_NEAR(part("Papa", "Bones/Hips").localEulerAngles().z, 90, 0.5f);
+    EXPECT_LT(Vec3::distance(drawnAt("Papa", "SpriteMeshes/Eyelids"), drawnAt("Papa", "SpriteMeshes/Head")), 0.05f);
+    EXPECT_NEAR(part("Papa", "Bones/Hips").localEulerAngles().z, 86, 0.5f);
     EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder, character("Papa").GetHighestSortingOrder());
-    // Sitting: the hips come down onto the seat.
+    // Sitting: the hips come down onto the seat, and a shirt put on now sits where the old one was.
     EXPECT_NEAR(part("Mia", "Bones/Hips").localPosition().y, 0.12f, 1e-3);
+    Vec3 worn = drawnAt("Mia", "Shirts/Shirt 0/Body");
+    character("Mia").ChangeMyShirtTo(2);
+    EXPECT_LT(Vec3::distance(drawnAt("Mia", "Shirts/Shirt 2/Body"), worn), 0.01f);
 
     // Taken from the bed again, Papa stands up (the first clip) and the bed is free.
     lookAt(9);
@@ -209,13 +221,14 @@ TEST_F(Bedroom, APressOnACharacterWearingAHatTakesTheHat) {
               part("Mama", "SpriteMeshes/Head").getComponent<engine::MeshSprite>()->sortingOrder)
         << "worn on top of her hair";
 
-    // The finger lands on Mama's face, where the hat's brim reaches too.
-    Vec3 face = part("Mama", "SpriteMeshes/Head").worldPosition();
-    press(at(face.x, face.y + 0.3f));
+    // The finger lands on the brim, over the top of Mama's head: on both of them.
+    Vec3 brim = object("Sun Hat").worldPosition() + Vec3{0.4f, -0.05f, 0};
+    ASSERT_TRUE(object("Mama").getComponent<engine::Collider2D>()->overlapPoint(brim.xy()));
+    press(at(brim.x, brim.y));
     step();
     ASSERT_TRUE(ItemMover::selectedItem);
     EXPECT_EQ(ItemMover::selectedItem->name(), "Sun Hat");
-    release(at(face.x + 3, face.y + 0.3f));
+    release(at(brim.x + 3, brim.y));
     step(40);
     EXPECT_EQ(object("Mama").getComponent<CharacterManager>()->arrayOfHands.size(), 2u);
 }

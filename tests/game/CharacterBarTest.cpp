@@ -133,6 +133,17 @@ TEST_F(CharacterBar, StartsHiddenWithItsCharactersSmallAndNotDraggable) {
     EXPECT_NEAR(b.center.z, 0, 1e-4f) << "the bar lies at world z 0";
 }
 
+TEST_F(CharacterBar, FindsItsPointsItselfAndGivesItsSizeToItsCharacters) {
+    // The scene lists no standing points: the bar takes its children, in order.
+    loadBar({"A", "", "B", ""}, R"(, "isAutoGetStandingPoints": true, "arrayOfStandingPoints": [],
+                                   "MakeScalingUpFactor_CharacterScale": true)");
+    ASSERT_EQ(bar().arrayOfStandingPoints.size(), 4u);
+    EXPECT_EQ(bar().arrayOfStandingPoints[2].get(), &point(2));
+    ASSERT_EQ(bar().barCharacters().size(), 2u);
+    EXPECT_EQ(bar().barCharacters()[1]->name(), "B");
+    EXPECT_EQ(manager("B").originalScale, (Vec3{0.7f, 0.7f, 1})) << "out in the scene it keeps the bar's size";
+}
+
 TEST_F(CharacterBar, TheFirstOpeningLowersTheCameraAndShowsTheSlideOnce) {
     loadBar({"A", "", "", ""});
     step(kSlideFrames);

@@ -95,7 +95,9 @@ TEST_P(RoomBar, StartsHiddenAndOpensBelowTheRoom) {
 
     Vec3 cameraBefore = camera().worldPosition();
     tapPanelButton();
-    step(kSlideFrames);
+    step(20);
+    tapPanelButton();  // a tap while it slides does nothing
+    step(kSlideFrames - 22);
     EXPECT_NEAR(camera().worldPosition().y, cameraBefore.y - bar().barHeight(), 1e-3f);
     EXPECT_NEAR(camera().worldPosition().z, -10, 1e-4f);
     engine::Bounds drawn = barObject().getComponent<engine::SpriteRenderer>()->worldBounds();
@@ -118,8 +120,11 @@ TEST_P(RoomBar, StartsHiddenAndOpensBelowTheRoom) {
     EXPECT_NEAR(barObject().worldPosition().x, camera().worldPosition().x, 1e-3f);
 
     tapPanelButton();
-    step(kSlideFrames);
+    step(20);
+    tapPanelButton();  // nor while it closes
+    step(kSlideFrames - 20);
     EXPECT_FALSE(barObject().activeSelf());
+    EXPECT_FALSE(bar().isCharacterPanelOpen);
     EXPECT_NEAR(camera().worldPosition().y, cameraBefore.y, 1e-3f);
 }
 

@@ -136,8 +136,8 @@ def hair_front(p, s):
              f"{cx:.1f},{cy - h * 0.3:.1f} C{cx - w * 0.1:.1f},{cy - h * 0.34:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} Z")
     out = [lit(path(d), cx, cy - h * 0.3, m, sh, 0.95, ox=-2, oy=-2)]
     if style == "short_beard":
-        beard = (f"M{cx - w * 0.46:.1f},{cy + h * 0.04:.1f} C{cx - w * 0.46:.1f},{cy + h * 0.64:.1f} {cx + w * 0.46:.1f},{cy + h * 0.64:.1f} "
-                 f"{cx + w * 0.46:.1f},{cy + h * 0.04:.1f} C{cx + w * 0.34:.1f},{cy + h * 0.44:.1f} {cx - w * 0.34:.1f},{cy + h * 0.44:.1f} Z")
+        beard = (f"M{cx - w * 0.47:.1f},{cy + h * 0.12:.1f} C{cx - w * 0.44:.1f},{cy + h * 0.66:.1f} {cx + w * 0.44:.1f},{cy + h * 0.66:.1f} "
+                 f"{cx + w * 0.47:.1f},{cy + h * 0.12:.1f} C{cx + w * 0.32:.1f},{cy + h * 0.5:.1f} {cx - w * 0.32:.1f},{cy + h * 0.5:.1f} Z")
         out.append(lit(path(beard), cx, cy + h * 0.36, m, sh, 0.94, ox=-1, oy=-1, sw=4))
         moustache = (f"M{cx:.1f},{cy + h * 0.17:.1f} C{cx - w * 0.1:.1f},{cy + h * 0.12:.1f} {cx - w * 0.2:.1f},{cy + h * 0.18:.1f} "
                      f"{cx - w * 0.18:.1f},{cy + h * 0.24:.1f} C{cx - w * 0.1:.1f},{cy + h * 0.22:.1f} {cx - w * 0.04:.1f},{cy + h * 0.22:.1f} "
@@ -531,7 +531,7 @@ for name in HATS:
     file = name.lower().replace(" ", "_")
     svg(C + file + ".svg", cw, ch, body, name)
     # A hat sits on the head by the lower part of its crown.
-    write_pivot(file, [0.5, 0.3])
+    write_pivot(file, [0.5, 0.15])
     layout["hats"][name] = {"picture": "art/" + C + file + ".svg", "size": [u(cw), u(ch)]}
 
 with open(os.path.join(OUT, C + "layout.json"), "w") as f:

@@ -17,7 +17,9 @@ present = [g for g in GAMES if os.path.isfile(os.path.join(CONTENT, "scenes", g[
 SLOTS = [(-420, 150), (0, 150), (420, 150), (-210, -250), (210, -250)] if len(present) > 3 else \
     [(-420, -20), (0, -20), (420, -20)]
 scene = minigame_scene("Arcade", portrait=False)
+# The cards are switched off while the screen wipes away to "Loading".
 scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.98, 0.92, 0.96, 1]),
+              component("GeneralButtons", buttons=["Canvas/" + name for name, _ in present]),
               tag="MainCamera", position=[0, 0, -10]))
 scene.add(picture("Background", A + "background.svg", (0, 0), -100))
 cards = [button(name, A + art, slot, (320, 320), go_to(name), "Canvas") for (name, art), slot in zip(present, SLOTS)]

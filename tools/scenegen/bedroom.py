@@ -10,7 +10,9 @@ from playscene.character_bar import character_bar
 from playscene.tethered import balloon, hook, kite
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
 from playscene.furniture import generator, object_switch, picture_locker, sprite_changer, swing_door
+from playscene.saving import door, save_service
 from playscene.scene import CONTENT
+from playscene.settings_panel import settings_panel
 
 with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
     L = json.load(f)
@@ -61,7 +63,7 @@ room.add(area("Laundry Basket", centre("laundryBasket"), [1.9, 1.5], [(0, 0.3)],
 # Wall shelves: hats above, toys below.
 for key, name in (("upperShelf", "Hat Shelf"), ("lowerShelf", "Toy Shelf")):
     rest = local(key, 0, L[key]["restY"])[1]
-    lift = 0.3 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
+    lift = 0.13 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
     room.add(area(name, centre(key), [4.2, 1.2], [(-1.4, rest + lift), (0, rest + lift), (1.4, rest + lift)],
                   picture=L[key]["picture"], order=100, sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
@@ -80,8 +82,8 @@ room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("b
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]
 # Where they stand leaves the seats and the bed in sight.
-PEOPLE = [("Mama", (-12.1, -4.5), (0, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
-          ("Mia", (5.6, -4.0), (2, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 1))]
+PEOPLE = [("Mama", (-12.1, -4.5), (1, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
+          ("Mia", (5.6, -4.0), (0, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in PEOPLE:
     room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 HANDS = [h for name, _, _ in PEOPLE for h in hands_of(name)]
@@ -169,10 +171,17 @@ room.add(hook("Balloon Hook", (0.4, -0.05), [(-0.9, 1.8), (0, 2.1), (0.9, 1.8)])
 for i, colour in enumerate(("red", "yellow", "blue")):
     room.add(balloon(f"{colour.title()} Balloon", colour, ["Balloon Hook"] + HANDS, "Balloon Hook/Knot"),
              under=f"Balloon Hook/Point {i + 1}")
-room.add(hook("Kite Hook", (4.6, -0.05), [(-0.4, 2.2)]))
+room.add(hook("Kite Hook", (4.6, -0.05), [(-0.4, 2.2)], sounds=["audio/kite.wav"]))
 room.add(kite("Kite", ["Kite Hook"] + HANDS, "Kite Hook/Knot"), under="Kite Hook/Point 1")
 
 # Everyone starts out in the room; the bar holds whoever the child puts there.
 character_bar(room)
 
+settings_panel(room)
+
+# The door to the kitchen, on the wall beside the wardrobe (the laundry basket stands in front of it).
+room.add(door("Kitchen Door", (-6.45, -1.47), "Kitchen Interior", button_offset=(0, 2.15)))
+
+# Last: the save service lists what the bedroom holds now; the back key leads to the houses.
+save_service(room, back_to="Jungle Map 2")
 room.write()

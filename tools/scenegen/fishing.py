@@ -13,6 +13,7 @@ REST = (2.6, 0.55)    # where the hook hangs between casts
 
 scene = minigame_scene("Fishing", portrait=False)
 scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.56, 0.82, 0.93, 1]),
+              component("GeneralButtons", buttons=["Canvas/Arcade Button"]),
               tag="MainCamera", position=[0, 0, -10]))
 scene.add(picture("Background", F + "background.svg", (0, 0), -100))
 

@@ -8,10 +8,14 @@
 //     finds it; call Applause() / Missed().
 //   - The lives: the scene places the life icons and lists them in the game's `lifes` field;
 //     MiniGameLives::TakeLife(lifes, vibrate) hides the last icon and says whether the game is
-//     now lost (the number of lives is the number of icons).
+//     now lost (the number of lives is the number of icons); it vibrates only when asked and the
+//     settings panel's vibration switch is on.
 //   - LostGame on the lost popup (with an AudioSource): activating the popup plays one of its
 //     clips; its buttons are bound in the scene to the transitions (restart: the game's own
-//     scene, home: "Arcade").
+//     scene, home: "Arcade"), both through "Loading".
+//   - MusicSources::playOnly(index): a game with music of its own plays its entry of the
+//     settings panel's music sources (2 car race, 3 football, 4 whack-a-mole).
+// The scene side is tools/scenegen/playscene/minigames.py (camera, lives_bar, lost_popup, shell).
 
 #include <vector>
 

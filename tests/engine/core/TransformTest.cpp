@@ -78,6 +78,27 @@ TEST_F(Transforms, EulerAnglesRoundTrip) {
     }
 }
 
+TEST_F(Transforms, AChildOfTheCameraAtLocalDepthTenHoldsTouchPoints) {
+    // A picture's bounds are flat: under the camera (at z -10) at local z 10 it lies at world z 0,
+    // where touch points are; anywhere else in depth no touch point is inside it.
+    engine::SceneObject& camera = make("Camera");
+    camera.setWorldPosition({3, -2, -10});
+    engine::SceneObject& strip = make("Strip", &camera);
+    struct Case {
+        float localZ;
+        bool holdsTouch;
+    } cases[] = {{10, true}, {0, false}, {10.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.localZ);
+        strip.setLocalPosition({0, -6, c.localZ});
+        Vec3 centre = strip.worldPosition();
+        engine::Bounds flat{centre, {20, 3, 0}};
+        EXPECT_EQ(flat.contains(Vec3{centre.x + 9, centre.y - 1, 0}), c.holdsTouch);
+        EXPECT_TRUE(flat.contains2D({centre.x + 9, centre.y - 1}));
+        EXPECT_FALSE(flat.contains(Vec3{centre.x + 11, centre.y, centre.z})) << "outside its width";
+    }
+}
+
 TEST_F(Transforms, ActiveInHierarchyFollowsTheParents) {
     auto& a = make("A");
     auto& b = make("B", &a);

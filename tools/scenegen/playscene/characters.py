@@ -98,9 +98,11 @@ def _clips(size, s):
             "curves": [breathe, {"path": SPINE + "/Neck", "property": "rotation", "interpolation": "smooth",
                                  "keys": [[0, 0], [0.75, 2], [2.25, -2], [3, 0]]}]}
     sit = {"name": "Sit", "loop": True, "length": 3, "curves": sit_pose(0.2) + [breathe]}
-    # Lying on its back across a bed: the whole body turns at the hips, head to the left, eyes shut.
+    # Lying on its back across a bed: the whole body turns at the hips, head to the left on the
+    # pillow (a little raised: a mesh turned by exactly a right angle draws torn with SDL's
+    # software renderer), eyes shut.
     lie = {"name": "Lie", "loop": True, "length": 3,
-           "curves": [{"path": "Bones/Hips", "property": "rotation", "keys": [[0, 0], [0.3, 90]]},
+           "curves": [{"path": "Bones/Hips", "property": "rotation", "keys": [[0, 0], [0.3, 86]]},
                       {"path": "Bones/Hips", "property": "localPosition",
                        "keys": [[0, [0, s["hip"]]], [0.3, [round((s["torso_h"] + s["head_h"] - s["hip"]) / 2, 4),
                                                             round(s["torso_w"] / 2, 4)]]]},
@@ -184,9 +186,9 @@ def character(name, position, areas=(), shirt=0, pent=0, shoes=0, path=None, in_
     bones = obj("Bones", children=[obj("Hips", component("Bone2D", length=0.2), position=[0, hip], children=[
         obj("Spine", component("Bone2D", length=torso_h), children=[
             obj("Neck", component("Bone2D", length=0.2), position=[0, torso_h], children=[
-                obj("Head Area", box([1.0, 0.6], offset=[0, -0.1], trigger=True),
+                obj("Head Area", box([1.0, 0.7], offset=[0, -0.3], trigger=True),
                     component("PlacingObjectData", isAutoGet=True, objectForReference_SMI=at("SpriteMeshes/Eyelids")),
-                    position=[0, round(head_top - 0.2, 4)], children=[obj("Point", position=[0, 0])])]),
+                    position=[0, round(head_top - 0.02, 4)], children=[obj("Point", position=[0, 0])])]),
             arm("LeftArm", -1), arm("RightArm", 1),
             goal("Left Hand Goal", "LeftArm", -1), goal("Right Hand Goal", "RightArm", 1)]),
         leg("LeftLeg", -s["leg_x"]), leg("RightLeg", s["leg_x"])])])

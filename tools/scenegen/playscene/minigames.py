@@ -19,9 +19,13 @@ PORTRAIT = [1024, 1368]
 LANDSCAPE = [1368, 1024]
 
 
-def camera(size, game_component=None, extra=None, sounds=True, background=(0.62, 0.85, 0.94, 1)):
-    """The main camera, carrying the game's own component and MiniGameSounds."""
-    comps = [{"class": "Camera", "orthographicSize": size, "backgroundColor": list(background)}]
+def camera(size, game_component=None, extra=None, sounds=True, background=(0.62, 0.85, 0.94, 1),
+           popup_canvas="Canvas"):
+    """The main camera, carrying the game's own component and MiniGameSounds, and the lost popup's
+    buttons (under `popup_canvas`) as the buttons a transition switches off."""
+    comps = [{"class": "Camera", "orthographicSize": size, "backgroundColor": list(background)},
+             {"class": "GeneralButtons",
+              "buttons": [f"{popup_canvas}/Lost Game/Restart", f"{popup_canvas}/Lost Game/Home"]}]
     if game_component:
         comps.append(game_component)
     if sounds:

@@ -18,28 +18,27 @@ STRING_COLOR = [0.36, 0.23, 0.16, 1]  # the outline brown of the art
 KNOT = (0.22, -0.41)
 
 
-def hook(name, position, points, order=105, sounds=("audio/place.wav",)):
+def hook(name, position, points, order=105, sounds=("audio/balloon.wav",)):
     """A hook on the wall at `position`: an area whose `points` (relative to the hook) are where
     tied toys float, and a child "Knot" where their strings are tied."""
     return area(name, position, [3.2, 3.6], points, picture=A + "hook.svg", order=order, sounds=list(sounds),
                 offset=[0, 1.4], extras=[obj("Knot", position=list(KNOT))])
 
 
-def _tied(name, picture, size, tie, areas, knot, order):
+def _tied(name, picture, size, tie, areas, knot, order, sound):
     return obj(name, sprite(picture, order), box(size),
                component("AttacherObjects", arrayOfAreasToCollideWith=list(areas), startingStaticPoint=knot,
                          endingMovingPoint=local("Tie"), ThreadPrefab=THREAD, threadColor=STRING_COLOR,
-                         threadWidth=0.035, tappingSound="audio/tap.wav",
-                         arrayOfObjectPlacedSounds=["audio/place.wav"]),
+                         threadWidth=0.035, tappingSound="audio/tap.wav", arrayOfObjectPlacedSounds=[sound]),
                children=[obj("Tie", position=list(tie))])
 
 
 def balloon(name, colour, areas, knot, order=110):
     """A balloon ("red", "yellow" or "blue") on a string tied at `knot` (a path), that may float
     on the places of `areas`. Put it under the point it starts on."""
-    return _tied(name, f"{A}balloon_{colour}.svg", [1.2, 1.5], (0, -0.72), areas, knot, order)
+    return _tied(name, f"{A}balloon_{colour}.svg", [1.2, 1.5], (0, -0.72), areas, knot, order, "audio/balloon.wav")
 
 
 def kite(name, areas, knot, order=110):
     """A kite on its line tied at `knot` (a path), that may fly on the places of `areas`."""
-    return _tied(name, A + "kite.svg", [1.8, 2.2], (0, -1.1), areas, knot, order)
+    return _tied(name, A + "kite.svg", [1.8, 2.2], (0, -1.1), areas, knot, order, "audio/kite.wav")

@@ -1,0 +1,60 @@
+// The content checker on the ways between places: save lists that would move things when they are
+// restored, doors and map screens that lack what they need, and targets not built yet.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string runChecker(const fs::path& content, int& exitCode) {
+    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"") + PLAYHOUSE_CONTENT_CHECK + "\" \"" +
+                          content.string() + "\" 2>&1";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    exitCode = WEXITSTATUS(pclose(pipe));
+    return out;
+}
+
+TEST(WorldChecks, NameSaveListsThatWouldMoveThingsAndDoorsAndMapsThatLackTheirParts) {
+    fs::path content = fs::temp_directory_path() / ("playhouse-world-check-" + std::to_string(::getpid()));
+    fs::create_directories(content / "scenes");
+    std::ofstream(content / "scenes/Room.json") << R"({"scene": "Room", "objects": [
+      {"name": "Shelf", "children": [{"name": "Point 1", "children": [{"name": "Cup", "components": [
+          {"class": "BoxCollider2D"}, {"class": "Interactable"}]}]}]},
+      {"name": "Ball", "components": [{"class": "BoxCollider2D"}, {"class": "Interactable"}]},
+      {"name": "Save", "components": [{"class": "StateSaverAndLoader", "arrayOfObjectStateToSave": ["Shelf/Point 1/Cup", "Ball"],
+          "arrayOfAllObjects": ["Shelf/Point 1/Cup", "Shelf/Point 1"]}]},
+      {"name": "Door", "components": [{"class": "DoorScripts", "openDoor": "Shelf", "nextSceneName": "Castle"}]},
+      {"name": "Map", "components": [{"class": "JungleP2"}]}]})";
+    int code = 0;
+    std::string out = runChecker(content, code);
+    fs::remove_all(content);
+
+    EXPECT_EQ(code, 1);
+    const char* expected[] = {
+        "scenes/Room.json: Save: \"Ball\" is saved but not in arrayOfAllObjects",
+        "Save: the parent of \"Shelf/Point 1\" is not in arrayOfAllObjects",
+        "Door: the door needs an open and a closed picture with a sprite renderer",
+        "Door: the door has no button to go through",
+        "Map: the map screen has no \"Kitchen exterior\" to tap",
+        "Map: the map screen has no \"Button Click\" with an audio source",
+        "warning: Room: Door: the door leads to \"Castle\", which is not a scene yet",
+        "warning: Room: the place saves its state but has no back key",
+    };
+    for (const char* line : expected) EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find("the parent of \"Shelf/Point 1/Cup\""), std::string::npos) << "its point is listed\n" << out;
+}
+
+}  // namespace
