@@ -207,14 +207,16 @@ TEST_F(CarRace, TheRoadIsLaidAheadAndRemovedBehindOverALongDrive) {
     };
     bool alwaysCovered = true;
     drive(nullptr, 90, [&] {
-        int laid = static_cast<int>(game->generatedBgs.size());
-        most = std::max(most, laid);
+        int tiles = 0;
+        for (GenerateBG* trigger : engine().findComponents<GenerateBG>()) tiles += trigger->sceneObject().name() == "Front Collider";
+        most = std::max(most, tiles);
         alwaysCovered = alwaysCovered && covered();
         return false;
     });
     EXPECT_GT(camera->worldPosition().y, 700) << "a long drive, over fifteen tiles";
     EXPECT_TRUE(alwaysCovered);
-    EXPECT_LE(most, 2) << "the laid tiles stay bounded";
+    EXPECT_LE(most, 3) << "the first tile and at most two laid ones";
+    EXPECT_LE(game->generatedBgs.size(), 2u);
     EXPECT_EQ(lives(), 3) << "the careful driver dodged everything";
     // The obstacles and stars passed on screen are gone; only those ahead remain.
     for (HandleHurdle* h : engine().findComponents<HandleHurdle>())
