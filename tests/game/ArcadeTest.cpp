@@ -25,7 +25,7 @@ TEST_F(Arcade, EachCardLeadsThroughLoadingToItsGameInItsOwnOrientation) {
         const char* game;
         bool portrait;
     };
-    for (const Case    for (const Case& c : {Case{"Basket Ball", true}, Case{"Wack A Mole", true}, Case{"Fishing", false}}) { c : {Case{"Basket Ball", true}, Case{"Wack A Mole", true}, Case{"Fishing", false}, Case{"Car Game", true},
+    for (const Case& c : {Case{"Basket Ball", true}, Case{"Wack A Mole", true}, Case{"Fishing", false}, Case{"Car Game", true},
                           Case{"FootBall", true}}) {
         SCOPED_TRACE(c.game);
         startAt("Arcade");
