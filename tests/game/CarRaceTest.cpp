@@ -160,12 +160,19 @@ TEST_F(CarRace, TwoObstaclesInARowEachCostALifeAndRestartTheFlash) {
 }
 
 TEST_F(CarRace, TheLastLifeBlowsUpTheCarAndTheRetryPopupFollowsLater) {
-    ASSERT_TRUE(drive("Hurdle", 90, [&] { return !game->playing(); }));
+    engine::Vec3 lastCar;
+    ASSERT_TRUE(drive("Hurdle", 90, [&] {
+        if (car()) lastCar = car()->worldPosition();
+        return !game->playing();
+    }));
     EXPECT_EQ(lives(), 0);
     EXPECT_TRUE(logContains("You Lost"));
     step();
     EXPECT_EQ(car(), nullptr) << "the car is gone";
     EXPECT_TRUE(game->explosionParticle->isPlaying());
+    engine::Vec3 boom = game->explosionParticle->sceneObject().worldPosition();
+    EXPECT_NEAR(boom.x, lastCar.x, 0.01f) << "the explosion is where the car was";
+    EXPECT_NEAR(boom.y, lastCar.y, 0.2f);
     EXPECT_EQ(engine::AudioLog::countPlays("audio/boom.wav"), 1);
     EXPECT_FALSE(activeInHierarchy("Main Camera/Health Bar"));
     EXPECT_FALSE(activeInHierarchy("Canvas/Left"));

@@ -55,18 +55,18 @@ cam["children"] = [car, bar]
 
 sparkle = {"name": "Sparkle", "position": [0, -40],
            "components": [{"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.8,
-                           "emissionRate": 0, "bursts": [{"time": 0, "count": 30}], "startLifetime": [0.4, 0.9],
-                           "startSpeed": [2, 5], "startSize": [0.15, 0.4], "gravity": 2, "fadeOut": True,
+                           "emissionRate": 0, "bursts": [{"time": 0, "count": 45}], "startLifetime": [0.5, 1.0],
+                           "startSpeed": [3, 7], "startSize": [0.25, 0.6], "gravity": 2, "fadeOut": True,
                            "startColor": [1, 0.88, 0.3, 1], "sortingOrder": 30, "simulationSpace": "World"}]}
 explosion = {"name": "Explosion", "position": [0, -40],
              "components": [{"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 1,
-                             "emissionRate": 0, "bursts": [{"time": 0, "count": 50}], "startLifetime": [0.5, 1.1],
-                             "startSpeed": [2, 7], "startSize": [0.3, 0.8], "endSize": 0.2, "gravity": 1, "fadeOut": True,
+                             "emissionRate": 0, "bursts": [{"time": 0, "count": 90}], "startLifetime": [0.6, 1.3],
+                             "startSpeed": [3, 9], "startSize": [0.5, 1.3], "endSize": 0.3, "gravity": 1, "fadeOut": True,
                              "startColor": [1, 0.55, 0.15, 1], "sortingOrder": 30, "simulationSpace": "World"}],
              "children": [{"name": "Smoke", "components": [
                  {"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 1, "emissionRate": 0,
-                  "bursts": [{"time": 0.1, "count": 20}], "startLifetime": [0.8, 1.4], "startSpeed": [1, 3],
-                  "startSize": [0.5, 1.0], "fadeOut": True, "startColor": [0.55, 0.5, 0.5, 0.8], "sortingOrder": 29,
+                  "bursts": [{"time": 0.1, "count": 35}], "startLifetime": [1.0, 1.6], "startSpeed": [1, 4],
+                  "startSize": [0.8, 1.6], "fadeOut": True, "startColor": [0.55, 0.5, 0.5, 0.8], "sortingOrder": 29,
                   "simulationSpace": "World"}]}]}
 
 
