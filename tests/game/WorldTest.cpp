@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/persistence/StateSaverAndLoader.h"
@@ -41,7 +42,7 @@ protected:
         return engine().activeSceneName() == scene;
     }
     std::filesystem::path kitchenFile() { return engine::Platform::dataDirectory() / "Kitchen Interior.dat"; }
-    Interactable& item(const std::string& name) { return *engine().find(name)->getComponent<Interactable>(); }
+    Interactable& item(const std::string& name) { return *object(name).getComponent<Interactable>(); }
     engine::SceneObject& camera() { return object("Main Camera"); }
     void lookAt(float x) {
         camera().setWorldPosition({x, 0, -10});
@@ -167,6 +168,34 @@ TEST_F(World, TheKitchenDoorOpensAndLeadsToTheBedroom) {
     EXPECT_TRUE(stepUntilScene("Bedroom Interior", 1));
 }
 
+// Through the doors: the kitchen's to the bedroom, the bedroom's back to the kitchen. The ball rolled
+// across the bedroom floor are there when the child comes back through the kitchen's door.
+TEST_F(World, TheDoorsJoinTheKitchenAndTheBedroomWhichRemembersToo) {
+    auto goThrough = [&](const std::string& door, const std::string& to) {
+        lookAt(object(door).worldPosition().x);
+        tap(screenOf(object(door).worldPosition() + Vec3{0, 0.6f, 0}));
+        step();
+        engine::SceneObject* button = engine().find(door + "/Canvas/Go In");
+        ASSERT_NE(button, nullptr) << door << " opens";
+        tap(screenOf(button->worldPosition()));
+        ASSERT_TRUE(stepUntilScene(to, 3)) << door;
+        step();
+    };
+    goThrough("Bedroom Door", "Bedroom Interior");
+    stepSeconds(0.3f);
+    lookAt(object("Ball").worldPosition().x);
+    const Vec3 ball = object("Ball").worldPosition();
+    dragWorld(ball.xy() + Vec2{0, 0.4f}, ball.xy() + Vec2{2.0f, 0.4f}, 8);
+    step(40);
+    const Vec3 left = object("Ball").worldPosition();
+    ASSERT_GT(std::abs(left.x - ball.x), 0.5f) << "the ball was moved";
+    goThrough("Kitchen Door", "Kitchen Interior");
+    goThrough("Bedroom Door", "Bedroom Interior");
+    stepSeconds(1.05f);
+    EXPECT_NEAR(object("Ball").worldPosition().x, left.x, 1e-3);
+    EXPECT_NEAR(object("Ball").worldPosition().y, left.y, 1e-3);
+}
+
 // A state file the classic formatter wrote for the kitchen's record (the C# peer writes it from
 // the record in text) is restored like our own.
 TEST_F(World, AStateFileOfTheClassicFormatterIsRestored) {
@@ -221,6 +250,30 @@ TEST_F(World, TheMarketRemembersTheBasketAndTheCrate) {
     EXPECT_EQ(object("Tomato").parent(), &object("Basket"));
     EXPECT_NEAR(object("Tomato").localPosition().x, inBasket.x, 1e-3);
     EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
+}
+
+// A character waiting in the market's bar is saved undraggable (the bar closes before the record
+// is made) and can be taken out again once the bar is opened.
+TEST_F(World, ACharacterInTheBarIsSavedUndraggableAndFreedByOpeningTheBar) {
+    enter("Market");
+    stepSeconds(0.3f);
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 1"));
+    auto record = nrbf::readMyLevelDataFile(engine::Platform::dataDirectory() / "Market.dat");
+    ASSERT_TRUE(record.ok());
+    enter("Market");
+    const auto& saved = StateSaverAndLoader::instance->arrayOfObjectStateToSave;
+    const auto at = std::find_if(saved.begin(), saved.end(), [](const auto& t) { return t && t->sceneObject().name() == "Grandma"; });
+    ASSERT_NE(at, saved.end());
+    EXPECT_FALSE(record->arrayOfIsAllowToDrag[static_cast<size_t>(at - saved.begin())]);
+    Interactable* grandma = at->get();
+    stepSeconds(1.05f);
+    EXPECT_FALSE(grandma->isAllowToDrag) << "restored undraggable while the bar is closed";
+    engine::SceneObject* panelButton = engine().find("Character Panel/Panel Button");
+    ASSERT_NE(panelButton, nullptr);
+    panelButton->getComponent<engine::Button>()->click();
+    stepSeconds(4.0f);  // the first opening shows the bar's whole length first
+    EXPECT_TRUE(grandma->isAllowToDrag) << "the opened bar gives it back";
 }
 
 // The map: arrows and swipes between its screens, its places by name, signs only to places that exist.

@@ -2,6 +2,7 @@
 # crates that hand out fruit and vegetables, a counter with the scales and the till, a basket to
 # fill, and two children shopping. Run it again after changing the layout: python3 tools/scenegen/market.py
 from playscene import area, component, obj, play_scene, sprite, thing
+from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.furniture import generator, object_switch
 from playscene.saving import save_service
@@ -16,7 +17,8 @@ market = play_scene("Market", background=M + "background.svg", music="audio/mark
                     floor=([0, -3.4], [26, 1.4]), camera_x=-4.5, sky=(0.8, 0.92, 0.96, 1))
 
 SHOPPERS = [("Mia", (-1.9, -3.45), 2, 1), ("Leo", (4.2, -3.5), 1, 0)]
-HANDS = [h for name, *_ in SHOPPERS for h in hands_of(name)]
+IN_BAR = ["Grandma"]  # waits in the character bar
+HANDS = [h for name, *_ in SHOPPERS for h in hands_of(name)] + [h for p in paths_in_bar(IN_BAR) for h in hands_of(p)]
 SHELVES = ["Fruit Upper Shelf", "Fruit Lower Shelf", "Vegetable Upper Shelf", "Vegetable Lower Shelf"]
 AREAS = SHELVES + ["Counter Top", "Scale Pan", "Basket"] + HANDS
 
@@ -83,6 +85,7 @@ market.add(generator("Vegetable Crate", (2.9, FLOOR_Y - 0.05), M + "veg_crate.sv
 for name, feet, shirt, pent in SHOPPERS:
     market.add(character(name, feet, areas=[], shirt=shirt, pent=pent))
 
+character_bar(market, [(name, dict(areas=[], shirt=2)) for name in IN_BAR])
 settings_panel(market)
 # Last: the save service lists what the market holds now; the back key leads to the stall on the map.
 save_service(market, back_to="Jungle Map 1")
