@@ -5,8 +5,10 @@
 // file written decodes.
 //
 // PLAYHOUSE_SOAK_FRAMES sets the frames played in each place (a short run by default, for the
-// normal suite and the sanitizer build); PLAYHOUSE_SOAK_SEED changes the seed.
+// normal suite and the sanitizer build); PLAYHOUSE_SOAK_SEED changes the seed and
+// PLAYHOUSE_SOAK_SCENE plays one place only.
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -39,6 +41,7 @@ struct Thing {
     engine::Ref<engine::SceneObject> object;
     std::string name;
     bool activeSelf;
+    float scale;
     bool handedOut;  // in the stock of a generator, which shows it when it hands it out
 };
 
@@ -58,7 +61,8 @@ protected:
                 if (held) stock.insert(held.get());
         for (Interactable* i : engine().findComponents<Interactable>(/*includeInactive=*/true))
             things.push_back({engine::Ref<engine::SceneObject>(&i->sceneObject()), i->sceneObject().path(),
-                              i->sceneObject().activeSelf(), stock.count(&i->sceneObject()) > 0});
+                              i->sceneObject().activeSelf(), std::fabs(i->sceneObject().localScale().x),
+                              stock.count(&i->sceneObject()) > 0});
     }
 
     // What the child can see of the place: everything the camera shows, from its leftmost to
@@ -97,6 +101,9 @@ protected:
                 EXPECT_EQ(o->activeSelf(), t.activeSelf) << scene << ", " << when << ": \"" << t.name << "\" "
                                                          << (t.activeSelf ? "vanished" : "appeared");
             }
+            EXPECT_GT(std::fabs(o->localScale().x), t.scale * 0.5f)
+                << scene << ", " << when << ": \"" << t.name << "\" shrank to a speck under "
+                << (o->parent() ? o->parent()->path() : std::string("the scene"));
             bool onArea = false;
             // On a placement area, or on a point of one (the character bar's points among them,
             // which ride below the screen while the bar is closed).
@@ -204,7 +211,9 @@ TEST_F(RandomChild, PlaysEveryPlaceWithoutACrashAReportALostThingOrABadFile) {
     notTheFirstRun();
     online();
     long leaves = 0;
+    const char* only = std::getenv("PLAYHOUSE_SOAK_SCENE");  // one place only, to look into a fault
     for (const std::string& scene : sceneNames()) {
+        if (only && *only && scene != only) continue;
         random.seed(static_cast<unsigned>(seed) + static_cast<unsigned>(std::hash<std::string>{}(scene)));
         enter(scene);
         if (HasFatalFailure()) return;
