@@ -14,6 +14,7 @@ void HingeMachinesObjects::reflect(engine::ClassBuilder<HingeMachinesObjects>& c
 
 void HingeMachinesObjects::onPress() {
     CameraController::stop = true;
+    held_ = true;
     if (engine::SceneObject* target = IK_CCD.get()) offset = sceneObject().worldPosition() - target->worldPosition();
 }
 
@@ -37,7 +38,15 @@ void HingeMachinesObjects::onDrag() {
     }
 }
 
-void HingeMachinesObjects::onRelease() { CameraController::stop = false; }
+void HingeMachinesObjects::onRelease() {
+    CameraController::stop = false;
+    held_ = false;
+}
+
+void HingeMachinesObjects::onDisabled() {
+    if (held_) CameraController::stop = false;
+    held_ = false;
+}
 
 PLAYHOUSE_REGISTER_COMPONENT(HingeMachinesObjects)
 

@@ -18,11 +18,14 @@ public:
     void onPress() override;
     void onDrag() override;
     void onRelease() override;
+    // An arm switched off while held lets go of the camera pan.
+    void onDisabled() override;
 
 private:
     engine::Vec3 offset;
     engine::Vec3 curScreenPoint;
     engine::Vec3 curPosition;
+    bool held_ = false;
 };
 
 }  // namespace playhouse

@@ -93,6 +93,12 @@ void SpringBackDrag::onRelease() {
     ActionUpEvent.raise();
 }
 
+void SpringBackDrag::onDisabled() {
+    if (!isColide) return;
+    isColide = false;
+    CameraController::stop = false;
+}
+
 void SpringBackDrag::OnMouseUpWokring() {
     if (auto* collider = sceneObject().getComponent<engine::Collider2D>()) collider->setEnabled(true);
     setAllSprites("Default", /*whiten=*/false);

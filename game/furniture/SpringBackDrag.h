@@ -31,6 +31,8 @@ public:
     void onPress() override;
     void onDrag() override;
     void onRelease() override;
+    // An item switched off while held lets go of the camera pan.
+    void onDisabled() override;
 
     // End of the return: collider on, "Default" layer, animation and breathing hint back.
     void OnMouseUpWokring();

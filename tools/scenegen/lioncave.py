@@ -51,7 +51,7 @@ for name, feet, (shirt, pent, shoes) in CHILDREN:
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
 ITEM = "templates/things/item.json"
-cave.add(thing("Bone", ITEM, HANDS, C + "bone.svg", [1.5, 0.7], world_order(-4.3), position=(-2.2, -4.3)))
+cave.add(thing("Bone", ITEM, HANDS, C + "bone.svg", [1.5, 0.9], world_order(-4.3), position=(-2.2, -4.3)))
 cave.add(thing("Ball Of Wool", ITEM, HANDS, C + "wool.svg", [1.1, 1.0], world_order(-4.2), position=(5.2, -4.2)))
 
 cheer_button(cave, "Cheer", (-10.5, -1.0), sparkles_at=(-10.5, -1.0))

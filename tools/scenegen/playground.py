@@ -31,8 +31,8 @@ for name, feet, (shirt, pent, shoes) in CHILDREN:
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
 
 # A paper plane on the grass sparkles until a child picks it up.
-park.add(thing("Paper Plane", "templates/things/item.json", HANDS, G + "plane_wing.svg", [1.4, 0.7], world_order(-4.2),
-               position=(5.4, -4.2), offset=[0, 0.3],
+park.add(thing("Paper Plane", "templates/things/item.json", HANDS, G + "plane_wing.svg", [1.6, 1.4], world_order(-4.2),
+               position=(5.4, -4.2),
                components=[component("AeroplanePartHandler", grainPS="Paper Plane/Sparkles")]),
          )
 park.find("Paper Plane")["scale"] = [0.6, 0.6, 1]

@@ -195,7 +195,7 @@ def sandpit(scene, foot, order=150):
                                                           spread=360, emissionRate=0, bursts=[{"time": 0, "count": 30}],
                                                           sprite=G + "star.svg", sortingOrder=900),
                                 active=False)]))
-    scene.add(obj("sand layer", box([2.4, 0.9], offset=[0, 0.45]),
+    scene.add(obj("sand layer", box([2.4, 2.0], offset=[0, 0.8]),
                   component("AnimationController", clips=[rest, grow, shrink]),
                   position=[foot[0] + 1.5, base_y], scale=[0.45, 0.45, 1],
                   children=[obj("Picture", sprite(G + "sand_heap.svg", order + 6), position=[0, 0.45])]))
