@@ -5,8 +5,10 @@
 // file written decodes.
 //
 // PLAYHOUSE_SOAK_FRAMES sets the frames played in each place (a short run by default, for the
-// normal suite and the sanitizer build); PLAYHOUSE_SOAK_SEED changes the seed.
+// normal suite and the sanitizer build); PLAYHOUSE_SOAK_SEED changes the seed and
+// PLAYHOUSE_SOAK_SCENE plays one place only.
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -37,6 +39,7 @@ struct Thing {
     engine::Ref<engine::SceneObject> object;
     std::string name;
     bool activeSelf;
+    float scale;
 };
 
 class RandomChild : public WholeGameFixture {
@@ -51,7 +54,7 @@ protected:
         things.clear();
         for (Interactable* i : engine().findComponents<Interactable>(/*includeInactive=*/true))
             things.push_back({engine::Ref<engine::SceneObject>(&i->sceneObject()), i->sceneObject().path(),
-                              i->sceneObject().activeSelf()});
+                              i->sceneObject().activeSelf(), std::fabs(i->sceneObject().localScale().x)});
     }
 
     // What the child can see of the place: everything the camera shows, from its leftmost to
@@ -87,6 +90,9 @@ protected:
             if (!o) continue;
             EXPECT_EQ(o->activeSelf(), t.activeSelf) << scene << ", " << when << ": \"" << t.name << "\" "
                                                      << (t.activeSelf ? "vanished" : "appeared");
+            EXPECT_GT(std::fabs(o->localScale().x), t.scale * 0.5f)
+                << scene << ", " << when << ": \"" << t.name << "\" shrank to a speck under "
+                << (o->parent() ? o->parent()->path() : std::string("the scene"));
             bool onArea = false;
             // On a placement area, or on a point of one (the character bar's points among them,
             // which ride below the screen while the bar is closed).
@@ -194,7 +200,9 @@ TEST_F(RandomChild, PlaysEveryPlaceWithoutACrashAReportALostThingOrABadFile) {
     notTheFirstRun();
     online();
     long leaves = 0;
+    const char* only = std::getenv("PLAYHOUSE_SOAK_SCENE");  // one place only, to look into a fault
     for (const std::string& scene : sceneNames()) {
+        if (only && *only && scene != only) continue;
         random.seed(static_cast<unsigned>(seed) + static_cast<unsigned>(std::hash<std::string>{}(scene)));
         enter(scene);
         if (HasFatalFailure()) return;

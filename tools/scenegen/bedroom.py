@@ -131,7 +131,7 @@ for side, hinge, opens_to in (("Left", 0, 115), ("Right", 1, 150)):
 bed_x, bed_y = centre("bed")
 # It sits low on the bed's frame, over its legs, smaller than drawn (scale 0.9).
 drawer_x, drawer_top = 9.9, bed_y + local("bed", 0, 250)[1] - 0.06
-shut = obj("Closed", sprite(F + "bed_drawer.svg", 260), box([3.1, 0.86]), position=[0, -0.43])
+shut = obj("Closed", sprite(F + "bed_drawer.svg", 260), box([3.1, 0.9]), position=[0, -0.43])
 pulled = obj("Open", sprite(F + "bed_drawer_open.svg", 290), box([3.3, 0.84], offset=[0, -0.22]), position=[0, -0.7])
 bed_drawer = picture_locker("Bed Drawer", (drawer_x, drawer_top), shut, pulled, ["Bed Drawer Inside"],
                             "audio/drawer.wav", "audio/door_close.wav")

@@ -253,8 +253,12 @@ def clothing_item(name, category, index, areas=(), position=(0, 0), order=None, 
     """A folded garment of `category` ("Shirt", "Pent" or "Shoes") holding garment `index`, that
     may land on `areas` when it does not dress anyone."""
     pictures = LAYOUT["garments"][category]
+    # The collider fits the folded picture, but never narrower than a small finger (0.8 units,
+    # 80 pixels): flat shoes are drawn lower than that.
+    w, h = pictures[index]["foldedSize"]
+    collider = component("BoxCollider2D") if min(w, h) >= 0.8 else box([max(w, 0.8), max(h, 0.8)])
     return obj(name, sprite(pictures[index]["folded"], order if order is not None else world_order(position[1])),
-               component("BoxCollider2D"),
+               collider,
                component("ClothAttacherObjects", targetObjectTag="Character", currentIndexHolding=index,
                          arrayOfFoldedTextures=[p["folded"] for p in pictures],
                          arrayOfUnFoldedTextures=[p["unfolded"] for p in pictures],
