@@ -24,6 +24,7 @@
 #include "tools/content-check/RestingOnSurfaces.h"
 #include "tools/content-check/ShellChecks.h"
 #include "tools/content-check/TouchTargets.h"
+#include "tools/content-check/ToyChecks.h"
 #include "tools/content-check/WorldChecks.h"
 
 #include <fstream>
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
                 playhouse::contentcheck::checkShell(e, name);
                 playhouse::contentcheck::checkWorld(e, name);
                 playhouse::contentcheck::checkBarAndTethered(e, name);
+                playhouse::contentcheck::checkToys(e, name);
                 playhouse::contentcheck::checkMiniGames(e, name);
             }
         }));
