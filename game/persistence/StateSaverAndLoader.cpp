@@ -120,8 +120,9 @@ void StateSaverAndLoader::SaveTheState() {
     engine::Log::info("State is Saving,...");
     if (pathName.empty()) return;
     if (!restored_) {
-        // The designed state would replace what the child left last time.
-        engine::Log::warning("State of \"" + savingFileName + "\" not saved: the stored state is not back yet");
+        // The designed state would replace what the child left last time. Leaving at once is
+        // ordinary play (a child tapping the back key as the place appears), so not a warning.
+        engine::Log::info("State of \"" + savingFileName + "\" not saved: the stored state is not back yet");
         return;
     }
     // The bar's characters and the lockers' contents are recorded as undraggable; the bar and the
