@@ -256,7 +256,42 @@ void Draw2D::drawTriangles(const Sprite& sprite, std::span<const Vertex2D> verti
     if (!target_.sdlRenderer() || !drawableSize(drawnPixels)) return;
     SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels);
     if (!texture) return;
-    submit(target_, texture, vertices, indices);
+    if (!drawTrianglesInMemory(texture, vertices, indices)) submit(target_, texture, vertices, indices);
+}
+
+bool Draw2D::drawTrianglesInMemory(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices) {
+    SDL_Surface* surface = target_.softwareSurface();
+    SDL_Renderer* r = target_.sdlRenderer();
+    if (!surface || !r || vertices.empty() || indices.empty()) return false;
+    // One colour for the whole mesh is a tint; colours that differ per corner are SDL's to blend.
+    const Color tint = vertices[0].color;
+    for (const Vertex2D& v : vertices)
+        if (v.color.r != tint.r || v.color.g != tint.g || v.color.b != tint.b || v.color.a != tint.a) return false;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, &access, &w, &h);
+    if (access != SDL_TEXTUREACCESS_STREAMING || format != surface->format->format || SDL_BYTESPERPIXEL(format) != 4)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(r);  // what SDL has queued lies below
+
+    const float height = static_cast<float>(target_.height());
+    std::vector<SoftwareVertex> corners(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        corners[i] = {{vertices[i].position.x, height - vertices[i].position.y},
+                      {vertices[i].uv.x * static_cast<float>(w), (1 - vertices[i].uv.y) * static_cast<float>(h)}};
+    SDL_Color tintBytes = toSdl(tint);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_Rect clip{};
+    bool clipped = SDL_RenderIsClipEnabled(r);
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    drawSoftwareTriangles(surface, clipped ? &clip : nullptr, pixels, w, h, pitch, corners, indices, tintBytes,
+                          mode != SDL_BLENDMODE_NONE || tintBytes.a < 255);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 void Draw2D::drawText(const std::string& utf8, const Rect& box, const TextStyle& style) {

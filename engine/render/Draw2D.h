@@ -15,6 +15,8 @@
 
 #include "engine/core/Math.h"
 
+struct SDL_Texture;
+
 namespace engine {
 
 class RenderTarget;
@@ -96,6 +98,8 @@ private:
     // Draws the quad as a (turned, mirrored) rectangle copy when it is one; false when it is not.
     bool drawRectangle(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax,
                        Vec2 drawnPixels);
+    // Draws a mesh's triangles straight into a software target's pixels; false when it cannot.
+    bool drawTrianglesInMemory(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices);
     // Draws a turned quad straight into a software target's pixels; false when it cannot.
     bool drawInMemory(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax,
                       Vec2 drawnPixels);

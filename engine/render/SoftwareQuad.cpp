@@ -42,7 +42,8 @@ inline uint32_t texel(const uint8_t* pixels, int pitch, int width, int height, i
 
 // The bilinear sample at texel position (fx, fy) in 16.16 fixed point, pixel centres at .5
 // already taken away.
-inline uint64_t sample(const uint8_t* pixels, int pitch, int width, int height, int32_t fx, int32_t fy) {
+[[gnu::always_inline]] inline uint64_t sample(const uint8_t* pixels, int pitch, int width, int height, int32_t fx,
+                                              int32_t fy) {
     const int ix = fx >> 16, iy = fy >> 16;
     const uint64_t wx = static_cast<uint32_t>(fx & 0xffff) >> 8, wy = static_cast<uint32_t>(fy & 0xffff) >> 8;
     uint32_t p00, p10, p01, p11;
@@ -142,6 +143,125 @@ void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pix
             // out = (src * a + dst * (255 - a)) / 255 per channel; alpha: a + dst alpha * (255 - a) / 255.
             const uint64_t srcWithFullAlpha = (src & ~(0xffffull << alphaAt)) | (0xffull << alphaAt);
             row[x] = gather(divide255(srcWithFullAlpha * a + spread(row[x]) * (255 - a)));
+        }
+    }
+}
+
+
+namespace {
+
+// Writes one sampled pixel (spread lanes) over `dst`, as drawSoftwareQuad does.
+struct PixelWriter {
+    int alphaAt;
+    uint64_t alphaBits, tintLanes;
+    bool tinted, blend;
+
+    PixelWriter(const SDL_PixelFormat* format, SDL_Color tint, bool blendPixels) : blend(blendPixels) {
+        auto laneOf = [](int shift) { return shift == 0 ? 0 : shift == 8 ? 32 : shift == 16 ? 16 : 48; };
+        alphaAt = laneOf(format->Ashift);
+        alphaBits = 0xffull << alphaAt;
+        tintLanes = (uint64_t{tint.r} << laneOf(format->Rshift)) | (uint64_t{tint.g} << laneOf(format->Gshift)) |
+                    (uint64_t{tint.b} << laneOf(format->Bshift)) | (uint64_t{tint.a} << alphaAt);
+        tinted = tintLanes != (0xffull | 0xffull << 16 | 0xffull << 32 | 0xffull << 48);
+    }
+    [[gnu::always_inline]] void write(uint64_t src, uint32_t& dst) const {
+        if (tinted) src = divide255(multiplyLanes(src, tintLanes));
+        if (!blend) {
+            dst = gather(src | alphaBits);
+            return;
+        }
+        const uint64_t a = (src >> alphaAt) & 0xff;
+        if (a == 0) return;
+        if (a == 255) {
+            dst = gather(src);
+            return;
+        }
+        const uint64_t srcWithFullAlpha = (src & ~(0xffffull << alphaAt)) | (0xffull << alphaAt);
+        dst = gather(divide255(srcWithFullAlpha * a + spread(dst) * (255 - a)));
+    }
+};
+
+// Twice the signed area of (u, v, p): positive on one side of the edge u -> v.
+inline float edge(SDL_FPoint u, SDL_FPoint v, float px, float py) { return (v.x - u.x) * (py - u.y) - (v.y - u.y) * (px - u.x); }
+
+// A pixel centre exactly on an edge belongs to one of the two triangles that share it: the one
+// that goes along it in the direction this picks (the other goes the opposite way).
+inline bool ownsEdge(SDL_FPoint u, SDL_FPoint v) { return v.y > u.y || (v.y == u.y && v.x > u.x); }
+
+}  // namespace
+
+void drawSoftwareTriangles(SDL_Surface* target, const SDL_Rect* clip, const void* pixelsIn, int width, int height,
+                           int pitch, std::span<const SoftwareVertex> vertices, std::span<const int> indices,
+                           SDL_Color tint, bool blend) {
+    if (!target || !pixelsIn || width <= 0 || height <= 0) return;
+    const auto* pixels = static_cast<const uint8_t*>(pixelsIn);
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return;
+    const PixelWriter writer(target->format, tint, blend);
+    const auto fixed = [](float v) { return static_cast<int32_t>(std::lround(v * 65536.0f)); };
+
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] < 0 || indices[i + 1] < 0 || indices[i + 2] < 0) continue;
+        const size_t ia = static_cast<size_t>(indices[i]), ib = static_cast<size_t>(indices[i + 1]),
+                     ic = static_cast<size_t>(indices[i + 2]);
+        if (ia >= vertices.size() || ib >= vertices.size() || ic >= vertices.size()) continue;
+        SoftwareVertex a = vertices[ia], b = vertices[ib], c = vertices[ic];
+        float area = edge(a.position, b.position, c.position.x, c.position.y);
+        if (std::fabs(area) < 1e-6f) continue;
+        if (area < 0) {  // one winding for all, so that shared edges go opposite ways
+            std::swap(b, c);
+            area = -area;
+        }
+        const float ys[3] = {a.position.y, b.position.y, c.position.y};
+        const float xs[3] = {a.position.x, b.position.x, c.position.x};
+        const int yFirst = std::max(bounds.y, static_cast<int>(std::floor(*std::min_element(ys, ys + 3))));
+        const int yLast = std::min(bounds.y + bounds.h - 1, static_cast<int>(std::ceil(*std::max_element(ys, ys + 3))));
+        const int xFirst = std::max(bounds.x, static_cast<int>(std::floor(*std::min_element(xs, xs + 3))));
+        const int xLast = std::min(bounds.x + bounds.w - 1, static_cast<int>(std::ceil(*std::max_element(xs, xs + 3))));
+        if (xFirst > xLast || yFirst > yLast) continue;
+        // Edge values at pixel centres: w0 across from a, w1 from b, w2 from c; each grows by
+        // a constant step along x. The texel is their weighted mean of the corners' texels.
+        const bool own0 = ownsEdge(b.position, c.position), own1 = ownsEdge(c.position, a.position),
+                   own2 = ownsEdge(a.position, b.position);
+        const float d0 = -(c.position.y - b.position.y), d1 = -(a.position.y - c.position.y), d2 = -(b.position.y - a.position.y);
+        const float inv = 1.0f / area;
+        const float uxStep = (d0 * a.texel.x + d1 * b.texel.x + d2 * c.texel.x) * inv;
+        const float uyStep = (d0 * a.texel.y + d1 * b.texel.y + d2 * c.texel.y) * inv;
+        const int32_t fxStep = fixed(uxStep), fyStep = fixed(uyStep);
+        for (int y = yFirst; y <= yLast; ++y) {
+            const float py = static_cast<float>(y) + 0.5f, px = static_cast<float>(xFirst) + 0.5f;
+            float w0 = edge(b.position, c.position, px, py), w1 = edge(c.position, a.position, px, py),
+                  w2 = edge(a.position, b.position, px, py);
+            // The span of pixel centres inside all three edges: each edge value is linear in x.
+            float lo = 0, hi = static_cast<float>(xLast - xFirst);
+            auto within = [&](float w, float d, bool own) {
+                if (d == 0) {
+                    if (w < 0 || (w == 0 && !own)) hi = -1;
+                    return;
+                }
+                float at = -w / d;  // where the edge value is 0, in pixels from xFirst
+                if (d > 0) {
+                    float first = std::ceil(at);
+                    if (first == at && !own) first += 1;
+                    lo = std::max(lo, first);
+                } else {
+                    float last = std::floor(at);
+                    if (last == at && !own) last -= 1;
+                    hi = std::min(hi, last);
+                }
+            };
+            within(w0, d0, own0);
+            within(w1, d1, own1);
+            within(w2, d2, own2);
+            if (lo > hi) continue;
+            const int skip = static_cast<int>(lo);
+            int x = xFirst + skip;
+            const int xEnd = xFirst + static_cast<int>(hi);
+            w0 += d0 * static_cast<float>(skip), w1 += d1 * static_cast<float>(skip), w2 += d2 * static_cast<float>(skip);
+            int32_t fx = fixed((w0 * a.texel.x + w1 * b.texel.x + w2 * c.texel.x) * inv - 0.5f);
+            int32_t fy = fixed((w0 * a.texel.y + w1 * b.texel.y + w2 * c.texel.y) * inv - 0.5f);
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch);
+            for (; x <= xEnd; ++x, fx += fxStep, fy += fyStep) writer.write(sample(pixels, pitch, width, height, fx, fy), row[x]);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Drawing a picture on any parallelogram (a turned, scaled or slanted sprite) straight into a
-// 32-bit surface in memory, with bilinear sampling: the software target's fast path. SDL's
-// software triangles cost about ten times an upright copy; this costs a few times one.
+// Drawing a picture on any parallelogram (a turned, scaled or slanted sprite), or on the
+// triangles of a mesh (a character's skin), straight into a 32-bit surface in memory, with
+// bilinear sampling: the software target's fast path. SDL's software triangles cost about ten
+// times an upright copy; these cost a few times one.
 //
 // Both the picture and the surface are 4 bytes a pixel in the same pixel order, with straight
 // (not premultiplied) alpha.
@@ -9,6 +10,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <span>
 
 namespace engine {
 
@@ -27,5 +29,17 @@ struct SoftwareQuad {
 // `target`, within `clip` (nullptr: the whole surface).
 void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int width, int height, int pitch,
                       const SoftwareQuad& quad);
+
+// A corner of a triangle: its place in surface pixels (origin top left) and its picture pixel.
+struct SoftwareVertex {
+    SDL_FPoint position;
+    SDL_FPoint texel;
+};
+
+// Draws the textured triangles (three indices each) of a mesh the same way, tinted by one
+// colour. A pixel on an edge that two triangles share is drawn once.
+void drawSoftwareTriangles(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int width, int height,
+                           int pitch, std::span<const SoftwareVertex> vertices, std::span<const int> indices,
+                           SDL_Color tint, bool blend);
 
 }  // namespace engine

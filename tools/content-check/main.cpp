@@ -20,6 +20,7 @@
 #include "tools/content-check/BarChecks.h"
 #include "tools/content-check/CharacterChecks.h"
 #include "tools/content-check/FurnitureChecks.h"
+#include "tools/content-check/MiniGameChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
 #include "tools/content-check/ShellChecks.h"
 #include "tools/content-check/WorldChecks.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
                 playhouse::contentcheck::checkShell(e, name);
                 playhouse::contentcheck::checkWorld(e, name);
                 playhouse::contentcheck::checkBarAndTethered(e, name);
+                playhouse::contentcheck::checkMiniGames(e, name);
             }
         }));
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Draw2D.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace playhouse::testing {
@@ -66,6 +67,41 @@ TEST_F(OpaqueDrawing, CopiedPicturesLookAsBlendedOnesDid) {
         }
         engine().destroyNow(o);
         engine().system<engine::DrawingSystem>().setTarget(&target);
+    }
+}
+
+TEST_F(OpaqueDrawing, AMeshsSharedEdgesAreDrawnOnceWhateverItsWinding) {
+    // A see-through square of two triangles whose shared diagonal runs through pixel centres:
+    // a pixel blended twice there would be darker than the rest.
+    const Color background{0, 0, 1, 1};
+    auto picture = square("#ff8000", 1, "0.5");
+    struct Case {
+        const char* what;
+        std::vector<int> indices;
+    } cases[] = {
+        {"one winding", {0, 1, 2, 0, 2, 3}},
+        {"both windings", {0, 1, 2, 0, 3, 2}},
+        {"the other diagonal", {0, 1, 3, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::OffscreenTarget fresh(kSize, kSize);
+        {
+            engine::Draw2D draw(fresh);
+            draw.clear(background);
+            std::vector<engine::Vertex2D> corners{{{50, 50}, {0, 0}, kWhite},
+                                                  {{150, 50}, {1, 0}, kWhite},
+                                                  {{150, 150}, {1, 1}, kWhite},
+                                                  {{50, 150}, {0, 1}, kWhite}};
+            draw.drawTriangles(*picture, corners, c.indices, {100, 100});
+            draw.flush();
+        }
+        Color once{0.5f, 0.25f, 0.5f, 1};
+        int wrong = 0;
+        for (int y = 52; y < 148; ++y)
+            for (int x = 52; x < 148; ++x) wrong += colorNear(fresh.pixelAt(x, y), once, 0.02f) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "pixels not blended exactly once";
+        EXPECT_TRUE(colorNear(fresh.pixelAt(20, 20), background));
     }
 }
 
