@@ -32,6 +32,7 @@ private:
     void OnTouchBegin(engine::Vec3 screenPosition);
     void OnTouchMoved();
     void OnTouchEnded() { onTouchMove = false; }
+    engine::Vec3 pressPoint() const;
     float clampedX(float wanted) const;
 
     engine::Ref<engine::Camera> myCamera;
