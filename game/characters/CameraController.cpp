@@ -76,8 +76,10 @@ void CameraController::frameStep() {
     if (input.pointerPressedThisFrame()) {
         OnTouchBegin(input.pointerPosition());
     } else if (input.pointerReleasedThisFrame()) {
-        // The finger may have moved on in the frame it lifted: the scene follows it there first.
-        if (onTouchMove) OnTouchMoved();
+        // The finger may have moved on in the frame it lifted: the scene follows it there first,
+        // when the pan was following it (a press that something else took may free the lock on
+        // this very frame, before the pan sees it).
+        if (onTouchMove && followedLastFrame_) OnTouchMoved();
         OnTouchEnded();
     } else if (onTouchMove) {
         OnTouchMoved();
@@ -102,9 +104,11 @@ void CameraController::OnTouchBegin(engine::Vec3 /*screenPosition*/) {
     TouchStartingPosition = pressPoint();
     CameraStartingPostion = myCamera ? myCamera->sceneObject().worldPosition() : sceneObject().worldPosition();
     onTouchMove = true;
+    followedLastFrame_ = false;
 }
 
 void CameraController::OnTouchMoved() {
+    followedLastFrame_ = !stop;
     if (stop) return;
     engine::Camera* camera = myCamera.get();
     if (!camera) return;

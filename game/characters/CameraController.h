@@ -42,6 +42,7 @@ private:
     engine::Vec3 CameraStartingPostion;
     int currentFingerID = 0;
     engine::Vec2 limitsScreen_;  // the screen size the limits were set for
+    bool followedLastFrame_ = false;  // the last frame of this press moved the camera (no lock)
 };
 
 }  // namespace playhouse

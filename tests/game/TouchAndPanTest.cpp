@@ -192,6 +192,24 @@ TEST_F(CameraPan, InTheBedroomTheWallStaysUnderTheFingerWhenMovesShareAFrameWith
         step(2);
         EXPECT_NEAR(camera().worldPosition().x, middle - fingerUnits, 1e-3f) << c.what;
     }
+
+    // A thing carried with its last move in the frame of the lift never pans, however the lock
+    // is freed in that frame.
+    ASSERT_TRUE(loadScene("Bedroom Interior"));
+    stepSeconds(1.2f);
+    const float before = camera().worldPosition().x;
+    const Vec2 car = screenOf(engine().find("Toy Car")->worldPosition());
+    press(car);
+    step();
+    for (int k = 1; k <= 9; ++k) {
+        move(car + Vec2{-30.0f * static_cast<float>(k), -20});
+        step();
+    }
+    move(car + Vec2{-300, -20});
+    release(car + Vec2{-300, -20});
+    step(2);
+    EXPECT_NEAR(camera().worldPosition().x, before, 1e-4f);
+    EXPECT_NE(screenOf(engine().find("Toy Car")->worldPosition()).x, car.x) << "the car was carried";
 }
 
 TEST_F(CameraPan, APressOnUiOrOnADraggableThingNeverPans) {
