@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/ComponentByName.h"
 #include "nrbf/AtomicFile.h"
@@ -131,6 +132,10 @@ void StateSaverAndLoader::SaveTheState() {
     }
     for (engine::Component* locker : sceneComponentsNamed(engine(), "LockerObject", true))
         callIfPresent(*locker, "LockObjects");
+    // A thing still on its way (snapping onto a point, shrinking away on a feeding plate before it
+    // goes home) is recorded where its move ends, never stuck halfway or shrunk to a speck.
+    for (const auto& thing : arrayOfObjectStateToSave)
+        if (Interactable* i = thing.get()) engine::killTweens(i->sceneObject(), /*complete=*/true);
 
     const nrbf::Result<void> written = nrbf::writeMyLevelDataFile(pathName, recordScene());
     if (!written) engine::Log::error("State of \"" + savingFileName + "\" not saved: " + written.error().describe());

@@ -25,7 +25,8 @@ TEST_F(Arcade, EachCardLeadsThroughLoadingToItsGameInItsOwnOrientation) {
         const char* game;
         bool portrait;
     };
-    for (const Case& c : {Case{"Basket Ball", true}, Case{"Wack A Mole", true}, Case{"Fishing", false}}) {
+    for (const Case& c : {Case{"Basket Ball", true}, Case{"Wack A Mole", true}, Case{"Fishing", false}, Case{"Car Game", true},
+                          Case{"FootBall", true}}) {
         SCOPED_TRACE(c.game);
         startAt("Arcade");
         step(150);  // the opening wipe

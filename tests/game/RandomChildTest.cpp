@@ -5,15 +5,19 @@
 // file written decodes.
 //
 // PLAYHOUSE_SOAK_FRAMES sets the frames played in each place (a short run by default, for the
-// normal suite and the sanitizer build); PLAYHOUSE_SOAK_SEED changes the seed.
+// normal suite and the sanitizer build); PLAYHOUSE_SOAK_SEED changes the seed and
+// PLAYHOUSE_SOAK_SCENE plays one place only.
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Camera.h"
 #include "engine/platform/Platform.h"
 #include "game/characters/CameraController.h"
+#include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 #include "nrbf/SceneStateFile.h"
@@ -37,6 +41,8 @@ struct Thing {
     engine::Ref<engine::SceneObject> object;
     std::string name;
     bool activeSelf;
+    float scale;
+    bool handedOut;  // in the stock of a generator, which shows it when it hands it out
 };
 
 class RandomChild : public WholeGameFixture {
@@ -49,9 +55,14 @@ protected:
         ++visits;
         stepSeconds(1.5f);  // the stored state is back after one second
         things.clear();
+        std::set<const engine::SceneObject*> stock;
+        for (ObjectGenerator* g : engine().findComponents<ObjectGenerator>(/*includeInactive=*/true))
+            for (const auto& held : g->arrayOfObjectsHolding)
+                if (held) stock.insert(held.get());
         for (Interactable* i : engine().findComponents<Interactable>(/*includeInactive=*/true))
             things.push_back({engine::Ref<engine::SceneObject>(&i->sceneObject()), i->sceneObject().path(),
-                              i->sceneObject().activeSelf()});
+                              i->sceneObject().activeSelf(), std::fabs(i->sceneObject().localScale().x),
+                              stock.count(&i->sceneObject()) > 0});
     }
 
     // What the child can see of the place: everything the camera shows, from its leftmost to
@@ -85,8 +96,14 @@ protected:
             engine::SceneObject* o = t.object.get();
             EXPECT_TRUE(o) << scene << ", " << when << ": \"" << t.name << "\" is gone";
             if (!o) continue;
-            EXPECT_EQ(o->activeSelf(), t.activeSelf) << scene << ", " << when << ": \"" << t.name << "\" "
-                                                     << (t.activeSelf ? "vanished" : "appeared");
+            // A crate's or a box's stock comes out when it is tapped: that is no thing appearing.
+            if (!(t.handedOut && o->activeSelf())) {
+                EXPECT_EQ(o->activeSelf(), t.activeSelf) << scene << ", " << when << ": \"" << t.name << "\" "
+                                                         << (t.activeSelf ? "vanished" : "appeared");
+            }
+            EXPECT_GT(std::fabs(o->localScale().x), t.scale * 0.5f)
+                << scene << ", " << when << ": \"" << t.name << "\" shrank to a speck under "
+                << (o->parent() ? o->parent()->path() : std::string("the scene"));
             bool onArea = false;
             // On a placement area, or on a point of one (the character bar's points among them,
             // which ride below the screen while the bar is closed).
@@ -194,7 +211,9 @@ TEST_F(RandomChild, PlaysEveryPlaceWithoutACrashAReportALostThingOrABadFile) {
     notTheFirstRun();
     online();
     long leaves = 0;
+    const char* only = std::getenv("PLAYHOUSE_SOAK_SCENE");  // one place only, to look into a fault
     for (const std::string& scene : sceneNames()) {
+        if (only && *only && scene != only) continue;
         random.seed(static_cast<unsigned>(seed) + static_cast<unsigned>(std::hash<std::string>{}(scene)));
         enter(scene);
         if (HasFatalFailure()) return;

@@ -23,6 +23,8 @@
 #include "tools/content-check/MiniGameChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
 #include "tools/content-check/ShellChecks.h"
+#include "tools/content-check/TouchTargets.h"
+#include "tools/content-check/ToyChecks.h"
 #include "tools/content-check/WorldChecks.h"
 
 #include <fstream>
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
                 playhouse::contentcheck::checkShell(e, name);
                 playhouse::contentcheck::checkWorld(e, name);
                 playhouse::contentcheck::checkBarAndTethered(e, name);
+                playhouse::contentcheck::checkToys(e, name);
                 playhouse::contentcheck::checkMiniGames(e, name);
             }
         }));
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> lines = playhouse::contentcheck::floatingThings(e, file->name);
         for (auto& l : playhouse::contentcheck::shellWarnings(e, file->name)) lines.push_back(l);
         for (auto& l : playhouse::contentcheck::worldWarnings(e, file->name)) lines.push_back(l);
+        for (auto& l : playhouse::contentcheck::smallTouchTargets(e, file->name)) lines.push_back(l);
         for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
         warnings += static_cast<int>(lines.size());
     }

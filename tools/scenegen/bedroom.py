@@ -11,7 +11,9 @@ from playscene.tethered import balloon, hook, kite
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
 from playscene.furniture import generator, object_switch, picture_locker, sprite_changer, swing_door
 from playscene.saving import door, save_service
+from playscene.home_toys import instruments
 from playscene.scene import CONTENT
+from playscene.toys import toy_clips
 from playscene.settings_panel import settings_panel
 
 with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
@@ -85,7 +87,7 @@ SEATS = ["Armchair", "Sofa", "Bed"]
 PEOPLE = [("Mama", (-12.1, -4.5), (1, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
           ("Mia", (5.6, -4.0), (0, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in PEOPLE:
-    room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
+    room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
 HANDS = [h for name, _, _ in PEOPLE for h in hands_of(name)]
 HEADS = [head_of(name) for name, _, _ in PEOPLE]
 
@@ -116,6 +118,8 @@ room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.4, -3.4), order=world_order(-3.4)))
 room.add(toy("Blocks", "blocks", position=(7.6, -4.3), order=world_order(-4.3)))
+# A guitar and a drum: put in a hand, they make the character play.
+instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-4.4, -4.4), (9.6, -4.4)])
 
 # The wardrobe's doors swing open on their hinges and lock the clothes in while shut; the left
 # one opens less, the room's wall being close.
@@ -131,7 +135,7 @@ for side, hinge, opens_to in (("Left", 0, 115), ("Right", 1, 150)):
 bed_x, bed_y = centre("bed")
 # It sits low on the bed's frame, over its legs, smaller than drawn (scale 0.9).
 drawer_x, drawer_top = 9.9, bed_y + local("bed", 0, 250)[1] - 0.06
-shut = obj("Closed", sprite(F + "bed_drawer.svg", 260), box([3.1, 0.86]), position=[0, -0.43])
+shut = obj("Closed", sprite(F + "bed_drawer.svg", 260), box([3.1, 0.9]), position=[0, -0.43])
 pulled = obj("Open", sprite(F + "bed_drawer_open.svg", 290), box([3.3, 0.84], offset=[0, -0.22]), position=[0, -0.7])
 bed_drawer = picture_locker("Bed Drawer", (drawer_x, drawer_top), shut, pulled, ["Bed Drawer Inside"],
                             "audio/drawer.wav", "audio/door_close.wav")

@@ -6,6 +6,7 @@ from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
+from playscene.home_toys import salt_shaker, spice_shelf, tea_set
 from playscene.saving import door, save_service
 from playscene.settings_panel import settings_panel
 
@@ -101,6 +102,13 @@ kitchen.add(food("Cheese", "cheese.svg", [1.2, 0.85], 201, [1, 0.85, 0.3, 1]), u
 kitchen.add(food("Loaf", "loaf.svg", [1.9, 1.0], 161, [0.85, 0.56, 0.29, 1]), under="Tray/Point 1")
 kitchen.add(dish("Kettle", "kettle.svg", [1.8, 1.6], 201), under="Fridge Top/Point 2")
 kitchen.add(dish("Pot", "pot.svg", [2.0, 1.4], 151), under="Stove/Point 1")
+# The kettle pours tea into a cup it is put on, and goes back to a free spot; the salt shaker
+# sprinkles while it is held.
+tea_set(kitchen, "Fridge Top/Point 2/Kettle", [f"{shelf}/{cup}" for shelf, cup in (
+    ("Upper Shelf/Point 1", "Red Cup"), ("Upper Shelf/Point 2", "Blue Cup"), ("Upper Shelf/Point 3", "Yellow Cup"),
+    ("Lower Shelf/Point 1", "Mug"))], places=["Fridge Top/Point 2", "Fridge Top/Point 1", "Table Top/Point 2"])
+spice = spice_shelf(kitchen, "Spice Shelf", (7.8, 0.9))
+kitchen.add(salt_shaker(DISH_AREAS + [spice], 101), under=spice + "/Point 1")
 kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.8], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
 # Local positions of the fruit's lowest points in the basket.
 fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09)),

@@ -65,8 +65,8 @@ RED, ORANGE, YELLOW, GREEN, PURPLE = ([0.91, 0.27, 0.24, 1], [0.96, 0.57, 0.16, 
 FRUIT = [("Apple", K + "apple.svg", [0.9, 0.95], RED), ("Banana", K + "banana.svg", [1.4, 0.8], YELLOW),
          ("Pear", K + "pear.svg", [0.9, 1.15], GREEN), ("Orange", K + "orange.svg", [0.95, 0.95], ORANGE),
          ("Grapes", K + "grapes.svg", [1.0, 1.25], PURPLE)]
-VEGETABLES = [("Tomato", M + "tomato.svg", [1.0, 0.96], RED), ("Cucumber", M + "cucumber.svg", [1.6, 0.7], GREEN),
-              ("Carrot", K + "carrot.svg", [1.5, 0.75], ORANGE)]
+VEGETABLES = [("Tomato", M + "tomato.svg", [1.0, 0.96], RED), ("Cucumber", M + "cucumber.svg", [1.6, 0.8], GREEN),
+              ("Carrot", K + "carrot.svg", [1.5, 0.8], ORANGE)]
 
 for i, (name, picture, size, color) in enumerate(FRUIT[:4]):
     market.add(food(name, picture, size, 101, color), under=f"Fruit {'Upper' if i < 2 else 'Lower'} Shelf/Point {1 + 2 * (i % 2)}")

@@ -133,13 +133,15 @@ def _clips(size, s):
     return paths
 
 
-def character(name, position, areas=(), shirt=0, pent=0, shoes=0, path=None, in_bar=False, sounds=None, seated_on=None):
+def character(name, position, areas=(), shirt=0, pent=0, shoes=0, path=None, in_bar=False, sounds=None, seated_on=None,
+              clips=None):
     """The rig of character `name` (one of the art's people) with its feet at `position`. It may
     sit or lie on the areas named in `areas` (whose clipToPlay is sit_clip() or lie_clip()), and
     wears garments `shirt`, `pent` and `shoes` (indices that mean the same garment on everyone).
     A character that starts sitting on a point of area `seated_on` is placed under that point
     (`path` is then that point's path and its name, `position` (0, 0)) and starts in "Sit" at the
-    area's draw order, given as `seated_on` = (area path, order)."""
+    area's draw order, given as `seated_on` = (area path, order). `clips(size)` returns the content
+    paths of more clips for the body size (the toys' rides, the instruments)."""
     person = PEOPLE[name]
     size = person["size"]
     s = dict(LAYOUT["sizes"][size])
@@ -242,7 +244,7 @@ def character(name, position, areas=(), shirt=0, pent=0, shoes=0, path=None, in_
         tappingSound="audio/tap.wav", arrayOfObjectPlacedSounds=sounds or ["audio/place_low.wav"],
         lastInteractedWithObject=seated_on[0] if seated_on else None)
     return obj(name, box([round(width, 4), round(height - 0.1, 4)], offset=[0, round(height / 2, 4)]), manager,
-               component("AnimationController", clips=_clips(size, s), defaultState="Sit" if seated_on else None),
+               component("AnimationController", clips=_clips(size, s) + (list(clips(size)) if clips else []), defaultState="Sit" if seated_on else None),
                tag="Character", position=list(position),
                children=[meshes, bones, obj("Shirts", children=shirts), obj("Pents", children=pents),
                          obj("Shoes", children=shoe_pairs)])
@@ -252,8 +254,12 @@ def clothing_item(name, category, index, areas=(), position=(0, 0), order=None, 
     """A folded garment of `category` ("Shirt", "Pent" or "Shoes") holding garment `index`, that
     may land on `areas` when it does not dress anyone."""
     pictures = LAYOUT["garments"][category]
+    # The collider fits the folded picture, but never narrower than a small finger (0.8 units,
+    # 80 pixels): flat shoes are drawn lower than that.
+    w, h = pictures[index]["foldedSize"]
+    collider = component("BoxCollider2D") if min(w, h) >= 0.8 else box([max(w, 0.8), max(h, 0.8)])
     return obj(name, sprite(pictures[index]["folded"], order if order is not None else world_order(position[1])),
-               component("BoxCollider2D"),
+               collider,
                component("ClothAttacherObjects", targetObjectTag="Character", currentIndexHolding=index,
                          arrayOfFoldedTextures=[p["folded"] for p in pictures],
                          arrayOfUnFoldedTextures=[p["unfolded"] for p in pictures],

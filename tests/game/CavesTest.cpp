@@ -1,0 +1,148 @@
+// The caves and the playground as places of the map: reached from their map screens, left with
+// the back key, and remembering what the child moved; and the caves' toys played the real way.
+
+#include <filesystem>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Platform.h"
+#include "game/furniture/ItemDrag.h"
+#include "tests/game/PlaySceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class Caves : public PlaySceneFixture {
+protected:
+    void enter(const std::string& scene) {
+        engine::Log::clearCaptured();
+        ASSERT_TRUE(loadScene(scene));
+        step();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
+    }
+    bool stepUntilScene(const std::string& scene, float seconds = 4) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && engine().activeSceneName() != scene; ++frame) step();
+        return engine().activeSceneName() == scene;
+    }
+    void lookAt(float x) {
+        object("Main Camera").setWorldPosition({x, 0, -10});
+        step();
+    }
+    void tapWorld(Vec2 p) { tap(at(p.x, p.y)); }
+};
+
+TEST_F(Caves, EachPlaceIsReachedFromItsMapScreenAndLeftWithTheBackKey) {
+    struct Case {
+        const char* map;
+        const char* target;  // tapped on the map first ("" for a sign on the map's canvas)
+        const char* button;  // then this button leads in
+        const char* place;
+    };
+    for (Case c : {Case{"Jungle Map 3", "Lion Cave", "Lion Cave Canvas/Lion Cave Button", "Lion Cave"},
+                   Case{"Jungle Map 3", "Dragon Cave", "Dragon Cave Canvas/Dragon Cave Button", "Dragon Cave"},
+                   Case{"Jungle Map 2", "", "Canvas/Playground Sign", "Playground"}}) {
+        SCOPED_TRACE(c.place);
+        enter(c.map);
+        if (*c.target) {
+            tap(screenOf(object(c.target).worldPosition()));
+            step();
+        }
+        engine::SceneObject& button = object(c.button);
+        Vec3 p = button.worldPosition();
+        tap(*c.target ? screenOf(p) : Vec2{684 + 520, 512 - 100});
+        ASSERT_TRUE(stepUntilScene(c.place, 8)) << "through the loading screen";
+        step(2);
+        EXPECT_TRUE(loggedProblems().empty()) << logText();
+        backKey();
+        EXPECT_TRUE(stepUntilScene(c.map, 2));
+        EXPECT_TRUE(std::filesystem::exists(engine::Platform::dataDirectory() / (std::string(c.place) + ".dat")))
+            << "the place was saved on the way out";
+    }
+}
+
+TEST_F(Caves, AThingMovedInACaveIsWhereItWasLeftAfterTheMap) {
+    enter("Lion Cave");
+    Vec3 from = object("Bone").worldPosition();
+    dragWorld(from.xy(), {-3.5f, -3.6f}, 8);
+    stepSeconds(0.5f);
+    Vec3 left = object("Bone").worldPosition();
+    ASSERT_GT(std::abs(left.x - from.x), 0.5f) << "it was moved";
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 3", 2));
+    enter("Lion Cave");
+    stepSeconds(1.2f);
+    EXPECT_NEAR(object("Bone").worldPosition().x, left.x, 1e-3f);
+    EXPECT_NEAR(object("Bone").worldPosition().y, left.y, 1e-3f);
+}
+
+TEST_F(Caves, TheDragonsSwapLedgesWithAPopAtEachTap) {
+    enter("Dragon Cave");
+    engine::SceneObject& first = object("dragon 1");
+    Vec2 onThem = first.worldPosition().xy() + Vec2{0.2f, 1.4f};
+    tapWorld(onThem);
+    step();
+    EXPECT_FALSE(first.activeSelf());
+    engine::SceneObject& other = object("dragon 2");
+    EXPECT_EQ(plays("audio/dragon_pop.wav"), 1);
+    tapWorld(onThem);
+    step();
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_FALSE(other.activeSelf());
+    EXPECT_EQ(plays("audio/dragon_pop.wav"), 2);
+    tapWorld({-11, -2});  // the rock beside them: nothing
+    step();
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_EQ(plays("audio/dragon_pop.wav"), 2);
+}
+
+TEST_F(Caves, TheGoldHeapSpraysCoinsWhereItIsPressed) {
+    enter("Dragon Cave");
+    lookAt(6);
+    engine::SceneObject& heap = object("Gold Heap");
+    auto* coins = heap.find("Coins")->getComponent<engine::ParticleSystem>();
+    for (float dx : {-1.2f, 0.9f}) {
+        Vec2 p = heap.worldPosition().xy() + Vec2{dx, 0};
+        tapWorld(p);
+        step();
+        EXPECT_TRUE(coins->isPlaying());
+        EXPECT_NEAR(coins->sceneObject().worldPosition().x, p.x, 1e-3f);
+        EXPECT_NEAR(coins->sceneObject().worldPosition().y, p.y, 1e-3f);
+    }
+    EXPECT_EQ(plays("audio/coins.wav"), 2) << "one clink a press";
+    step(6);
+    EXPECT_GT(coins->particleCount(), 0);
+}
+
+TEST_F(Caves, TheRattleShakesWhileHeldAndSpringsBackToItsRock) {
+    enter("Lion Cave");
+    lookAt(6);
+    engine::SceneObject& rattle = object("Rattle");
+    Vec3 home = rattle.worldPosition();
+    auto* drag = rattle.getComponent<ItemDrag>();
+    press(at(home.x, home.y));
+    step();
+    EXPECT_TRUE(drag->isColide);
+    for (int i = 1; i <= 6; ++i) {
+        move(at(home.x - 0.5f * i, home.y + 0.3f * i));
+        step();
+    }
+    EXPECT_TRUE(object("Rattle/Ring").activeSelf()) << "its ring shows while held";
+    EXPECT_TRUE(object("Rattle/Stars").getComponent<engine::ParticleSystem>()->isPlaying());
+    engine::AudioSource* shake = drag->audioOnInteraction.get();
+    EXPECT_TRUE(shake->isPlaying());
+    EXPECT_EQ(plays("audio/cloth.wav"), 1) << "the scene's drag sound";
+    release(at(home.x - 3, home.y + 1.8f));
+    stepSeconds(0.25f);
+    EXPECT_TRUE(shake->isPlaying()) << "fading out, not cut";
+    EXPECT_LT(shake->volume(), 1);
+    stepSeconds(0.3f);
+    EXPECT_FALSE(shake->isPlaying());
+    EXPECT_NEAR(rattle.worldPosition().x, home.x, 1e-3f);
+    EXPECT_NEAR(rattle.worldPosition().y, home.y, 1e-3f);
+    EXPECT_FALSE(rattle.find("Ring")->activeSelf());
+}
+
+}  // namespace
+}  // namespace playhouse::testing

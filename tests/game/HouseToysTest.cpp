@@ -1,0 +1,118 @@
+// The houses' toys played the real way: the kettle pours tea into a cup, the salt shaker
+// sprinkles while it is held, and an instrument in a character's hand makes it play.
+
+#include "engine/anim/AnimationController.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/SoundManager.h"
+#include "game/interaction/Interactable.h"
+#include "tests/game/PlaySceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class HouseToys : public PlaySceneFixture {
+protected:
+    void enter(const std::string& scene) {
+        ASSERT_TRUE(loadScene(scene));
+        step();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
+    }
+    void lookAt(float x) {
+        object("Main Camera").setWorldPosition({x, 0, -10});
+        step();
+    }
+    // Carries a thing held at `grab` above its position so that its position ends at `to`.
+    void carry(engine::SceneObject& thing, Vec2 to, Vec2 grab) {
+        Vec2 from = thing.worldPosition().xy();
+        dragWorld(from + grab, to + grab, 8);
+        stepSeconds(0.3f);
+    }
+    bool draggable(engine::SceneObject& o) { return o.getComponent<Interactable>()->isAllowToDrag; }
+    std::string state(engine::SceneObject& o) { return o.getComponent<engine::AnimationController>()->currentState(); }
+};
+
+TEST_F(HouseToys, AKettlePutOnACupPoursTeaAndGoesBackToAFreeSpot) {
+    enter("Kitchen Interior");
+    engine::SceneObject& cup = object("Upper Shelf/Point 1/Red Cup");
+    engine::SceneObject& kettle = object("Fridge Top/Point 2/Kettle");
+    engine::SceneObject& home = object("Fridge Top/Point 2");
+    lookAt(6);
+    carry(cup, object("Table Top/Point 2").worldPosition().xy(), {0, 0.4f});
+    ASSERT_EQ(cup.parent(), &object("Table Top/Point 2"));
+
+    lookAt(-3.5f);
+    carry(kettle, cup.worldPosition().xy() + Vec2{0.2f, 0.3f}, {0, 0.6f});  // set down on the cup
+    ASSERT_EQ(kettle.parent(), cup.find("Point")) << "the kettle stands on the cup";
+    EXPECT_TRUE(logContains("Jug placed on Cup"));
+    EXPECT_EQ(state(kettle), "Put Tea");
+    EXPECT_FALSE(draggable(cup)) << "the cup stays put while tea is poured";
+    EXPECT_FALSE(draggable(kettle));
+    stepSeconds(1.0f);
+    EXPECT_GT(kettle.localEulerAngles().z, 20) << "tipped over the cup";
+    EXPECT_FALSE(draggable(cup));
+
+    stepSeconds(0.7f);
+    EXPECT_TRUE(cup.find("Steam")->getComponent<engine::ParticleSystem>()->isPlaying()) << "the tea steams";
+    EXPECT_TRUE(draggable(cup));
+    EXPECT_TRUE(draggable(kettle));
+    EXPECT_EQ(kettle.parent(), &home) << "back on its free spot";
+    EXPECT_NEAR(kettle.localPosition().x, 0, 1e-4f);
+}
+
+TEST_F(HouseToys, TheSaltShakerTiltsAndSprinklesWhileHeld) {
+    enter("Kitchen Interior");
+    lookAt(6);
+    engine::SceneObject& shaker = object("Spice Shelf/Point 1/Salt Shaker");
+    auto* salt = shaker.find("Salt")->getComponent<engine::ParticleSystem>();
+    Vec2 grab = shaker.worldPosition().xy() + Vec2{0, 0.7f};
+    press(at(grab.x, grab.y));
+    step();
+    move(at(grab.x + 0.5f, grab.y + 1));
+    stepSeconds(0.5f);
+    EXPECT_NEAR(shaker.worldEulerAngles().z, 150, 0.5f);
+    EXPECT_TRUE(salt->isPlaying());
+    engine::AudioSource* loop = SoundManager::instance->loopSource.get();
+    EXPECT_TRUE(loop->isPlaying());
+    release(at(grab.x + 0.5f, grab.y + 1));
+    stepSeconds(0.3f);
+    float z = shaker.worldEulerAngles().z;
+    EXPECT_NEAR(z > 180 ? z - 360 : z, 0, 0.5f) << "upright again";
+    EXPECT_FALSE(salt->isEmitting());
+    EXPECT_FALSE(loop->isPlaying());
+}
+
+TEST_F(HouseToys, AGuitarOrADrumInAHandMakesTheCharacterPlayUntilItIsTakenAway) {
+    struct Case {
+        const char* instrument;
+        const char* state;
+    };
+    for (Case c : {Case{"Guitar", "PlayGuitar"}, Case{"Baja", "PlayBaja"}}) {
+        SCOPED_TRACE(c.instrument);
+        enter("Bedroom Interior");
+        engine::SceneObject& grandma = object("Grandma");
+        engine::SceneObject& thing = object(c.instrument);
+        engine::SceneObject& hand = object("Grandma/Bones/Hips/Spine/RightArm_1/RightArm_3/Right Hand");
+        lookAt(std::string(c.instrument) == "Guitar" ? -3 : 4);
+        EXPECT_NE(state(grandma), c.state) << "nothing plays at the start";
+        stepSeconds(0.2f);
+        EXPECT_NE(state(grandma), "Ideal Position");
+        lookAt((thing.worldPosition().x + hand.worldPosition().x) / 2);
+        carry(thing, hand.worldPosition().xy(), {0, 0.4f});
+        ASSERT_EQ(thing.parent(), hand.find("Point"));
+        EXPECT_EQ(state(grandma), c.state);
+        stepSeconds(1);
+        EXPECT_EQ(state(grandma), c.state) << "it goes on playing";
+        // Taken by the middle of its collider, wherever the playing hand holds it.
+        Vec2 middle = thing.getComponent<engine::Collider2D>()->bounds().center.xy() - thing.worldPosition().xy();
+        carry(thing, grandma.worldPosition().xy() + Vec2{2.5f, -0.6f}, middle);
+        ASSERT_NE(thing.parent(), hand.find("Point"));
+        EXPECT_EQ(state(grandma), "Ideal Position");
+    }
+}
+
+}  // namespace
+}  // namespace playhouse::testing

@@ -1,0 +1,220 @@
+// Playing in the real playground, the way a child would: the slide, the trampoline, the archery
+// spot, the sand castle, the digger's arm and the plane's springy pieces.
+
+#include <cmath>
+
+#include "engine/anim/AnimationController.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Bone2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/CameraController.h"
+#include "game/furniture/ItemsDrag.h"
+#include "game/furniture/SlideController.h"
+#include "game/furniture/TrampolineController.h"
+#include "game/interaction/Interactable.h"
+#include "tests/game/PlaySceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// Where a finger takes a character: on its body, above its feet.
+constexpr Vec2 kGrab{0, 1.2f};
+
+class Playground : public PlaySceneFixture {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        ASSERT_TRUE(loadScene("Playground"));
+        step();
+        ASSERT_TRUE(loggedProblems().empty()) << logText();
+    }
+    void lookAt(float x) {
+        object("Main Camera").setWorldPosition({x, 0, -10});
+        step();
+    }
+    std::string state(const std::string& path) { return object(path).getComponent<engine::AnimationController>()->currentState(); }
+    bool colliderOn(const std::string& path) { return object(path).getComponent<engine::Collider2D>()->enabled(); }
+    // Carries a character by its body so that its feet end at `feet`; then the drop settles.
+    void carry(const std::string& name, Vec2 feet) {
+        Vec3 from = engine().find(name)->worldPosition();
+        dragWorld(from.xy() + kGrab, feet + kGrab, 8);
+    }
+    void tapWorld(Vec2 p) { tap(at(p.x, p.y)); }
+    engine::SceneObject* parentOf(const std::string& name) { return engine().find(name)->parent(); }
+    Vec3 slideTop() { return object("Slide/Point 1").worldPosition(); }
+};
+
+TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTapped) {
+    lookAt(-5);
+    carry("Mia", {-6, -1.5});
+    ASSERT_EQ(parentOf("Mia"), &object("Slide/Point 1"));
+    step();
+    EXPECT_FALSE(colliderOn("Mia")) << "nobody picks a rider off mid-ride";
+    stepSeconds(0.25f);
+    EXPECT_EQ(state("Mia"), "Take Slide");
+    EXPECT_FALSE(colliderOn("Mia"));
+    stepSeconds(1.5f);
+    Vec3 foot = slideTop() + SlideController::kEnd;
+    EXPECT_NEAR(object("Mia").worldPosition().x, foot.x, 1e-3f);
+    EXPECT_NEAR(object("Mia").worldPosition().y, foot.y, 1e-3f);
+    EXPECT_TRUE(colliderOn("Mia")) << "down at the foot it can be picked up again";
+
+    // A tap on the rider at the foot: up again and down again.
+    tapWorld(object("Mia").worldPosition().xy() + kGrab);
+    stepSeconds(0.5f);
+    ASSERT_EQ(parentOf("Mia"), &object("Slide/Point 1"));
+    EXPECT_TRUE(logContains("Abc"));
+    EXPECT_FALSE(colliderOn("Mia")) << "riding again";
+    stepSeconds(1.5f);
+    EXPECT_NEAR(object("Mia").worldPosition().y, foot.y, 1e-3f);
+}
+
+TEST_F(Playground, ASecondCharacterRidesTheSlideAfterTheFirstHasLeftIt) {
+    // The first rider leaves by a drag (which begins with a press on it), or without any press
+    // on it (sent home by the scene, as a restore or the character bar does).
+    for (bool dragged : {true, false}) {
+        SCOPED_TRACE(dragged ? "dragged off" : "sent home");
+        ASSERT_TRUE(loadScene("Playground"));
+        step();
+        lookAt(-4);
+        engine::SceneObject& mia = object("Mia");
+        carry("Mia", {-6, -1.5});
+        stepSeconds(2);
+        if (dragged) carry("Mia", {-3.5, -3.9});
+        else mia.getComponent<Interactable>()->ResetMe();
+        stepSeconds(0.5f);
+        ASSERT_NE(mia.parent(), &object("Slide/Point 1"));
+        lookAt(-3);
+        carry("Leo", {-6, -1.5});
+        ASSERT_EQ(parentOf("Leo"), &object("Slide/Point 1"));
+        stepSeconds(0.25f);
+        EXPECT_EQ(state("Leo"), "Take Slide") << "a new rider rides too";
+        stepSeconds(1.5f);
+        EXPECT_NEAR(object("Leo").worldPosition().y, (slideTop() + SlideController::kEnd).y, 1e-3f);
+    }
+}
+
+TEST_F(Playground, TheTrampolineBouncesItsJumperAndANewJumperAfterwards) {
+    lookAt(-2);
+    carry("Mia", {-2, -2.6});
+    ASSERT_EQ(parentOf("Mia"), &object("Trampoline/Point 1"));
+    auto* mat = object("Trampoline/Mat").getComponent<engine::AnimationController>();
+    EXPECT_FALSE(mat->enabled());
+    stepSeconds(0.25f);
+    EXPECT_EQ(state("Mia"), "TrampolineJump");
+    EXPECT_TRUE(mat->enabled()) << "the mat bounces with it";
+    EXPECT_TRUE(colliderOn("Mia"));
+
+    // Taken off: the mat stops, and another child jumps.
+    carry("Mia", {-4.2, -3.9});
+    stepSeconds(0.5f);
+    EXPECT_FALSE(mat->enabled());
+    lookAt(-1);
+    carry("Leo", {-2, -2.6});
+    ASSERT_EQ(parentOf("Leo"), &object("Trampoline/Point 1"));
+    stepSeconds(0.25f);
+    EXPECT_EQ(state("Leo"), "TrampolineJump");
+    EXPECT_TRUE(mat->enabled());
+}
+
+TEST_F(Playground, TheArcherShootsAndTheCharacterGoesHomeASecondLater) {
+    lookAt(1);
+    engine::SceneObject& leo = object("Leo");
+    Vec3 home = leo.worldPosition();
+    carry("Leo", {0.6, -2.5});
+    ASSERT_EQ(leo.parent(), &object("Archery Spot/Point 1"));
+    step();
+    EXPECT_FALSE(leo.activeSelf()) << "the archer stands there instead";
+    engine::SceneObject& archer = object("Archer");
+    EXPECT_EQ(state("Archer/Bow"), "Archer 1");
+    stepSeconds(1);
+    EXPECT_TRUE(leo.activeSelf());
+    EXPECT_EQ(leo.parent(), nullptr) << "back where the scene put it";
+    EXPECT_FALSE(archer.activeSelf());
+    EXPECT_NEAR(leo.worldPosition().x, home.x, 1e-3f);
+    EXPECT_NEAR(leo.worldPosition().y, home.y, 1e-3f);
+    EXPECT_GE(plays("audio/twang.wav"), 1);
+}
+
+TEST_F(Playground, TheCastleFallsOnATapAndIsBuiltAgainFromTheSand) {
+    lookAt(7.6);
+    Vec3 castle = object("sand castle").worldPosition();
+    tapWorld(castle.xy() + Vec2{0, 1.5f});
+    step();
+    EXPECT_TRUE(logContains("I am hit"));
+    EXPECT_EQ(state("sand castle"), "Castle Destroy");
+    EXPECT_EQ(state("sand layer"), "Build");
+    stepSeconds(1);
+    EXPECT_LT(object("sand castle").localScale().y, 0.2f) << "knocked down";
+    EXPECT_NEAR(object("sand layer").localScale().x, 1, 1e-3f) << "a big heap of sand";
+
+    Vec3 heap = object("sand layer").worldPosition();
+    tapWorld(heap.xy() + Vec2{0, 0.4f});
+    step();
+    EXPECT_EQ(state("sand castle"), "Castle Build");
+    EXPECT_EQ(state("sand layer"), "Mud Destroy");
+    int cheers = plays("audio/hooray.wav") + plays("audio/cheer.wav");
+    stepSeconds(1.2f);
+    EXPECT_NEAR(object("sand castle").localScale().y, 1, 1e-3f) << "standing again";
+    EXPECT_EQ(plays("audio/hooray.wav") + plays("audio/cheer.wav"), cheers + 1) << "and the children are praised";
+    EXPECT_GE(plays("audio/crumble.wav"), 2);
+}
+
+TEST_F(Playground, TheDiggersBucketFollowsTheFingerWithinTheArmsReach) {
+    lookAt(10);
+    engine::SceneObject& bucket = object("Digger/Boom/Stick/Bucket");
+    Vec3 shoulder = object("Digger/Boom").worldPosition();
+    float reach = 2.0f + 1.8f;
+    struct Case {
+        Vec2 to;
+        bool reachable;
+    };
+    for (Case c : {Case{{shoulder.x - 1.5f, shoulder.y + 2.0f}, true}, Case{{shoulder.x + 1.2f, shoulder.y - 0.5f}, true},
+                   Case{{shoulder.x - 8, shoulder.y + 1}, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.to.x << ", " << c.to.y);
+        Vec2 grab = bucket.worldPosition().xy();
+        press(at(grab.x, grab.y));
+        step();
+        EXPECT_TRUE(CameraController::stop) << "the camera stays while the arm is held";
+        for (int i = 1; i <= 10; ++i) {
+            Vec2 p = grab + (c.to - grab) * (i / 10.0f);
+            move(at(p.x, p.y));
+            step();
+        }
+        Vec3 target = object("Digger Target").worldPosition();
+        EXPECT_NEAR(target.x, c.to.x, 0.02f) << "the target is where the finger is";
+        EXPECT_NEAR(target.y, c.to.y, 0.02f);
+        Vec3 tip = engine::Bone2D::tipOf(object("Digger/Boom/Stick"));
+        float d = (tip.xy() - c.to).length();
+        if (c.reachable) EXPECT_LT(d, 0.05f);
+        else EXPECT_NEAR((tip.xy() - shoulder.xy()).length(), reach, 0.05f) << "stretched out towards the finger";
+        release(at(c.to.x, c.to.y));
+        step();
+        EXPECT_FALSE(CameraController::stop);
+    }
+}
+
+TEST_F(Playground, APlanePieceFliesBackAndBreathesAgain) {
+    lookAt(-8);
+    engine::SceneObject& wing = object("Plane Wing");
+    Vec3 home = wing.worldPosition();
+    stepSeconds(0.5f);
+    EXPECT_LT(wing.localScale().x, 1 - 0.04f) << "breathing in as a hint";
+    dragWorld(home.xy(), {-6, 2}, 8);
+    EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Drag") << "let go, on its way home";
+    EXPECT_FALSE(wing.getComponent<engine::Collider2D>()->enabled());
+    stepSeconds(0.5f);
+    EXPECT_NEAR(wing.worldPosition().x, home.x, 1e-3f);
+    EXPECT_NEAR(wing.worldPosition().y, home.y, 1e-3f);
+    EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");
+    EXPECT_TRUE(wing.getComponent<engine::Collider2D>()->enabled());
+    stepSeconds(0.5f);
+    EXPECT_LT(wing.localScale().x, 1 - 0.04f) << "and breathes again";
+    EXPECT_EQ(object("Main Camera").worldPosition().x, -8) << "the camera did not pan with the piece";
+}
+
+}  // namespace
+}  // namespace playhouse::testing

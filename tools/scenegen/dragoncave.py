@@ -1,0 +1,40 @@
+# Writes content/scenes/Dragon Cave.json: the dragon's cave, where two little dragons swap their
+# ledges with a pop when tapped, a heap of gold sprays coins where it is pressed, crystals
+# twinkle, and two children play with what they find. The back key leads to the third map screen.
+from playscene import component, find_component, obj, play_scene, sprite, thing
+from playscene.characters import character, hands_of, world_order
+from playscene.saving import save_service
+from playscene.settings_panel import settings_panel
+from playscene.toys import C, G, cheer_button, dragons, gold_heap, toy_clips
+
+PEOPLE_Y = -3.9
+
+cave = play_scene("Dragon Cave", background=C + "dragon_cave.svg", music="audio/cave_music.ogg",
+                  floor=([0, -3.75], [26, 1.9]), camera_x=0, sky=(0.3, 0.25, 0.4, 1))
+
+# The ledges, and the dragons on them.
+LEFT, RIGHT = (-4.2, 0.2), (3.4, 0.6)
+for name, (x, y) in (("Left Ledge", LEFT), ("Right Ledge", RIGHT)):
+    cave.add(obj(name, sprite(C + "ledge.svg", 110), position=[x, y - 0.1]))
+dragons(cave, LEFT, RIGHT, order=120)
+
+gold_heap(cave, (5.2, -3.3))
+for i, (x, y) in enumerate(((-10.8, 2.2), (-8.0, 3.4), (9.6, 3.0))):
+    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), position=[x, y],
+                 children=[obj("Twinkle", sprite(C + "twinkle.svg", 61), component("BlinkEffect"), position=[0.3, 0.6])]))
+
+CHILDREN = [("Leo", (-5.4, PEOPLE_Y), (1, 0, 0)), ("Mia", (-0.6, PEOPLE_Y), (2, 0, 2))]
+for name, feet, (shirt, pent, shoes) in CHILDREN:
+    child = cave.add(character(name, feet, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
+    find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
+HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
+ITEM = "templates/things/item.json"
+cave.add(thing("Gold Coin", ITEM, HANDS, C + "coin.svg", [0.9, 0.9], world_order(-4.3), position=(2.2, -4.4)))
+cave.find("Gold Coin")["scale"] = [2, 2, 1]
+cave.add(thing("Crystal", ITEM, HANDS, C + "crystals.svg", [1.8, 1.6], world_order(-4.2), position=(-3.0, -4.4)))
+cave.find("Crystal")["scale"] = [0.6, 0.6, 1]
+
+cheer_button(cave, "Cheer", (-10.8, -0.8), sparkles_at=(-10.8, -0.8))
+settings_panel(cave)
+save_service(cave, back_to="Jungle Map 3")
+cave.write()

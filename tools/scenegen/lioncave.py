@@ -1,0 +1,60 @@
+# Writes content/scenes/Lion Cave.json: the lion's cave, where a sleepy lion blinks, crystals
+# twinkle, a lantern lights up with a tap, a rattle rattles and sparkles while it is shaken and
+# springs back to its rock, and two children play with a bone and a ball of wool. The back key
+# leads to the third map screen.
+from playscene import box, component, find_component, obj, play_scene, sprite, thing
+from playscene.characters import character, hands_of, world_order
+from playscene.furniture import object_switch
+from playscene.pieces import audio_source
+from playscene.saving import save_service
+from playscene.settings_panel import settings_panel
+from playscene.toys import C, G, cheer_button, toy_clips
+
+PEOPLE_Y = -3.9
+
+cave = play_scene("Lion Cave", background=C + "lion_cave.svg", music="audio/cave_music.ogg",
+                  floor=([0, -3.75], [26, 1.9]), camera_x=0, sky=(0.45, 0.33, 0.25, 1))
+cave.add(obj("Drag Sound", audio_source("audio/cloth.wav", play_on_awake=False)))
+
+# The lion lies at the back; its eyelids close and open by themselves.
+cave.add(obj("Lion", sprite(C + "lion.svg", 120), position=[-1.0, -1.6],
+             children=[obj("Eyelids", sprite(C + "lion_eyelids.svg", 121), component("BlinkEffect"),
+                           position=[-1.1, 0.47])]))
+
+# Crystals in the rock, each with a twinkle that comes and goes.
+for i, (x, y) in enumerate(((-10.5, 1.8), (-6.2, 3.3), (5.6, 3.1), (10.2, 1.4))):
+    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), position=[x, y],
+                 children=[obj("Twinkle", sprite(C + "twinkle.svg", 61), component("BlinkEffect"), position=[0.3, 0.6])]))
+
+# A lantern on a hook: a tap lights it and its glow.
+cave.add(object_switch("Lantern", (4.2, 1.2), [1.4, 2.0], ["Lantern/Flame", "Lantern/Glow"], picture=C + "lantern.svg",
+                       order=130, children=[obj("Flame", sprite(C + "lantern_light.svg", 131), active=False),
+                                            obj("Glow", sprite(C + "lantern_glow.svg", 40), active=False)]))
+
+# The rattle on its rock: held, it shakes with its sound, sparkles and a ring; let go, it springs back.
+cave.add(obj("Rattle Rock", sprite(G + "sand_heap.svg", 140), position=[8.0, -2.9]))
+cave.add(obj("Rattle", sprite(C + "rattle.svg", 150), box([1.1, 2.0]),
+             component("ItemDrag", originalScale=[0.8, 0.8, 1], isTranslate=True, showIndicator=True, ind="Rattle/Ring",
+                       particlesOnTap="Rattle/Stars", audioOnInteraction="Rattle/Shake"),
+             position=[8.0, -1.75], scale=[0.8, 0.8, 1],
+             children=[obj("Ring", component("SpriteRenderer", sprite=C + "rattle_ring.svg", sortingOrder=149, color=[1, 1, 1, 0]),
+                           position=[0, 0.45], active=False),
+                       obj("Stars", component("ParticleSystem", playOnAwake=False, looping=True, duration=1,
+                                              startLifetime=0.8, startSpeed=1.5, startSize=0.3, spread=360,
+                                              emissionRate=14, sprite=G + "star.svg", sortingOrder=160),
+                           position=[0, 0.5]),
+                       obj("Shake", audio_source("audio/whirr.wav", loop=True, play_on_awake=False))]))
+
+CHILDREN = [("Mia", (-5.2, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
+for name, feet, (shirt, pent, shoes) in CHILDREN:
+    child = cave.add(character(name, feet, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
+    find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
+HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
+ITEM = "templates/things/item.json"
+cave.add(thing("Bone", ITEM, HANDS, C + "bone.svg", [1.5, 0.7], world_order(-4.3), position=(-2.2, -4.3)))
+cave.add(thing("Ball Of Wool", ITEM, HANDS, C + "wool.svg", [1.1, 1.0], world_order(-4.2), position=(5.2, -4.2)))
+
+cheer_button(cave, "Cheer", (-10.5, -1.0), sparkles_at=(-10.5, -1.0))
+settings_panel(cave)
+save_service(cave, back_to="Jungle Map 3")
+cave.write()

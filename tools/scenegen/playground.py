@@ -1,0 +1,46 @@
+# Writes content/scenes/Playground.json: the playground behind the houses, with the spiral slide,
+# the trampoline, the archery spot, the sandpit with its castle, the toy digger, a corner where a
+# plane is built of springy pieces, a paper plane that sparkles until it is picked up, and two
+# children to play with. The back key leads to the second map screen.
+from playscene import component, find_component, obj, play_scene, thing
+from playscene.characters import character, hands_of, world_order
+from playscene.saving import save_service
+from playscene.settings_panel import settings_panel
+from playscene.toys import G, archery, cheer_button, digger, plane_corner, sandpit, slide, toy_clips, trampoline
+
+FOOT = -2.9      # where the toys stand, on the grass
+PEOPLE_Y = -3.9  # where the children stand, in front of them
+
+park = play_scene("Playground", background=G + "background.svg", music="audio/playground_music.ogg",
+                  floor=([0, -3.75], [26, 1.9]), camera_x=-4, sky=(0.8, 0.92, 0.96, 1))
+
+plane_corner(park, (-10.3, -0.9))
+slide(park, "Slide", (-6.0, FOOT))
+trampoline(park, "Trampoline", (-2.0, FOOT))
+archery(park, "Archery Spot", (0.6, FOOT), target_x=4.1)
+sandpit(park, (7.6, FOOT))
+digger(park, (11.6, FOOT))
+cheer_button(park, "Cheer", (-10.3, 2.6), sparkles_at=(-10.3, 2.6))
+
+TOYS = ["Slide", "Trampoline", "Archery Spot"]
+CHILDREN = [("Mia", (-3.9, PEOPLE_Y), (2, 1, 2)), ("Leo", (2.6, PEOPLE_Y), (1, 0, 0))]
+for name, feet, (shirt, pent, shoes) in CHILDREN:
+    child = park.add(character(name, feet, areas=TOYS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
+    # Where the archery spot sends a character back to.
+    find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
+HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
+
+# A paper plane on the grass sparkles until a child picks it up.
+park.add(thing("Paper Plane", "templates/things/item.json", HANDS, G + "plane_wing.svg", [1.4, 0.7], world_order(-4.2),
+               position=(5.4, -4.2), offset=[0, 0.3],
+               components=[component("AeroplanePartHandler", grainPS="Paper Plane/Sparkles")]),
+         )
+park.find("Paper Plane")["scale"] = [0.6, 0.6, 1]
+park.find("Paper Plane").setdefault("children", []).append(
+    obj("Sparkles", component("ParticleSystem", looping=True, duration=1, startLifetime=0.9, startSpeed=0.6,
+                              startSize=0.35, spread=360, emissionRate=6, radius=0.9, sprite=G + "star.svg",
+                              sortingOrder=world_order(-4.2) + 5)))
+
+settings_panel(park)
+save_service(park, back_to="Jungle Map 2")
+park.write()
