@@ -132,10 +132,12 @@ void StateSaverAndLoader::SaveTheState() {
     }
     for (engine::Component* locker : sceneComponentsNamed(engine(), "LockerObject", true))
         callIfPresent(*locker, "LockObjects");
-    // A thing still on its way (snapping onto a point, shrinking away on a feeding plate before it
-    // goes home) is recorded where its move ends, never stuck halfway or shrunk to a speck.
+    // A thing still on its way (snapping onto a point, shrinking away on a feeding plate or in the
+    // laundry basket before it goes home and grows back) is recorded where its moves end, never
+    // stuck halfway or shrunk to a speck. A finished move may start the next one: end those too.
     for (const auto& thing : arrayOfObjectStateToSave)
-        if (Interactable* i = thing.get()) engine::killTweens(i->sceneObject(), /*complete=*/true);
+        for (int round = 0; round < 8; ++round)
+            if (Interactable* i = thing.get(); !i || engine::killTweens(i->sceneObject(), /*complete=*/true) == 0) break;
 
     const nrbf::Result<void> written = nrbf::writeMyLevelDataFile(pathName, recordScene());
     if (!written) engine::Log::error("State of \"" + savingFileName + "\" not saved: " + written.error().describe());
