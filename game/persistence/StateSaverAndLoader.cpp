@@ -327,6 +327,13 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         if (!engine::Layers::isSortingLayer(layer)) layer = "Default";
         thing->ChangeMySortingOrderAccordingToPlace(plusOne(record.arrayOfBaseSortingOrder[i]), layer);
     }
+    // A character is in the bar when it came back onto one of the bar's standing points (the
+    // bar's children); clothes dress only characters out of it.
+    for (engine::Component* character : sceneComponentsNamed(engine(), "CharacterManager", false)) {
+        const engine::SceneObject* point = character->sceneObject().parent();
+        const bool inBar = point && point->parent() && componentNamed(*point->parent(), "CharacterBarController");
+        setFieldValue(*character, "isInCharacterBar", inBar);
+    }
     if (!differences.empty()) {
         std::string line = "State of \"" + savingFileName + "\" restored in part:";
         for (std::size_t k = 0; k < differences.size(); ++k) line += (k ? "; " : " ") + differences[k];
