@@ -73,19 +73,42 @@ void CameraController::frameStep() {
         cam.setWorldPosition({clampedX(cam.worldPosition().x), cam.worldPosition().y, cam.worldPosition().z});
     }
     const engine::Input& input = engine().input();
-    if (input.pointerPressedThisFrame()) OnTouchBegin(input.pointerPosition());
-    else if (input.pointerReleasedThisFrame()) OnTouchEnded();
-    else if (onTouchMove) OnTouchMoved();
+    if (input.pointerPressedThisFrame()) {
+        OnTouchBegin(input.pointerPosition());
+    } else if (input.pointerReleasedThisFrame()) {
+        // The finger may have moved on in the frame it lifted: the scene follows it there first,
+        // when the pan was following it (a press that something else took may free the lock on
+        // this very frame, before the pan sees it).
+        if (onTouchMove && followedLastFrame_) OnTouchMoved();
+        OnTouchEnded();
+    } else if (onTouchMove) {
+        OnTouchMoved();
+    }
+}
+
+engine::Vec3 CameraController::pressPoint() const {
+    // The pointer may already have moved on in the frame it went down: the pan starts where the
+    // finger touched, so that the scene stays under it.
+    const engine::Input& input = engine().input();
+    const engine::Vec3 now = input.pointerPosition();
+    for (const engine::Touch& touch : input.touches())
+        if (touch.phase == engine::TouchPhase::Began && touch.position == now.xy()) {
+            const engine::Vec2 down = touch.position - touch.deltaPosition;
+            return {down.x, down.y, 0};
+        }
+    return now;
 }
 
 void CameraController::OnTouchBegin(engine::Vec3 /*screenPosition*/) {
     if (pointerOverUI() || uiElementSelected() || stop) return;
-    TouchStartingPosition = engine().input().pointerPosition();
+    TouchStartingPosition = pressPoint();
     CameraStartingPostion = myCamera ? myCamera->sceneObject().worldPosition() : sceneObject().worldPosition();
     onTouchMove = true;
+    followedLastFrame_ = false;
 }
 
 void CameraController::OnTouchMoved() {
+    followedLastFrame_ = !stop;
     if (stop) return;
     engine::Camera* camera = myCamera.get();
     if (!camera) return;

@@ -32,6 +32,7 @@ private:
     void OnTouchBegin(engine::Vec3 screenPosition);
     void OnTouchMoved();
     void OnTouchEnded() { onTouchMove = false; }
+    engine::Vec3 pressPoint() const;
     float clampedX(float wanted) const;
 
     engine::Ref<engine::Camera> myCamera;
@@ -41,6 +42,7 @@ private:
     engine::Vec3 CameraStartingPostion;
     int currentFingerID = 0;
     engine::Vec2 limitsScreen_;  // the screen size the limits were set for
+    bool followedLastFrame_ = false;  // the last frame of this press moved the camera (no lock)
 };
 
 }  // namespace playhouse

@@ -170,12 +170,20 @@ void ClothAttacherObjects::placeAtPoint(PlacingObjectData& area, int pointIndex,
     engine::tweenPosition(sceneObject(), point->worldPosition(), kSnapSeconds);
 
     if (near && area.isTouchedObjectReset) {
-        // The area swallows the item, and it reappears at its first place as it lay there.
-        engine::tweenScale(sceneObject(), 0.0f, kSnapSeconds).onComplete(*this, [this] {
+        // The area swallows the item, and it reappears at its first place as it lay there. While
+        // it shrinks and grows back nothing can grab it (a finger would carry off a speck).
+        auto grabbable = [this](bool on) {
+            if (engine::Collider2D* c = sceneObject().getComponent<engine::Collider2D>()) c->setEnabled(on);
+        };
+        grabbable(false);
+        engine::tweenScale(sceneObject(), 0.0f, kSnapSeconds).onComplete(*this, [this, grabbable] {
             ResetMe();
             fold();
+            grabbable(false);
             sceneObject().setLocalScale({0, 0, 0});
-            engine::tweenScale(sceneObject(), originalScale, kRegrowSeconds);
+            engine::tweenScale(sceneObject(), originalScale, kRegrowSeconds).onComplete(*this, [grabbable] {
+                grabbable(true);
+            });
         });
     }
     if (area.clipToPlay) {

@@ -145,6 +145,9 @@ void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex, bool ne
 
     if (area.isTouchedObjectReset) {
         if (!near) engine::Log::info("Check 2");
+        // While it shrinks away nothing can grab it (a finger would carry off a speck); ResetMe
+        // gives the collider back.
+        if (engine::Collider2D* c = sceneObject().getComponent<engine::Collider2D>()) c->setEnabled(false);
         engine::tweenScale(sceneObject(), 0.0f, kSnapSeconds).onComplete(*this, [this, areaRef, pointRef, near] {
             if (!near)
                 if (PlacingObjectData* a = areaRef.get())

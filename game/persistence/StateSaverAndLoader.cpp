@@ -120,8 +120,9 @@ void StateSaverAndLoader::SaveTheState() {
     engine::Log::info("State is Saving,...");
     if (pathName.empty()) return;
     if (!restored_) {
-        // The designed state would replace what the child left last time.
-        engine::Log::warning("State of \"" + savingFileName + "\" not saved: the stored state is not back yet");
+        // The designed state would replace what the child left last time. Leaving at once is
+        // ordinary play (a child tapping the back key as the place appears), so not a warning.
+        engine::Log::info("State of \"" + savingFileName + "\" not saved: the stored state is not back yet");
         return;
     }
     // The bar's characters and the lockers' contents are recorded as undraggable; the bar and the
@@ -132,10 +133,12 @@ void StateSaverAndLoader::SaveTheState() {
     }
     for (engine::Component* locker : sceneComponentsNamed(engine(), "LockerObject", true))
         callIfPresent(*locker, "LockObjects");
-    // A thing still on its way (snapping onto a point, shrinking away on a feeding plate before it
-    // goes home) is recorded where its move ends, never stuck halfway or shrunk to a speck.
+    // A thing still on its way (snapping onto a point, shrinking away on a feeding plate or in the
+    // laundry basket before it goes home and grows back) is recorded where its moves end, never
+    // stuck halfway or shrunk to a speck. A finished move may start the next one: end those too.
     for (const auto& thing : arrayOfObjectStateToSave)
-        if (Interactable* i = thing.get()) engine::killTweens(i->sceneObject(), /*complete=*/true);
+        for (int round = 0; round < 8; ++round)
+            if (Interactable* i = thing.get(); !i || engine::killTweens(i->sceneObject(), /*complete=*/true) == 0) break;
 
     const nrbf::Result<void> written = nrbf::writeMyLevelDataFile(pathName, recordScene());
     if (!written) engine::Log::error("State of \"" + savingFileName + "\" not saved: " + written.error().describe());
@@ -324,6 +327,13 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         std::string layer = record.arrayOfSortingLayerName[i].value_or("Default");
         if (!engine::Layers::isSortingLayer(layer)) layer = "Default";
         thing->ChangeMySortingOrderAccordingToPlace(plusOne(record.arrayOfBaseSortingOrder[i]), layer);
+    }
+    // A character is in the bar when it came back onto one of the bar's standing points (the
+    // bar's children); clothes dress only characters out of it.
+    for (engine::Component* character : sceneComponentsNamed(engine(), "CharacterManager", false)) {
+        const engine::SceneObject* point = character->sceneObject().parent();
+        const bool inBar = point && point->parent() && componentNamed(*point->parent(), "CharacterBarController");
+        setFieldValue(*character, "isInCharacterBar", inBar);
     }
     if (!differences.empty()) {
         std::string line = "State of \"" + savingFileName + "\" restored in part:";

@@ -116,7 +116,7 @@ TEST_F(Bedroom, ACharacterCarriedOntoASeatSitsOrLiesThere) {
     // under the blanket.
     EXPECT_TRUE(part("Papa", "SpriteMeshes/Eyelids").activeSelf());
     EXPECT_LT(Vec3::distance(drawnAt("Papa", "SpriteMeshes/Eyelids"), drawnAt("Papa", "SpriteMeshes/Head")), 0.05f);
-    EXPECT_NEAR(part("Papa", "Bones/Hips").localEulerAngles().z, 86, 0.5f);
+    EXPECT_NEAR(part("Papa", "Bones/Hips").localEulerAngles().z, 90, 0.5f);
     EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder, character("Papa").GetHighestSortingOrder());
     // Sitting: the hips come down onto the seat, and a shirt put on now sits where the old one was.
     EXPECT_NEAR(part("Mia", "Bones/Hips").localPosition().y, 0.12f, 1e-3);

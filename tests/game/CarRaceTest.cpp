@@ -196,7 +196,7 @@ TEST_F(CarRace, TheLastLifeBlowsUpTheCarAndTheRetryPopupFollowsLater) {
 }
 
 TEST_F(CarRace, TheRoadIsLaidAheadAndRemovedBehindOverALongDrive) {
-    int most = 0;
+    int most = 0, mostOnRoad = 0;
     auto covered = [&] {
         // Every point of the view lies on some road tile.
         float camY = camera->worldPosition().y, low = camY - 6.84f, high = camY + 6.84f;
@@ -213,17 +213,19 @@ TEST_F(CarRace, TheRoadIsLaidAheadAndRemovedBehindOverALongDrive) {
         return reach >= high;
     };
     bool alwaysCovered = true;
-    drive(nullptr, 90, [&] {
+    drive(nullptr, 240, [&] {
         int tiles = 0;
         for (GenerateBG* trigger : engine().findComponents<GenerateBG>()) tiles += trigger->sceneObject().name() == "Front Collider";
         most = std::max(most, tiles);
+        mostOnRoad = std::max(mostOnRoad, static_cast<int>(engine().findComponents<HandleHurdle>().size()));
         alwaysCovered = alwaysCovered && covered();
         return false;
     });
-    EXPECT_GT(camera->worldPosition().y, 700) << "a long drive, over fifteen tiles";
+    EXPECT_GT(camera->worldPosition().y, 1900) << "a long drive, over forty tiles";
     EXPECT_TRUE(alwaysCovered);
     EXPECT_LE(most, 3) << "the first tile and at most two laid ones";
     EXPECT_LE(game->generatedBgs.size(), 2u);
+    EXPECT_LE(mostOnRoad, 8) << "objects ahead do not pile up";
     EXPECT_EQ(lives(), 3) << "the careful driver dodged everything";
     // The obstacles and stars passed on screen are gone; only those ahead remain.
     for (HandleHurdle* h : engine().findComponents<HandleHurdle>())

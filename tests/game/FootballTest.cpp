@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Platform.h"
+#include "game/minigames/football/FootballMain.h"
 #include "game/minigames/football/FootballScene.h"
 #include "game/minigames/football/FootballScript.h"
 #include "game/shell/SettingPanel.h"
@@ -198,6 +199,59 @@ TEST_F(Football, TheLastLifeShowsTheTryAgainPanelAndRestartPlaysAgain) {
     kick({1.8f, 4.8f});
     step();
     EXPECT_FALSE(game->shouldHit) << "a new game: the ball flies";
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+// The simpler flick kick, on a small scene of its own: a camera, a ball, the highest aim, one life.
+class FlickKick : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(loadSceneText(R"({"scene": "Flick", "objects": [
+            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+             "components": [{"class": "Camera", "orthographicSize": 6.84},
+                            {"class": "FootballMain", "football": "ball", "healthBar": "Bar", "lifes": ["Bar/Life"], "endPos": "End"}]},
+            {"name": "ball", "position": [0, -5]},
+            {"name": "End", "position": [0, 4]},
+            {"name": "Bar", "children": [{"name": "Life"}]}]})"))
+            << logText();
+        step();
+        kicker = engine().find("Main Camera")->getComponent<FootballMain>();
+        ball = engine().find("ball");
+    }
+    void flick(Vec2 from, Vec2 to) { drag(screenOf({from.x, from.y, 0}), screenOf({to.x, to.y, 0}), 6); }
+
+    FootballMain* kicker = nullptr;
+    engine::SceneObject* ball = nullptr;
+};
+
+TEST_F(FlickKick, AFlickAcrossTheLineHopsTheBallThereAndBack) {
+    flick({0, -5}, {1.5f, 2});
+    EXPECT_FALSE(kicker->throwAllowed());
+    step(118);
+    EXPECT_NEAR(ball->worldPosition().x, 1.5f, 0.05f);
+    EXPECT_NEAR(ball->localScale().x, 0.3f, 0.02f) << "shrunk by a tenth for every unit of rise";
+    step(5);
+    EXPECT_TRUE(kicker->throwAllowed());
+    EXPECT_NEAR(ball->worldPosition().y, -5, 1e-4);
+    EXPECT_FLOAT_EQ(ball->localScale().x, 1);
+}
+
+TEST_F(FlickKick, FlicksThatMissTheBandAreIgnoredAndTheLastLifeHidesBallAndBar) {
+    for (auto [from, to] : {std::pair{Vec2{0, -2}, Vec2{0, 2}}, std::pair{Vec2{0, -5}, Vec2{0, -3.5f}},
+                            std::pair{Vec2{0, -5}, Vec2{0, 5}}}) {
+        flick(from, to);
+        EXPECT_TRUE(kicker->throwAllowed()) << from.y << " to " << to.y;
+    }
+    kicker->CheckHealth();
+    EXPECT_FALSE(engine().find("ball"));
+    EXPECT_FALSE(engine().find("Bar"));
+    EXPECT_FALSE(kicker->throwAllowed());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
+#include "game/shell/NextButtonEventClick.h"
 #include "nrbf/SceneStateFile.h"
 #include "tests/game/WholeGameFixture.h"
 
@@ -51,6 +52,8 @@ protected:
     long frames = 0, gestures = 0, visits = 0, checks = 0;
 
     void enter(const std::string& scene) {
+        // The loading screen is always on its way somewhere: where the menu's play button sends it.
+        if (scene == "Loading") NextButtonEventClick::nextScene = "Jungle Map 1";
         ASSERT_TRUE(loadOnItsScreen(scene)) << scene;
         ++visits;
         stepSeconds(1.5f);  // the stored state is back after one second

@@ -226,8 +226,10 @@ TEST_P(RoomBar, WhoWasLeftInTheBarIsThereOnTheNextVisit) {
     step();
     stepSeconds(1.1f);
     EXPECT_EQ(standingPointOf(room.outside), k) << room.outside << " is back on the same standing point";
+    EXPECT_TRUE(character(room.outside).isInCharacterBar);
     if (*room.inBar) {
         EXPECT_EQ(standingPointOf(room.inBar), -1) << room.inBar << " is still out in the room";
+        EXPECT_FALSE(character(room.inBar).isInCharacterBar) << "so clothes dress " << room.inBar << " at once";
     }
     EXPECT_FALSE(character(room.outside).isAllowToDrag) << "while the bar is closed";
     tapPanelButton();

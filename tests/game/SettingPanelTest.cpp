@@ -1,12 +1,15 @@
 // The settings panel in the kitchen (it is in every scene): it fans out and pauses the game,
 // switches the music and the vibration, asks before going home, and answers the back key.
 
+#include <functional>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/SettingPanel.h"
 #include "tests/game/ShellFixture.h"
 
@@ -200,6 +203,57 @@ TEST_F(SettingsInTheKitchen, LoadingASceneWhileThePanelIsOpenResumesAndFoldsIt) 
     EXPECT_FALSE(panel().openMenu);
     stepSeconds(0.6f);
     EXPECT_NEAR(y("Close Button"), y("Settings Button"), 1e-3);
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+// A button clicks only for a press that began on it and ends on it: a thing carried onto the
+// gear, a pan that ends there, or a press on another button that slides over it, leave the
+// panel folded and the child in the kitchen.
+class GesturesEndingOnTheGear : public SettingsInTheKitchen {
+protected:
+    engine::Vec2 middleOf(const std::string& path) {
+        engine::Rect r = object(path).getComponent<engine::RectTransform>()->screenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    engine::Vec2 screenOfThing(const std::string& name) {
+        for (engine::SceneObject* o : engine().allObjects())
+            if (o->name() == name && o->activeInHierarchy()) return screenOf(o->worldPosition());
+        throw std::runtime_error("no thing " + name);
+    }
+};
+
+TEST_F(GesturesEndingOnTheGear, NeverOpenThePanel) {
+    struct Gesture {
+        const char* what;
+        std::function<engine::Vec2()> from, to;
+    };
+    auto gear = [this] { return middleOf(kGear); };
+    auto wall = [] { return engine::Vec2{700, 874}; };
+    const Gesture gestures[] = {
+        {"the carrot carried onto the gear", [this] { return screenOfThing("Carrot"); }, gear},
+        {"a pan of the wall that ends on the gear", wall, gear},
+        {"a press on the character bar's button that slides onto the gear",
+         [this] { return middleOf("Character Panel/Panel Button"); }, gear},
+        {"a press on the gear that slides off it", gear, wall},
+    };
+    for (const Gesture& g : gestures) {
+        startAt("Kitchen Interior");
+        stepSeconds(1.2f);
+        drag(g.from(), g.to(), 20);
+        stepSeconds(1);
+        EXPECT_FALSE(panel().isPaused()) << g.what;
+        EXPECT_NEAR(y("Home Button"), y("Settings Button"), 1e-3f) << g.what << ": the buttons stay folded";
+        EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior") << g.what;
+    }
+    // And a real tap still opens it.
+    tapUi(kGear);
+    stepSeconds(0.55f);
+    EXPECT_TRUE(panel().isPaused());
 }
 
 }  // namespace

@@ -161,6 +161,57 @@ TEST_F(CameraPan, DraggingTheSceneMovesTheCameraTheOtherWayUpToTheEdges) {
     EXPECT_NEAR(camera().worldPosition().x, 6.16f, 1e-3) << "stops at the right edge";
 }
 
+TEST_F(CameraPan, InTheBedroomTheWallStaysUnderTheFingerWhenMovesShareAFrameWithThePressOrTheLift) {
+    // A real window often delivers the first move with the press, and the last with the lift.
+    struct Case {
+        const char* what;
+        bool moveWithPress, moveWithLift;
+    };
+    const Case cases[] = {{"every event in a frame of its own", false, false},
+                          {"the first move in the frame of the press", true, false},
+                          {"the last move in the frame of the lift", false, true},
+                          {"both", true, true}};
+    const Vec2 from{1000, 944}, to{640, 944};  // along the wall, above everything that is carried
+    for (const Case& c : cases) {
+        ASSERT_TRUE(loadScene("Bedroom Interior"));
+        stepSeconds(1.2f);
+        const float middle = 0.5f * (pan().minimum_CameraX + pan().maximum_CameraX);
+        camera().setWorldPosition({middle, camera().worldPosition().y, -10});
+        engine::Camera& view = *camera().getComponent<engine::Camera>();
+        const float fingerUnits = view.screenToWorldPoint({to.x, to.y, 0}).x - view.screenToWorldPoint({from.x, from.y, 0}).x;
+        press(from);
+        if (c.moveWithPress) move(from + (to - from) * 0.1f);
+        step();
+        for (int k = 2; k <= 9; ++k) {
+            move(from + (to - from) * (0.1f * static_cast<float>(k)));
+            step();
+        }
+        move(to);
+        if (!c.moveWithLift) step();
+        release(to);
+        step(2);
+        EXPECT_NEAR(camera().worldPosition().x, middle - fingerUnits, 1e-3f) << c.what;
+    }
+
+    // A thing carried with its last move in the frame of the lift never pans, however the lock
+    // is freed in that frame.
+    ASSERT_TRUE(loadScene("Bedroom Interior"));
+    stepSeconds(1.2f);
+    const float before = camera().worldPosition().x;
+    const Vec2 car = screenOf(engine().find("Toy Car")->worldPosition());
+    press(car);
+    step();
+    for (int k = 1; k <= 9; ++k) {
+        move(car + Vec2{-30.0f * static_cast<float>(k), -20});
+        step();
+    }
+    move(car + Vec2{-300, -20});
+    release(car + Vec2{-300, -20});
+    step(2);
+    EXPECT_NEAR(camera().worldPosition().x, before, 1e-4f);
+    EXPECT_NE(screenOf(engine().find("Toy Car")->worldPosition()).x, car.x) << "the car was carried";
+}
+
 TEST_F(CameraPan, APressOnUiOrOnADraggableThingNeverPans) {
     loadPlayScene(std::string(kButton) + ",\n" + draggableJson("Apple", {0, 0}));
     drag({100, 924}, {400, 924});

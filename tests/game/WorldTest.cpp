@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -250,6 +251,67 @@ TEST_F(World, TheMarketRemembersTheBasketAndTheCrate) {
     EXPECT_EQ(object("Tomato").parent(), &object("Basket"));
     EXPECT_NEAR(object("Tomato").localPosition().x, inBasket.x, 1e-3);
     EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
+}
+
+// The market's counter: a tomato weighed on the scales and the till rung open (its drawer out, its
+// ring) are both as left after the back key and the stall.
+TEST_F(World, TheScalesAndTheTillInTheMarketKeepWhatTheChildDid) {
+    enter("Market");
+    stepSeconds(0.3f);
+    engine::SceneObject* pan = engine().find("Scale Pan/Point 1");
+    ASSERT_NE(pan, nullptr);
+    lookAt((position("Tomato").x + pan->worldPosition().x) / 2);  // both in view
+    dragWorld(position("Tomato").xy() + Vec2{0, 0.3f}, pan->worldPosition().xy() + Vec2{0, 0.5f}, 12);
+    step(30);
+    ASSERT_EQ(object("Tomato").parent(), pan) << "the tomato lies on the scales' pan";
+    EXPECT_GE(plays("audio/clink.wav"), 1);
+    engine::AudioLog::clear();
+    tap(screenOf(object("Till").worldPosition()));
+    step(5);
+    EXPECT_EQ(plays("audio/till.wav"), 1) << "the till rings";
+    ASSERT_NE(engine().find("Till/Open Drawer"), nullptr) << "its drawer is out";
+
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 1"));
+    step(2);
+    tap(screenOf(engine().find("stall")->worldPosition()));
+    ASSERT_TRUE(stepUntilScene("Market", 1.5f));
+    stepSeconds(1.05f);
+    EXPECT_EQ(object("Tomato").parent(), engine().find("Scale Pan/Point 1"));
+    EXPECT_NE(engine().find("Till/Open Drawer"), nullptr) << "the drawer is out again";
+}
+
+// A garment taken out of the wardrobe and dropped on the floor lies there, folded, when the child
+// comes back to the bedroom from the map.
+TEST_F(World, AGarmentLeftOnTheBedroomFloorIsThereOnReturn) {
+    enter("Bedroom Interior");
+    stepSeconds(0.3f);
+    lookAt(-6.16f);
+    tap(screenOf({-11.0f, 1.5f, 0}));  // both wardrobe doors: the clothes are free once they have opened
+    tap(screenOf({-9.0f, 1.5f, 0}));
+    step(60);
+    dragWorld(position("Red Shirt").xy(), {-3.6f, -3.4f}, 10);
+    step(40);
+    engine::SceneObject& shirt = object("Red Shirt");
+    ASSERT_EQ(shirt.parent(), nullptr) << shirt.path();
+    ASSERT_NEAR(shirt.worldPosition().y, -3.4f, 1e-3) << "let go on the floor, it lies where it was let go";
+    const Vec3 left = shirt.worldPosition();
+    const auto picture = shirt.getComponent<engine::SpriteRenderer>()->sprite;
+
+    backKey();
+    ASSERT_TRUE(stepUntilScene("Jungle Map 2"));
+    EXPECT_TRUE(std::filesystem::exists(engine::Platform::dataDirectory() / "Bedroom Interior.dat"));
+    step(2);
+    tap(screenOf(engine().find("bedroom exterior")->worldPosition()));
+    ASSERT_TRUE(stepUntilScene("Bedroom Interior", 2));
+    stepSeconds(1.05f);
+    engine::SceneObject& back = object("Red Shirt");
+    EXPECT_EQ(back.parent(), nullptr);
+    EXPECT_NEAR(back.worldPosition().x, left.x, 1e-3);
+    EXPECT_NEAR(back.worldPosition().y, left.y, 1e-3);
+    EXPECT_EQ(back.getComponent<engine::SpriteRenderer>()->sprite, picture) << "still folded";
+    EXPECT_TRUE(back.getComponent<Interactable>()->isAllowToDrag) << "out of the wardrobe, free to take";
+    EXPECT_EQ(engine().find("Wardrobe/Top Shelf/Point 1")->childCount(), 0u);
 }
 
 // A character waiting in the market's bar is saved undraggable (the bar closes before the record

@@ -26,7 +26,9 @@ TEST_F(TouchTargets, NamesTheTargetsNarrowerThanEightyPixelsAndNothingElse) {
       {"name": "Shelf", "position": [3, 2], "components": [{"class": "BoxCollider2D", "size": [2, 0.3], "isTrigger": true},
           {"class": "PlacingObjectData"}]},
       {"name": "Sensor", "position": [3, -2], "components": [{"class": "BoxCollider2D", "size": [0.2, 0.2], "isTrigger": true}]},
-      {"name": "Knob", "position": [-5, 3], "components": [{"class": "BoxCollider2D", "size": [0.5, 0.5]}]},
+      {"name": "Knob", "position": [-5, 3], "components": [{"class": "BoxCollider2D", "size": [0.5, 0.5]}],
+       "children": [{"name": "Picture", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"}]}]},
+      {"name": "Goal Post", "position": [5, 3], "components": [{"class": "BoxCollider2D", "size": [0.3, 3]}]},
       {"name": "Canvas", "components": [{"class": "Canvas"}, {"class": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
           "referenceResolution": [1368, 1024], "matchWidthOrHeight": 1}, {"class": "RectTransform"}],
        "children": [

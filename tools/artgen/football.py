@@ -50,7 +50,11 @@ svg(F + "ball.svg", 120, 120, f'''
 
 
 # ---------------------------------------------------------------- keepers (220 x 270), feet at the bottom
-def keeper(name, fur, fur_sh, face, jersey, jersey_sh, ears):
+def keeper(name, fur, fur_sh, face, jersey, jersey_sh, ears, top=None):
+    """`top` is drawn over the head in place of the usual eyes (the frog's eyes sit on top)."""
+    eyes = top if top is not None else (
+        f'<circle cx="92" cy="68" r="7" fill="{P["pupil"]}"/><circle cx="128" cy="68" r="7" fill="{P["pupil"]}"/>'
+        f'<circle cx="94" cy="65" r="2.5" fill="#FFFFFF"/><circle cx="130" cy="65" r="2.5" fill="#FFFFFF"/>')
     svg(F + f"keeper_{name}.svg", 220, 270, f'''
 <rect x="70" y="206" width="30" height="54" rx="12" fill="{fur}" {st(4)}/>
 <rect x="120" y="206" width="30" height="54" rx="12" fill="{fur}" {st(4)}/>
@@ -67,10 +71,7 @@ def keeper(name, fur, fur_sh, face, jersey, jersey_sh, ears):
 {ears}
 {lit(circ(110, 74, 50), 110, 74, fur, fur_sh, 0.93)}
 <ellipse cx="110" cy="92" rx="26" ry="18" fill="{face}"/>
-<circle cx="92" cy="68" r="7" fill="{P['pupil']}"/>
-<circle cx="128" cy="68" r="7" fill="{P['pupil']}"/>
-<circle cx="94" cy="65" r="2.5" fill="#FFFFFF"/>
-<circle cx="130" cy="65" r="2.5" fill="#FFFFFF"/>
+{eyes}
 <ellipse cx="110" cy="86" rx="7" ry="5" fill="{P['pupil']}"/>
 <path d="M100,96 C106,104 114,104 120,96" fill="none" stroke="{OL}" stroke-width="4" stroke-linecap="round"/>
 <circle cx="80" cy="88" r="8" fill="{P['cheek']}" opacity="0.6"/>
@@ -84,5 +85,7 @@ keeper("bear", P['fur'], P['fur_sh'], P['muzzle'], P['green'], P['green_sh'],
 keeper("bunny", "#F3EEF3", "#D9CFDA", "#FFFFFF", P['orange'], P['orange_sh'],
        f'<path d="M84,40 C70,-10 96,-14 102,34 Z" fill="#F3EEF3" {st(4)}/><path d="M136,40 C150,-10 124,-14 118,34 Z" fill="#F3EEF3" {st(4)}/>')
 keeper("frog", P['green_hl'], P['green'], "#DDF0B8", P['blue'], P['blue_sh'],
-       f'<circle cx="80" cy="34" r="20" fill="{P["green_hl"]}" {st(4)}/><circle cx="140" cy="34" r="20" fill="{P["green_hl"]}" {st(4)}/>'
-       f'<circle cx="80" cy="32" r="8" fill="{P["pupil"]}"/><circle cx="140" cy="32" r="8" fill="{P["pupil"]}"/>')
+       "",
+       f'<circle cx="82" cy="34" r="21" fill="{P["green_hl"]}" {st(4)}/><circle cx="138" cy="34" r="21" fill="{P["green_hl"]}" {st(4)}/>'
+       f'<circle cx="82" cy="34" r="13" fill="#FFFFFF"/><circle cx="138" cy="34" r="13" fill="#FFFFFF"/>'
+       f'<circle cx="84" cy="36" r="7" fill="{P["pupil"]}"/><circle cx="140" cy="36" r="7" fill="{P["pupil"]}"/>')

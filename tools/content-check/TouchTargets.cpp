@@ -7,6 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interaction/Interactable.h"
@@ -50,7 +51,11 @@ std::vector<std::string> smallTouchTargets(engine::Engine& engine, const std::st
         for (engine::Collider2D* collider : engine.findComponents<engine::Collider2D>()) {
             engine::SceneObject& o = collider->sceneObject();
             const bool thing = o.getComponentInParent<Interactable>() != nullptr;
-            if (!collider->isInWorld() || o.getComponent<PlacingObjectData>() || (!thing && collider->isTrigger()))
+            // A collider with nothing drawn on its object or below it is physics a child never
+            // sees (a wall, a goal post's pole, the ground), not a target.
+            const bool drawn = o.getComponentInChildren<engine::Renderer>(/*includeInactive=*/true) != nullptr;
+            if (!collider->isInWorld() || o.getComponent<PlacingObjectData>() ||
+                (!thing && (collider->isTrigger() || !drawn)))
                 continue;
             engine::Bounds b = collider->bounds();
             float w = b.size.x * pixelsPerUnit, h = b.size.y * pixelsPerUnit;

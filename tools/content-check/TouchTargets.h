@@ -3,8 +3,9 @@
 //
 // On the scene's reference screen (its reference resolution, turned as the scene is played),
 // every UI button, shown or hidden, and every collider of a thing a child can move or tap (a
-// thing to pick up, a door, a switch, a map target, a mole: every collider but those of
-// placement areas and of triggers that only sense), active where the scene starts, must measure
+// thing to pick up, and what is drawn and takes a press: a door, a switch, a map target, a mole;
+// not placement areas, triggers that only sense, nor colliders with nothing drawn on their
+// object or below it, which are physics a child never sees), active where the scene starts, must measure
 // at least `minimumPixels` across in its narrower direction. Each smaller one gives one warning
 // line naming the scene, the object and its size in pixels. Buttons that pop in from nothing are
 // measured at their full size (the check sets such scales to 1: run it last on a scene).

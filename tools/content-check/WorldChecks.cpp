@@ -1,15 +1,20 @@
 #include "tools/content-check/WorldChecks.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/furniture/BackButtonScript.h"
 #include "game/furniture/DoorScripts.h"
+#include "game/furniture/ObjectGenerator.h"
+#include "game/furniture/StateChangerObject.h"
+#include "game/furniture/SwitcherObject.h"
 #include "game/furniture/JungleP1.h"
 #include "game/furniture/JungleP2.h"
 #include "game/furniture/JungleP3.h"
+#include "game/interaction/Interactable.h"
 #include "game/persistence/StateSaverAndLoader.h"
 
 namespace playhouse::contentcheck {
@@ -25,7 +30,25 @@ bool listed(const StateSaverAndLoader& saver, const engine::SceneObject* object)
                        [&](const engine::Ref<engine::SceneObject>& entry) { return entry.get() == object; });
 }
 
-void checkSaver(const std::string& file, const StateSaverAndLoader& saver) {
+// Every object of the place carrying a `T` must be in `list`: what a child did to it would
+// otherwise be lost on the way back.
+template <class T, class Entry>
+void everyOneListed(const std::string& file, engine::Engine& e, const StateSaverAndLoader& saver,
+                    const std::vector<engine::Ref<Entry>>& list, const std::string& listName) {
+    for (T* c : e.findComponents<T>(true)) {
+        bool in = std::any_of(list.begin(), list.end(), [&](const engine::Ref<Entry>& entry) {
+            if constexpr (std::is_same_v<Entry, engine::SceneObject>) return entry.get() == &c->sceneObject();
+            else return entry && &entry->sceneObject() == &c->sceneObject();
+        });
+        if (!in) problem(file, saver, "\"" + c->sceneObject().path() + "\" is not in " + listName + ": it would not come back as left");
+    }
+}
+
+void checkSaver(const std::string& file, engine::Engine& e, const StateSaverAndLoader& saver) {
+    everyOneListed<Interactable>(file, e, saver, saver.arrayOfObjectStateToSave, "arrayOfObjectStateToSave");
+    everyOneListed<ObjectGenerator>(file, e, saver, saver.arrayOfGeneratorsObjects, "arrayOfGeneratorsObjects");
+    everyOneListed<SwitcherObject>(file, e, saver, saver.arrayOfSwitcherObjects, "arrayOfSwitcherObjects");
+    everyOneListed<StateChangerObject>(file, e, saver, saver.arrayOfStateChangerObjects, "arrayOfStateChangerObjects");
     for (const auto& thing : saver.arrayOfObjectStateToSave) {
         if (!thing) continue;
         if (!listed(saver, &thing->sceneObject()))
@@ -49,7 +72,7 @@ void needsTargets(const std::string& file, engine::Engine& e, const engine::Comp
 }  // namespace
 
 void checkWorld(engine::Engine& e, const std::string& file) {
-    for (StateSaverAndLoader* saver : e.findComponents<StateSaverAndLoader>(true)) checkSaver(file, *saver);
+    for (StateSaverAndLoader* saver : e.findComponents<StateSaverAndLoader>(true)) checkSaver(file, e, *saver);
     for (DoorScripts* door : e.findComponents<DoorScripts>(true)) {
         auto drawn = [](const engine::Ref<engine::SceneObject>& o) { return o && o->getComponent<engine::SpriteRenderer>(); };
         if (!drawn(door->openDoor) || !drawn(door->closeDoor))

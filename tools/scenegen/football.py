@@ -33,7 +33,9 @@ keepers = [keeper(k) for k in KEEPERS]
 cam = camera(6.84, {"class": "FootballScene", "football": "football", "ind": "Hint", "poles": ["Left Post/Poll", "Right Post/Poll"],
                     "healthBar": "Health Bar", "lifes": life_paths, "characters": [k["name"] for k in keepers],
                     "tryAgainPanel": "Canvas/Lost Game"})
-posts = [dict(collider("Poll", (sx * POSTS, GOAL_LINE + 1.65), (0.36, 3.3)), name="Poll") for sx in (-1, 1)]
+# A post's collider is as wide as a finger (the content checker's rule for solid colliders): its
+# inner edge is the inner edge of the painted post, the rest lies outside the goal.
+posts = [dict(collider("Poll", (sx * (POSTS + 0.22), GOAL_LINE + 1.65), (0.8, 3.3)), name="Poll") for sx in (-1, 1)]
 
 scene = minigame_scene("FootBall")
 for o in [cam,
@@ -42,7 +44,7 @@ for o in [cam,
           {"name": "Left Post", "children": [posts[0]]},
           {"name": "Right Post", "children": [posts[1]]},
           collider("Poll Trigger", (0, GOAL_LINE + 1.7), (2 * POSTS - 0.36, 3.3), trigger=True),
-          collider("Ground Collider", (0, GOAL_LINE - 0.2), (14, 0.4)),
+          collider("Ground Collider", (0, GOAL_LINE - 0.4), (14, 0.8)),
           *keepers,
           picture("football", F + "ball.svg", BALL, 20,
                   extra=[{"class": "CircleCollider2D", "radius": 0.55}, {"class": "FootballScript"}]),

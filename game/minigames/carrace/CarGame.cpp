@@ -82,6 +82,7 @@ engine::Routine CarGame::GenerateObject() {
 
 void CarGame::placeObject() {
     if (objects.empty() || hurdlePositions.empty()) return;
+    if (hurdleYPosition > sceneObject().worldPosition().y + kMostAhead) return;
     engine::Random& random = engine::Platform::random();
     engine::SceneObject* original = objects[static_cast<size_t>(random.range(0, static_cast<int>(objects.size())))].get();
     engine::SceneObject* lane =

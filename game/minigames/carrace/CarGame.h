@@ -41,6 +41,10 @@ public:
 
     static constexpr float kLaneStep = 3.5f;
     static constexpr float kHurdleGap = 25;
+    // The timer places objects a little faster than the car reaches them; once the next place
+    // is this far ahead of the camera, a turn is skipped, so that a long drive does not pile
+    // up objects ahead without end. The road still has one every 25 units.
+    static constexpr float kMostAhead = 150;
     static constexpr float kRetryDelay = 1.5f;
     // The music of this game among the settings panel's music sources.
     static constexpr int kMusicIndex = 2;

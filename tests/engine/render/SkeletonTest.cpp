@@ -147,5 +147,45 @@ TEST_F(Skeleton, MeshSpriteWithoutBonesIsARigidQuadAndDrawsLikeASprite) {
     EXPECT_TRUE(colorNear(pixelAtWorld(-0.3f, 0), kBlack));
 }
 
+TEST_F(Skeleton, AMeshSpriteDrawsWholeAtEveryTurn) {
+    // The picture's four quarters (red top left, green top right, blue bottom left, white bottom
+    // right) must land where the turn takes them, at their middles and near their outer edges:
+    // a quarter turn once drew torn, with parts of the picture missing or swapped.
+    for (bool withBone : {false, true}) {
+        auto& o = make(withBone ? "Turned on a bone" : "Turned");
+        auto& mesh = o.addComponent<engine::MeshSprite>();
+        mesh.sprite = art("quarters.svg");
+        if (withBone) {
+            // Bound to a bone the picture is a grid of small cells, not one quad.
+            auto& bone = make("Bone", &o);
+            bone.setLocalPosition({-0.5f, 0, 0});
+            bone.addComponent<Bone2D>();
+            mesh.bones = {&bone};
+            mesh.rebind();
+        }
+        struct Quarter {
+            float x, y;
+            engine::Color color;
+        };
+        const Quarter quarters[] = {{-1, 1, kRed}, {1, 1, kGreen}, {-1, -1, kBlue}, {1, -1, engine::Color{1, 1, 1, 1}}};
+        const float samples[][2] = {{0.25f, 0.25f}, {0.44f, 0.1f}, {0.1f, 0.44f}, {0.44f, 0.44f}};
+        for (float degrees : {0.0f, 30.0f, 90.0f, 180.0f, 270.0f, -90.0f, 89.5f}) {
+            o.setLocalEulerAngles({0, 0, degrees});
+            step();
+            float a = degrees * 3.14159265f / 180.0f;
+            for (const Quarter& q : quarters)
+                for (const auto& s : samples) {
+                    float lx = q.x * s[0], ly = q.y * s[1];
+                    float wx = lx * std::cos(a) - ly * std::sin(a), wy = lx * std::sin(a) + ly * std::cos(a);
+                    EXPECT_TRUE(colorNear(pixelAtWorld(wx, wy), q.color, 0.05f))
+                        << (withBone ? "on a bone, " : "") << "turned " << degrees << " degrees, picture point (" << lx
+                        << ", " << ly << ")";
+                }
+        }
+        engine().destroyNow(o);
+    }
+}
+
 }  // namespace
 }  // namespace playhouse::testing
+

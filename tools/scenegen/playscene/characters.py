@@ -98,11 +98,10 @@ def _clips(size, s):
             "curves": [breathe, {"path": SPINE + "/Neck", "property": "rotation", "interpolation": "smooth",
                                  "keys": [[0, 0], [0.75, 2], [2.25, -2], [3, 0]]}]}
     sit = {"name": "Sit", "loop": True, "length": 3, "curves": sit_pose(0.2) + [breathe]}
-    # Lying on its back across a bed: the whole body turns at the hips, head to the left on the
-    # pillow (a little raised: a mesh turned by exactly a right angle draws torn with SDL's
-    # software renderer), eyes shut.
+    # Lying on its back across a bed: the whole body turns a right angle at the hips, head to the
+    # left on the pillow, eyes shut.
     lie = {"name": "Lie", "loop": True, "length": 3,
-           "curves": [{"path": "Bones/Hips", "property": "rotation", "keys": [[0, 0], [0.3, 86]]},
+           "curves": [{"path": "Bones/Hips", "property": "rotation", "keys": [[0, 0], [0.3, 90]]},
                       {"path": "Bones/Hips", "property": "localPosition",
                        "keys": [[0, [0, s["hip"]]], [0.3, [round((s["torso_h"] + s["head_h"] - s["hip"]) / 2, 4),
                                                             round(s["torso_w"] / 2, 4)]]]},
