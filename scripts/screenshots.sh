@@ -50,8 +50,8 @@ LINES = {
     "Basket Ball": "Basket ball: throw the ball into the hoop.",
     "Wack A Mole": "Whack-a-mole: tap the animals, never the bombs.",
     "Fishing": "Fishing: the cat in the boat catches the fish with its hook.",
-    "Car Game": "The car game.",
-    "FootBall": "Football.",
+    "Car Game": "The car game: steer along the three-lane road past the obstacles and collect the stars.",
+    "FootBall": "Football: kick the ball past the keepers into the goal.",
 }
 ORDER = ["MainMenu", "Loading", "Jungle Map 1", "Market", "Arcade", "Basket Ball", "Wack A Mole", "Fishing",
          "Car Game", "FootBall", "Jungle Map 2", "Kitchen Interior", "Bedroom Interior", "Playground",
