@@ -69,10 +69,10 @@ TEST_F(KitchenCharacters, FoodInTheBowlIsEatenByLeoAtTheLittleTable) {
 TEST_F(KitchenCharacters, ACharacterOnTheOtherChairSitsBehindTheTable) {
     lookAt(6.16f);
     engine::SceneObject& seat = *object("Right Chair").child(0);
-    carry("Mama", seat.worldPosition().xy() + Vec2{0.1f, 0.5f});
-    EXPECT_EQ(who("Mama").parent(), &seat);
-    EXPECT_EQ(state("Mama"), "Sit");
-    EXPECT_LT(character("Mama").GetHighestSortingOrder(), object("Little Table").getComponent<engine::SpriteRenderer>()->sortingOrder);
+    carry("Mia", seat.worldPosition().xy() + Vec2{0.1f, 0.5f});
+    EXPECT_EQ(who("Mia").parent(), &seat);
+    EXPECT_EQ(state("Mia"), "Sit");
+    EXPECT_LT(character("Mia").GetHighestSortingOrder(), object("Little Table").getComponent<engine::SpriteRenderer>()->sortingOrder);
 }
 
 TEST_F(KitchenCharacters, ACupInPapasHandIsHeld) {

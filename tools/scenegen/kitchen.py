@@ -21,10 +21,11 @@ FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
 
 # The family: Leo sits at the little table (he eats from its bowl); the others stand about and sit
 # on its chairs when carried there. Cups and food fit in every hand; food also goes in the bowl.
-FAMILY = [("Papa", (3.3, -4.55)), ("Mama", (8.1, -4.4)), ("Mia", (12.6, -3.75))]
+# Nobody stands where the first view's edge would cut them in half.
+FAMILY = [("Papa", (3.3, -4.55)), ("Mia", (12.6, -3.75))]
 LEO = "Left Chair/Point 1/Leo"
-# Grandma waits in the character bar.
-IN_BAR = [("Grandma", (2, 1, 1))]
+# Grandma and Mama wait in the character bar.
+IN_BAR = [("Grandma", (2, 1, 1)), ("Mama", (0, 1, 2))]
 HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 DISH_AREAS = DISH_AREAS + HANDS
@@ -179,7 +180,7 @@ kitchen.add(generator("Fruit Crate", (-0.45, -3.85), K + "fruit_crate.svg", [2.0
 
 eating_corner(kitchen, centre_px=2400, eater=LEO)
 SEATS = ["Left Chair", "Right Chair"]
-for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (0, 1, 2), (2, 1, 2)]):
+for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (2, 1, 2)]):
     kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
             under="Left Chair/Point 1")
