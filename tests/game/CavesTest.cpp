@@ -5,6 +5,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/furniture/ItemDrag.h"
 #include "tests/game/PlaySceneFixture.h"
 
@@ -75,6 +76,29 @@ TEST_F(Caves, AThingMovedInACaveIsWhereItWasLeftAfterTheMap) {
     stepSeconds(1.2f);
     EXPECT_NEAR(object("Bone").worldPosition().x, left.x, 1e-3f);
     EXPECT_NEAR(object("Bone").worldPosition().y, left.y, 1e-3f);
+}
+
+TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
+    // The drag sets a carried thing's scale from its height; a thing drawn big or small by its
+    // scale alone would shrink or grow as soon as it is picked up.
+    enter("Dragon Cave");
+    for (const char* name : {"Gold Coin", "Crystal"}) {
+        SCOPED_TRACE(name);
+        auto* picture = object(name).getComponent<engine::SpriteRenderer>();
+        float atRest = picture->worldBounds().size.x;
+        Vec2 from = object(name).worldPosition().xy() + Vec2{0, 0.2f};
+        press(at(from.x, from.y));
+        step();
+        for (int i = 1; i <= 6; ++i) {
+            move(at(from.x + 0.2f * i, from.y + 0.3f));
+            step();
+        }
+        float held = picture->worldBounds().size.x;
+        release(at(from.x + 1.2f, from.y + 0.3f));
+        stepSeconds(1);
+        EXPECT_GT(held, 0.8f * atRest);
+        EXPECT_LT(held, 1.05f * atRest);
+    }
 }
 
 TEST_F(Caves, TheDragonsSwapLedgesWithAPopAtEachTap) {

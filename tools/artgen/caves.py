@@ -87,11 +87,21 @@ gold.append(f'<path d="M150,40 L160,10 L170,40 L200,50 L170,60 L160,90 L150,60 L
 svg(C + "gold_heap.svg", 360, 160, "\n".join(gold), "a heap of gold coins")
 svg(C + "coin.svg", 40, 40, f'<circle cx="20" cy="20" r="16" fill="{P["yellow"]}" {st(3)}/><circle cx="20" cy="20" r="8" fill="{P["yellow_hl"]}"/>',
     "a gold coin")
+# The coin a child carries is drawn at its carried size: the drag sets a thing's scale from its
+# height, so a coin made big by its scale would shrink in the finger.
+svg(C + "coin_big.svg", 80, 80, f'<circle cx="40" cy="40" r="33" fill="{P["yellow"]}" {st()}/>'
+    f'<circle cx="40" cy="40" r="16" fill="{P["yellow_hl"]}"/>', "a gold coin to carry")
 
 # ---------------------------------------------------------------- crystals, lantern, toys
 svg(C + "crystals.svg", 200, 180, lit(path("M30,170 L50,60 L80,20 L100,170 Z"), 65, 110, P["sky"], P["sky_sh"], 0.9)
     + lit(path("M90,170 L110,40 L140,10 L160,170 Z"), 125, 100, P["purple_hl"], P["purple"], 0.9)
     + lit(path("M140,170 L160,90 L180,70 L190,170 Z"), 165, 130, P["teal_hl"], P["teal"], 0.9), "a cluster of crystals")
+# A small cluster to carry, at its own size (for the same reason as the coin).
+svg(C + "crystals_small.svg", 120, 108, '<g transform="scale(0.6)">'
+    + lit(path("M30,170 L50,60 L80,20 L100,170 Z"), 65, 110, P["sky"], P["sky_sh"], 0.9)
+    + lit(path("M90,170 L110,40 L140,10 L160,170 Z"), 125, 100, P["purple_hl"], P["purple"], 0.9)
+    + lit(path("M140,170 L160,90 L180,70 L190,170 Z"), 165, 130, P["teal_hl"], P["teal"], 0.9) + '</g>',
+    "a small cluster of crystals to carry")
 svg(C + "twinkle.svg", 60, 60, f'<path d="M30,2 L36,24 L58,30 L36,36 L30,58 L24,36 L2,30 L24,24 Z" fill="#FFFFFF"/>', "a twinkle")
 svg(C + "lantern.svg", 140, 200, f'<path d="M70,10 L70,40" {ol(6)}/>' + lit(rect(30, 40, 80, 130, 20), 70, 105, P["metal"], P["metal_sh"], 0.92)
     + f'<rect x="44" y="62" width="52" height="88" rx="14" fill="#6B5A4C" {st(4)}/>', "a lantern, unlit")

@@ -29,10 +29,8 @@ for name, feet, (shirt, pent, shoes) in CHILDREN:
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
 ITEM = "templates/things/item.json"
-cave.add(thing("Gold Coin", ITEM, HANDS, C + "coin.svg", [0.9, 0.9], world_order(-4.3), position=(2.2, -4.4)))
-cave.find("Gold Coin")["scale"] = [2, 2, 1]
-cave.add(thing("Crystal", ITEM, HANDS, C + "crystals.svg", [1.8, 1.6], world_order(-4.2), position=(-3.0, -4.4)))
-cave.find("Crystal")["scale"] = [0.6, 0.6, 1]
+cave.add(thing("Gold Coin", ITEM, HANDS, C + "coin_big.svg", [1.8, 1.8], world_order(-4.3), position=(2.2, -4.4)))
+cave.add(thing("Crystal", ITEM, HANDS, C + "crystals_small.svg", [1.08, 0.96], world_order(-4.2), position=(-3.0, -4.4)))
 
 cheer_button(cave, "Cheer", (-10.8, -0.8), sparkles_at=(-10.8, -0.8))
 settings_panel(cave)
