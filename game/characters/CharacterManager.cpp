@@ -11,6 +11,7 @@
 #include "game/characters/CharacterBarController.h"
 #include "game/core/AnimationStates.h"
 #include "game/core/ItemMover.h"
+#include "game/interaction/Ground.h"
 
 namespace playhouse {
 
@@ -25,7 +26,6 @@ constexpr float kFallSeconds = 0.5f;
 // A drag that began this low began in the character bar, at the bottom of the view.
 constexpr float kBarHeight = -6.5f;
 
-bool isGround(const engine::Collider2D& collider) { return collider.sceneObject().compareTag("Ground"); }
 
 }  // namespace
 
@@ -161,16 +161,7 @@ void CharacterManager::DetectNearestGround(bool onGround) {
                 return;
             }
     }
-    engine::SceneObject* nearest = nullptr;
-    float best = 100;
-    for (const auto& hit : physics.raycastAll(position.xy(), {0, -1})) {
-        if (!isGround(*hit.collider)) continue;
-        float d = engine::Vec3::distance(hit.collider->sceneObject().worldPosition(), position);
-        if (d < best) {
-            best = d;
-            nearest = &hit.collider->sceneObject();
-        }
-    }
+    engine::SceneObject* nearest = nearestGroundBelow(physics, position);
     if (!nearest) {
         // No ground below: rather than hang in the air, the character goes back to where its
         // drag began (or to the bar), like every other drop that fits nowhere.

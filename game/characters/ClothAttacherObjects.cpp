@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/characters/CharacterManager.h"
 #include "game/core/AnimationStates.h"
+#include "game/interaction/Ground.h"
 #include "game/interaction/PlacingObjectData.h"
 
 namespace playhouse {
@@ -18,7 +19,6 @@ constexpr float kSnapSeconds = 0.25f;
 constexpr float kFallSeconds = 0.5f;
 constexpr float kRegrowSeconds = 1.0f;
 
-bool isGround(const engine::Collider2D& collider) { return collider.sceneObject().compareTag("Ground"); }
 
 PlacingObjectData* enabledAreaOf(engine::Collider2D& collider) {
     PlacingObjectData* area = collider.sceneObject().getComponent<PlacingObjectData>();
@@ -247,16 +247,7 @@ void ClothAttacherObjects::DetectNearestGround(bool onGround) {
                 return;
             }
     }
-    engine::SceneObject* nearest = nullptr;
-    float best = 100;
-    for (const auto& hit : physics.raycastAll(position.xy(), {0, -1})) {
-        if (!isGround(*hit.collider)) continue;
-        float d = engine::Vec3::distance(hit.collider->sceneObject().worldPosition(), position);
-        if (d < best) {
-            best = d;
-            nearest = &hit.collider->sceneObject();
-        }
-    }
+    engine::SceneObject* nearest = nearestGroundBelow(physics, position);
     if (!nearest) {
         // No ground below: back where the scene had it rather than hanging in the air.
         ResetMe();

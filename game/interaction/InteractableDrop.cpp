@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/AnimationStates.h"
 #include "game/interaction/ColorHandler.h"
+#include "game/interaction/Ground.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 
@@ -27,7 +28,6 @@ PlacingObjectData* enabledAreaOf(engine::Collider2D& collider) {
     return area && area->isActiveAndEnabled() ? area : nullptr;
 }
 
-bool isGround(engine::Collider2D& collider) { return collider.sceneObject().compareTag("Ground"); }
 
 }  // namespace
 
@@ -226,16 +226,7 @@ void Interactable::DetectNearestGround(bool onGround) {
                 return;
             }
     }
-    engine::SceneObject* nearest = nullptr;
-    float best = 100;
-    for (const auto& hit : physics.raycastAll(position.xy(), {0, -1})) {
-        if (!isGround(*hit.collider)) continue;
-        float d = engine::Vec3::distance(hit.collider->sceneObject().worldPosition(), position);
-        if (d < best) {
-            best = d;
-            nearest = &hit.collider->sceneObject();
-        }
-    }
+    engine::SceneObject* nearest = nearestGroundBelow(physics, position);
     if (!nearest) {
         // No ground below: like every other drop that fits nowhere, back to the scene's place.
         ResetMe();
