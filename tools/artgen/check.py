@@ -273,6 +273,9 @@ def main():
         print("Regenerate the art with: cd tools/artgen && for g in $(ls *.py | grep -v -e common.py -e check.py "
               "-e arcade.py) arcade.py; do python3 $g; done")
         return 1
+    low, high = min(m[3] for m in measured), max(m[3] for m in measured)
+    print(f"{len(generators())} art generators, no colour outside the palette, all pictures as committed; "
+          f"{len(measured)} pictures shown in scenes with outlines {low:.1f} to {high:.1f} px on screen")
     return 0
 
 
