@@ -253,6 +253,44 @@ def outline_faults(content):
     return faults, measured
 
 
+def character_sizes(content):
+    """{character: {scene: height in screen pixels}} of every figure tagged "Character" (its
+    collider's height through its scale and the camera)."""
+    import json
+    sizes = {}
+    for name in sorted(os.listdir(os.path.join(content, "scenes"))):
+        with open(os.path.join(content, "scenes", name), encoding="utf-8") as f:
+            scene = json.load(f)
+        height = scene["referenceResolution"][1]
+        pixels_per_unit = next((height / (2 * c["orthographicSize"]) for o in scene["objects"]
+                                for c in o.get("components", []) if c.get("class") == "Camera"
+                                and c.get("orthographicSize")), 100.0)
+
+        def walk(o, scale):
+            scale *= vec_scale(o.get("scale"))
+            if o.get("tag") == "Character":
+                for c in o.get("components", []):
+                    if c.get("class") == "BoxCollider2D":
+                        sizes.setdefault(o["name"], {})[scene["scene"]] = c["size"][1] * scale * pixels_per_unit
+            for child in o.get("children", []):
+                walk(child, scale)
+
+        for o in scene["objects"]:
+            walk(o, 1.0)
+    return sizes
+
+
+def character_faults(sizes):
+    """A character must look the same size in every place it appears (within 5 %)."""
+    faults = []
+    for character, places in sorted(sizes.items()):
+        low, high = min(places.values()), max(places.values())
+        if high > low * 1.05:
+            shown = ", ".join(f"{scene} {px:.0f} px" for scene, px in sorted(places.items()))
+            faults.append(f"{character} is not the same size in every place: {shown}")
+    return faults
+
+
 def main():
     content = os.path.join(REPO, "content")
     if "--content" in sys.argv:
@@ -264,9 +302,13 @@ def main():
     faults += regenerated_differences(content)
     outline, measured = outline_faults(content)
     faults += outline
+    sizes = character_sizes(content)
+    faults += character_faults(sizes)
     if "--report" in sys.argv:
         for scene, path, picture, px in measured:
             print(f"{px:5.2f}  {scene}: {path}  {picture}")
+        for character, places in sorted(sizes.items()):
+            print(f"{character}: " + ", ".join(f"{scene} {px:.0f} px" for scene, px in sorted(places.items())))
     for f in faults:
         print(f)
     if faults:
@@ -275,7 +317,8 @@ def main():
         return 1
     low, high = min(m[3] for m in measured), max(m[3] for m in measured)
     print(f"{len(generators())} art generators, no colour outside the palette, all pictures as committed; "
-          f"{len(measured)} pictures shown in scenes with outlines {low:.1f} to {high:.1f} px on screen")
+          f"{len(measured)} pictures shown in scenes with outlines {low:.1f} to {high:.1f} px on screen; "
+          f"{len(sizes)} characters of one size in every place")
     return 0
 
 

@@ -81,7 +81,7 @@ P = dict(
     # Wood, metal and the insides of things
     coal="#3B2E30", tyre="#4A3B36", screen="#4A4250", coal_hl="#54444A", cocoa="#6B3B2A",
     mint_shadow_dk="#25604A", metal_deep="#5E666C", wood_dk="#7A4C27", lantern_glass="#6E5A4E",
-    mint_shadow="#2F7458", bucket_inside="#4A7A8E", mint_shadow_line="#3F8A6C", crumb_ol="#B07A3E",
+    mint_shadow="#2F7458", bucket_inside="#4A7A8E", mint_shadow_line="#3F8A6C",
     coal_shine="#8E8088", banana_stem="#9C8A3A", pine_sh="#C9874E", pine="#E6A46A", crumb="#F2C36B",
     pine_hl="#F3C18F", wood_grain="#F3CB96", pine_back="#F6D7B5", crumb_hl="#FBE3B0", drawer_inside="#FBE3C8",
     tablecloth="#FFF4EE",

@@ -10,7 +10,7 @@ def hl(shape_el, color, op=1.0):
 # ---------------------------------------------------------------- crumb
 svg(K + "crumb.svg", 24, 24, f'''
 <circle cx="12" cy="12" r="9.8" fill="{P["crumb"]}" opacity="0.4"/>
-<circle cx="12" cy="12" r="8" fill="{P["crumb"]}" stroke="{P["crumb_ol"]}" stroke-width="2"/>
+<circle cx="12" cy="12" r="8" fill="{P["crumb"]}" stroke="{BGOL}" stroke-width="2"/>
 <circle cx="9.5" cy="9.5" r="3" fill="{P["crumb_hl"]}"/>
 ''', "soft round crumb, a warm bread colour")
 

@@ -260,3 +260,5 @@ svg(S + "curtain.svg", 1368, 1040, f'''
 TILE_SCALE = 0.53
 copy_drawn_at(S + "loading.svg", S + "tile_balloon.svg", TILE_SCALE, "the balloon, for a small tile")
 copy_drawn_at(S + "logo_house.svg", S + "tile_house.svg", TILE_SCALE, "the playhouse, for a small tile")
+# The settings' confirmation card shows the home button's house at 190 pixels.
+copy_drawn_at(S + "home.svg", S + "home_card.svg", 190 / 120, "the home button's house, for the confirmation card")
