@@ -23,7 +23,7 @@ from common import BGOL, OL, SW  # noqa: E402
 
 # Generators that read the pictures of others (the games corner's cards) run last.
 RUN_LAST = ["arcade.py"]
-NOT_GENERATORS = {"common.py", "check.py"}
+NOT_GENERATORS = {"common.py", "check.py", "test_check.py"}
 
 # A colour written in a string: #RGB, #RRGGBB, rgb(...) or a colour word in a fill or stroke.
 COLOUR_LITERAL = re.compile(r"#[0-9a-fA-F]{6}\b|#[0-9a-fA-F]{3}\b|rgba?\(|"
