@@ -35,7 +35,7 @@ P = dict(
     fur="#B9773F", fur_hl="#D39658", fur_sh="#96592B", muzzle="#F3D6AE",
     cheek="#F28C82", mouth="#8E2E2A", tongue="#F27B8A", pupil="#3A2519", white="#FFFFFF",
     # Skin (main, shade, highlight), hair (main, shade) and eyes of the characters
-    hair_black_sh="#1E130E", hair_black="#2E1E16", hair_brown_sh="#43261A", hair_brown="#5A3420",
+    hair_black_sh="#2E1E16", hair_black="#3E2A20", hair_brown_sh="#43261A", hair_brown="#5A3420",
     hair_chestnut_sh="#5E3820", eye_violet="#5A4A7A", hair_chestnut="#7A4A2A", skin_brown_sh="#8A5233",
     eye_blue="#2E6B9E", eye_green="#3A7A3A", hair_ginger_sh="#B95F25", skin_brown="#A86B47",
     glasses="#9C8F96", skin_brown_hl="#C48862", hair_ginger="#E07B39", skin_tan_sh="#C98E62",
