@@ -4,6 +4,8 @@ from common import *
 from minigames import pivot
 
 F = "fishing/"
+# The boat carries the bucket at 0.8 of its size.
+BUCKET_SCALE = 0.8
 
 # ---------------------------------------------------------------- background (1368 x 1024); the water line at y 600
 waves = "\n".join(f'<path d="M{x},{y} c20,-12 40,-12 60,0" fill="none" stroke="{P["water_foam"]}" stroke-width="5" stroke-linecap="round"/>'
@@ -63,11 +65,11 @@ pivot(F + "hook.svg", 0.5, 1 - 12 / 70)
 svg(F + "bucket_back.svg", 200, 170, f'''
 <ellipse cx="100" cy="40" rx="86" ry="24" fill="{P["bucket_inside"]}" {st(5)}/>
 <path d="M20,40 C20,-20 180,-20 180,40" fill="none" stroke="{OL}" stroke-width="6" stroke-linecap="round"/>
-''', "the inside of the bucket and its handle")
+''', "the inside of the bucket and its handle", drawn_at=BUCKET_SCALE)
 svg(F + "bucket_front.svg", 200, 170, f'''
 {lit(path("M14,40 C14,64 186,64 186,40 L166,160 C140,168 60,168 34,160 Z"), 100, 100, P['blue'], P['blue_sh'], 0.92,
      extra=f'<path d="M40,80 L50,150" fill="none" stroke="{P["blue_hl"]}" stroke-width="10" stroke-linecap="round"/>')}
-''', "the blue bucket")
+''', "the blue bucket", drawn_at=BUCKET_SCALE)
 for n in ("bucket_back.svg", "bucket_front.svg"):
     pivot(F + n, 0.5, 1 - 40 / 170)
 
