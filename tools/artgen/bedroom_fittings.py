@@ -23,7 +23,7 @@ def stands(name, height, lowest):
 
 
 # ---------------------------------------------------------------- the light of a lamp
-glow = "\n".join(f'<circle cx="160" cy="160" r="{r}" fill="{P["lamp_glow"]}" opacity="{op}"/>'
+glow = "\n".join(f'<circle cx="160" cy="160" r="{r}" fill="{P["sun_pale"]}" opacity="{op}"/>'
                  for r, op in ((158, 0.16), (126, 0.22), (96, 0.28), (66, 0.36)))
 svg(B + "lamp_light.svg", 320, 320, glow, "the warm light of the lamp, soft and see-through")
 
@@ -76,7 +76,7 @@ tv("tv_stars.svg", f'''
 ''', "the television showing stars at night")
 
 # ---------------------------------------------------------------- the bed's drawer
-WOOD, WOOD_SH, WOOD_HL = P["pine"], P["pine_sh"], P["pine_hl"]  # the bedroom's furniture wood
+WOOD, WOOD_SH, WOOD_HL = P["pine"], P["wood"], P["pine_hl"]  # the bedroom's furniture wood
 
 
 def knob(x, y):

@@ -30,7 +30,7 @@ def rocks(color, dark, light, seed):
     return parts
 
 
-svg(C + "lion_cave.svg", W, H, "\n".join(rocks(P["lion_rock"], P["lion_rock_sh"], P["lion_rock_hl"], 3)),
+svg(C + "lion_cave.svg", W, H, "\n".join(rocks(P["sandstone"], P["lion_rock_sh"], P["lion_rock_hl"], 3)),
     f"the lion's cave: warm sandstone; the floor starts at y {FLOOR_Y}")
 svg(C + "dragon_cave.svg", W, H, "\n".join(rocks(P["dragon_rock"], P["dragon_rock_sh"], P["dragon_rock_hl"], 5)),
     f"the dragon's cave: lilac stone; the floor starts at y {FLOOR_Y}")

@@ -23,7 +23,7 @@ svg(F + "background.svg", 1368, 1024, f'''
 <circle cx="1180" cy="130" r="70" fill="{P["yellow_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <ellipse cx="260" cy="140" rx="120" ry="40" fill="{P["white"]}" opacity="0.85"/><ellipse cx="330" cy="120" rx="80" ry="40" fill="{P["white"]}" opacity="0.85"/>
 <ellipse cx="820" cy="220" rx="110" ry="34" fill="{P["white"]}" opacity="0.85"/>
-<path d="M0,600 C160,470 340,470 520,600 Z" fill="{P["meadow_hill"]}" stroke="{BGOL}" stroke-width="4"/>
+<path d="M0,600 C160,470 340,470 520,600 Z" fill="{P["leaf_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <path d="M860,600 C1020,440 1220,450 1368,560 L1368,600 Z" fill="{P["meadow_hill_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <rect x="0" y="600" width="1368" height="424" fill="url(#sea)"/>
 <path d="M0,600 L1368,600" fill="none" stroke="{P["water_foam"]}" stroke-width="6"/>
