@@ -142,9 +142,9 @@ for y in shelves:
 body.append(lit(rect(0, 0, ww, 34, 14), ww / 2, 17, wood, wood_sh, 0.94, ox=-2, oy=-2))
 body.append(f'<rect x="{ww / 2 - 50}" y="8" width="100" height="16" rx="8" fill="{wood_hl}"/>')
 svg(R + "wardrobe.svg", ww, wh, "\n".join(body), "open wardrobe with three shelves and a rail; doors may go in front")
-# The room door stands at the left end (x 15 to 255); the wardrobe beside it, then the laundry
-# basket, the armchair under the wall shelves, the sofa and the bed.
-x, y = at_floor(280, ww, wh)
+# The room door stands at the left end (x 15 to 255); the wardrobe beside it, the armchair under
+# the wall shelves, the laundry basket between the armchair and the sofa, then the bed.
+x, y = at_floor(265, ww, wh)
 place("wardrobe", "wardrobe.svg", x, y, ww, wh, shelfTops=shelves, doorHinges=[[34, 52], [ww - 34, 52]])
 
 # ---------------------------------------------------------------------------------- shelf
@@ -170,7 +170,7 @@ for lx in (70, fw - 90):
     d.append(f'<rect x="{lx}" y="220" width="20" height="{fh - 224}" rx="6" fill="{P["wood_sh"]}" {st(4)}/>')
 d.append(f'<circle cx="{fw / 2 - 150}" cy="60" r="6" fill="{sofa_sh}"/><circle cx="{fw / 2 + 150}" cy="60" r="6" fill="{sofa_sh}"/>')
 svg(R + "sofa.svg", fw, fh, "\n".join(d), "orange sofa with two seat cushions; sitters sit on the cushions' top, y 130")
-x, y = at_floor(1310, fw, fh)
+x, y = at_floor(1270, fw, fh)
 place("sofa", "sofa.svg", x, y, fw, fh, seatY=132, seatsX=[fw / 2 - 110, fw / 2 + 110])
 
 # ---------------------------------------------------------------------------------- armchair
@@ -186,7 +186,7 @@ for lx in (60, aw - 80):
 for k in range(3):
     d.append(f'<circle cx="{aw / 2 - 50 + k * 50}" cy="70" r="6" fill="{ash}"/>')
 svg(R + "armchair.svg", aw, ah, "\n".join(d), "teal armchair; its sitter sits on the cushion's top, y 140")
-x, y = at_floor(985, aw, ah)
+x, y = at_floor(760, aw, ah)
 place("armchair", "armchair.svg", x, y, aw, ah, seatY=142, seatsX=[aw / 2])
 
 # ---------------------------------------------------------------------------------- bed
@@ -223,7 +223,7 @@ d = [lit(path(f"M10,30 L{lw - 10},30 L{lw - 24},{lh - 6} L24,{lh - 6} Z"), lw / 
      lit(rect(0, 18, lw, 26, 12), lw / 2, 31, P["straw_hl"], P["straw_sh"], 0.92, ox=-1, oy=-1),
      f'<path d="M40,40 Q60,6 90,34" fill="{P["pink"]}" {st(4)}/>']
 svg(R + "laundry_basket.svg", lw, lh, "\n".join(d), "laundry basket; clothes dropped in go back where they belong")
-x, y = at_floor(775, lw, lh)
+x, y = at_floor(1070, lw, lh)
 place("laundryBasket", "laundry_basket.svg", x, y, lw, lh)
 
 # ---------------------------------------------------------------------------------- rug
@@ -232,7 +232,7 @@ d = [f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 6}" ry="{rh / 2 - 6}" 
      f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 50}" ry="{rh / 2 - 24}" fill="{P["rug_mid"]}"/>',
      f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 110}" ry="{rh / 2 - 42}" fill="{P["sun_pale"]}"/>']
 svg(R + "rug.svg", rw, rh, "\n".join(d), "round rug on the floor")
-place("rug", "rug.svg", 1120, 860, rw, rh)
+place("rug", "rug.svg", 1080, 860, rw, rh)
 
 # ---------------------------------------------------------------------------------- toys
 def toy(name, w, h, body, title):
