@@ -36,7 +36,7 @@ for y in range(80, FLOOR - 20, 110):
     row += 1
 add(f'<rect x="-10" y="-10" width="{W + 20}" height="36" fill="{B["crown"]}" {S}/>')
 
-# The room door stands at the left end (x 15 to 255), the fridge beside it; the counter (x 630 to
+# The room door stands at the left end (x 15 to 245), the fridge beside it; the counter (x 630 to
 # 1330) has its wall cupboards, hood and splash-back above it, the table stands under the window.
 # upper cupboards drawn flat into the wall, above the counter (x 630 to 1060)
 for x in (630, 850):

@@ -142,7 +142,7 @@ for y in shelves:
 body.append(lit(rect(0, 0, ww, 34, 14), ww / 2, 17, wood, wood_sh, 0.94, ox=-2, oy=-2))
 body.append(f'<rect x="{ww / 2 - 50}" y="8" width="100" height="16" rx="8" fill="{wood_hl}"/>')
 svg(R + "wardrobe.svg", ww, wh, "\n".join(body), "open wardrobe with three shelves and a rail; doors may go in front")
-# The room door stands at the left end (x 15 to 255); the wardrobe beside it, the armchair under
+# The room door stands at the left end (x 15 to 245); the wardrobe beside it, the armchair under
 # the wall shelves, the laundry basket between the armchair and the sofa, then the bed.
 x, y = at_floor(265, ww, wh)
 place("wardrobe", "wardrobe.svg", x, y, ww, wh, shelfTops=shelves, doorHinges=[[34, 52], [ww - 34, 52]])

@@ -292,21 +292,21 @@ svg(J + "sparkle.svg", 48, 48, f'<path d="M24,2 L30,18 L46,24 L30,30 L24,46 L18,
 # A room door a grown-up walks through: Papa is 362 px tall, the leaf 434 px (1.2 times him) and
 # 190 px wide (wider than him with his arms), in a frame that stands on the floor line. The
 # picture's bottom rows are the floor line (4 px of room at the top and the sides only).
-DOOR_W, DOOR_H = 240, 464
-LEAF_X0, LEAF_X1, LEAF_Y0, FLOOR_Y = 25, 215, 30, 464
+DOOR_W, DOOR_H = 230, 464
+LEAF_X0, LEAF_X1, LEAF_Y0, FLOOR_Y = 20, 210, 30, 464
 
 
 def door_frame():
     """The frame: two posts and a lintel, a lighter wood than the leaf."""
-    d = (f"M4,{FLOOR_Y} L4,22 Q4,4 22,4 L218,4 Q236,4 236,22 L236,{FLOOR_Y} L{LEAF_X1},{FLOOR_Y} "
+    d = (f"M4,{FLOOR_Y} L4,22 Q4,4 22,4 L{DOOR_W - 22},4 Q{DOOR_W - 4},4 {DOOR_W - 4},22 L{DOOR_W - 4},{FLOOR_Y} L{LEAF_X1},{FLOOR_Y} "
          f"L{LEAF_X1},{LEAF_Y0} L{LEAF_X0},{LEAF_Y0} L{LEAF_X0},{FLOOR_Y} Z")
-    return lit(path(d), 120, 200, P["pine"], P["wood"], 0.97, -1, -2)
+    return lit(path(d), DOOR_W / 2, 200, P["pine"], P["wood"], 0.97, -1, -2)
 
 
 def door_panels():
     """Four raised panels, two short ones above two tall ones, as on a house's door."""
     p = []
-    for x in (47, 128):
+    for x in (LEAF_X0 + 22, LEAF_X0 + 103):
         for y, h in ((58, 120), (208, 220)):
             p.append(lit(rect(x, y, 66, h, 10), x + 33, y + h / 2, P["wood_hl"], P["wood_sh"], 0.9, -2, -2, sw=DSW))
     return p
@@ -334,10 +334,10 @@ def door(name, open_):
                  f'L{LEAF_X0 + 14},{FLOOR_Y - 38} Z" fill="none" stroke="{P["wood_sh"]}" stroke-width="{DSW}" stroke-linejoin="round"/>')
         p.append(door_knob(LEAF_X0 + 48, 250, 10))
     else:
-        p.append(lit(rect(LEAF_X0, LEAF_Y0, LEAF_X1 - LEAF_X0, FLOOR_Y - LEAF_Y0 + 10), 120, 247, P["wood"], P["wood_sh"], 0.96, -2, -3))
+        p.append(lit(rect(LEAF_X0, LEAF_Y0, LEAF_X1 - LEAF_X0, FLOOR_Y - LEAF_Y0 + 10), DOOR_W / 2, 247, P["wood"], P["wood_sh"], 0.96, -2, -3))
         p += door_panels()
-        p.append(door_knob(188, 250))
-        p.append(f'<circle cx="188" cy="278" r="4" fill="{P["wood_dk"]}"/>')  # the keyhole under the knob
+        p.append(door_knob(LEAF_X1 - 27, 250))
+        p.append(f'<circle cx="{LEAF_X1 - 27}" cy="278" r="4" fill="{P["wood_dk"]}"/>')  # the keyhole under the knob
     p.append(door_frame())
     svg("doors/" + name, DOOR_W, DOOR_H, "\n".join(p),
         "a room door in its frame; the picture's lowest row is the floor line")

@@ -84,7 +84,7 @@ room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("b
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]
 # Where they stand leaves the seats and the bed in sight, and nobody is cut by the edge of the first view.
-PEOPLE = [("Mama", (-9.4, -4.5), (1, 1, 2)), ("Leo", (-7.6, -4.5), (1, 2, 0)), ("Grandma", (0.3, -3.55), (2, 1, 1)),
+PEOPLE = [("Mama", (-9.4, -4.5), (1, 1, 2)), ("Leo", (-5.0, -4.5), (1, 2, 0)), ("Grandma", (0.3, -3.55), (2, 1, 1)),
           ("Mia", (5.6, -4.0), (0, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in PEOPLE:
     room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
@@ -116,10 +116,10 @@ def toy(name, key, position=None, order=101):
 room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
 room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
-room.add(toy("Ball", "ball", position=(-6.2, -3.4), order=world_order(-3.4)))
+room.add(toy("Ball", "ball", position=(-6.4, -3.4), order=world_order(-3.4)))
 room.add(toy("Blocks", "blocks", position=(7.6, -4.3), order=world_order(-4.3)))
 # A guitar and a drum: put in a hand, they make the character play.
-instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-4.4, -4.4), (9.6, -4.4)])
+instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.6, -4.4)])
 
 # The wardrobe's doors swing open on their hinges and lock the clothes in while shut; the left
 # one opens less, the room's door being close.
@@ -184,7 +184,7 @@ character_bar(room)
 settings_panel(room)
 
 # The door to the kitchen, at the bedroom's left end beside the wardrobe, standing on the floor line.
-room.add(door("Kitchen Door", -11.65, -2.96, "Kitchen Interior"))
+room.add(door("Kitchen Door", -11.7, -2.96, "Kitchen Interior"))
 
 # Last: the save service lists what the bedroom holds now; the back key leads to the houses.
 save_service(room, back_to="Jungle Map 2")

@@ -192,7 +192,7 @@ settings_panel(kitchen)
 
 # The door to the bedroom, at the kitchen's left end beyond the fridge (its door swings open
 # clear of it), standing on the floor line.
-kitchen.add(door("Bedroom Door", -11.65, FLOOR_LINE, "Bedroom Interior"))
+kitchen.add(door("Bedroom Door", -11.7, FLOOR_LINE, "Bedroom Interior"))
 
 # Last: the save service lists what the kitchen holds now; the back key leads to the houses.
 save_service(kitchen, back_to="Jungle Map 2")

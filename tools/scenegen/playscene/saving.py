@@ -1,7 +1,7 @@
 # The save service of a free-play place, its back key and its doors.
 #
 #   from playscene.saving import save_service
-#   kitchen.add(door("Bedroom Door", -11.65, -2.96, "Bedroom Interior"))   # x, floor line
+#   kitchen.add(door("Bedroom Door", -11.7, -2.96, "Bedroom Interior"))   # x, floor line
 #   save_service(kitchen, back_to="Jungle Map 2")      # last, once everything is in the scene
 #
 # adds "Save" (StateSaverAndLoader) with its lists filled from the scene as it stands, and
@@ -106,9 +106,9 @@ def save_service(scene, back_to, sort_loose=True, refresh=()):
     return saver
 
 
-# The door's picture (art/doors, from tools/artgen/jungle.py): 2.4 x 4.64 units, its lowest row
+# The door's picture (art/doors, from tools/artgen/jungle.py): 2.3 x 4.64 units, its lowest row
 # on the floor line. The leaf is 4.34 units tall, 1.2 times the tallest grown-up.
-DOOR_SIZE = (2.4, 4.64)
+DOOR_SIZE = (2.3, 4.64)
 GO_IN_SIZE = 1.3  # the button's side in world units: 130 pixels, big enough for a small finger
 
 
