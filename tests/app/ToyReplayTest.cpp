@@ -130,7 +130,7 @@ TEST_F(ToyReplay, EachRecordedPlayDoesWhatTheToyDoes) {
         {"paper-plane.input", "Playground",
          {{"Paper Plane", "position", {4.0, -3.9}, How::Near}, {"Paper Plane/Sparkles", "ParticleSystem.playing", false}}},
         {"playground-cheer.input", "Playground",
-         {{"Cheer Sparkles", "position", {-10.3, 2.6}, How::Near},
+         {{"Cheer Sparkles", "position", {-10.1, 2.6}, How::Near},
           {"Cheer Sparkles", "ParticleSystem.playing", true},
           {"Cheer Canvas/Cheer", "AudioSource.playing", true}}},
         // Let go, the rattle is on its way home, its ring gone and its sound fading.

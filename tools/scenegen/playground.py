@@ -20,7 +20,7 @@ trampoline(park, "Trampoline", (-2.0, FOOT))
 archery(park, "Archery Spot", (0.6, FOOT), target_x=4.1)
 sandpit(park, (7.6, FOOT))
 digger(park, (11.6, FOOT))
-cheer_button(park, "Cheer", (-10.3, 2.6), sparkles_at=(-10.3, 2.6))
+cheer_button(park, "Cheer", (-10.1, 2.6), sparkles_at=(-10.1, 2.6))
 
 TOYS = ["Slide", "Trampoline", "Archery Spot"]
 CHILDREN = [("Mia", (-3.9, PEOPLE_Y), (2, 1, 2)), ("Leo", (2.0, PEOPLE_Y), (1, 0, 0))]
