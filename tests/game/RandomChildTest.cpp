@@ -19,6 +19,7 @@
 #include "engine/core/Camera.h"
 #include "engine/platform/Platform.h"
 #include "game/characters/CameraController.h"
+#include "game/characters/CharacterManager.h"
 #include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
@@ -122,14 +123,19 @@ protected:
         checkStateFiles(scene + ", " + when);
     }
 
-    // The things shown at the first visit of a place (by name, their sizes), stock not yet
-    // handed out left aside.
+    // The things shown in a place (by name, their sizes), stock not yet handed out left aside. A
+    // character waiting in the character bar is drawn small there: it counts as whole.
     std::map<std::string, std::vector<float>> shownThings() {
         std::map<std::string, std::vector<float>> shown;
-        for (const Thing& t : things)
-            if (engine::SceneObject* o = t.object.get(); o && t.activeSelf && !t.handedOut) shown[o->name()].push_back(t.scale);
+        for (const Thing& t : things) {
+            engine::SceneObject* o = t.object.get();
+            if (!o || !t.activeSelf || t.handedOut) continue;
+            auto* character = o->getComponent<CharacterManager>();
+            shown[o->name()].push_back(character && character->isInCharacterBar ? kWhole : t.scale);
+        }
         return shown;
     }
+    static constexpr float kWhole = 1e9f;
 
     // After leaving and coming back (the state file written and read in between): every thing
     // shown at the first visit is shown again and not shrunk. The things are looked up again,
@@ -138,7 +144,7 @@ protected:
         if (engine().activeSceneName() != scene) return;
         std::map<std::string, std::vector<float>> now = shownThings();
         for (const auto& [name, sizes] : before) {
-            float smallest = *std::min_element(sizes.begin(), sizes.end());
+            float smallest = std::min(*std::min_element(sizes.begin(), sizes.end()), 1.0f);
             const std::vector<float>& found = now[name];
             long whole = std::count_if(found.begin(), found.end(), [&](float s) { return s > smallest * 0.5f; });
             EXPECT_GE(whole, static_cast<long>(sizes.size()))
