@@ -139,6 +139,7 @@ TEST_F(Playground, TheArcherShootsAndTheCharacterGoesHomeASecondLater) {
     EXPECT_NEAR(leo.worldPosition().x, home.x, 1e-3f);
     EXPECT_NEAR(leo.worldPosition().y, home.y, 1e-3f);
     EXPECT_GE(plays("audio/twang.wav"), 1);
+    EXPECT_EQ(cheersOnCamera(), 1) << "an arrow in the target is praised";
 }
 
 TEST_F(Playground, TheCastleFallsOnATapAndIsBuiltAgainFromTheSand) {

@@ -147,10 +147,13 @@ def archery(scene, name, foot, target_x, order=200):
         {"path": "Arrow", "property": "active", "keys": [[0, True], [0.95, False]]},
         {"path": "Arrow", "property": "localPosition", "keys": [[0, [0.2, 0]], [0.3, [0.05, 0]], [0.35, [0.2, 0]],
                                                                 [0.75, [flight, 0.35]]]}],
-        events=[{"time": 0.35, "method": "Play"}])
+        events=[{"time": 0.35, "method": "Play"}, {"time": 0.8, "method": "yahoo"}])
     arrow = obj("Arrow", sprite(G + "arrow.svg", order + 12), position=[0.2, 0], active=False)
+    # An arrow in the target is praised.
+    bow_praise, bow_stars = praise("Archer/Bow")
     bow = obj("Bow", sprite(G + "bow.svg", order + 11), audio_source("audio/twang.wav", play_on_awake=False),
-              component("AnimationController", clips=[shot], enabled=False), position=bow_local, children=[arrow])
+              component("AnimationController", clips=[shot], enabled=False), bow_praise, position=bow_local,
+              children=[arrow] + bow_stars)
     scene.add(obj("Target", sprite(G + "target.svg", order - 5), position=[target_x, round(foot[1] + 1.8, 4)]))
     scene.add(obj("Archer", sprite(G + "archer.svg", order + 10), position=[archer_x, archer_y], active=False,
                   children=[bow]))
