@@ -46,12 +46,13 @@ cave.add(obj("Rattle", sprite(C + "rattle.svg", 150), box([1.1, 2.0]),
                            position=[0, 0.5]),
                        obj("Shake", audio_source("audio/whirr.wav", loop=True, play_on_awake=False))]))
 
-CHILDREN = [("Mia", (-5.2, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
+# Clear of the character bar's button at the bottom left of the first view.
+CHILDREN = [("Mia", (-4.3, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
 for name, feet, (shirt, pent, shoes) in CHILDREN:
     child = cave.add(character(name, feet, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
 # The grown-ups wait in the character bar.
-IN_BAR = [("Mama", (0, 1, 2)), ("Papa", (1, 0, 1)), ("Grandma", (2, 1, 1))]
+IN_BAR = [("Mama", (1, 1, 2)), ("Papa", (1, 0, 1)), ("Grandma", (2, 1, 0))]
 character_bar(cave, [(name, dict(shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips)) for name, (shirt, pent, shoes) in IN_BAR])
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]

@@ -31,7 +31,7 @@ for name, feet, (shirt, pent, shoes) in CHILDREN:
     # Where the archery spot sends a character back to.
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
 # The grown-ups wait in the character bar; they ride the toys too.
-IN_BAR = [("Mama", (0, 1, 2)), ("Papa", (1, 0, 1)), ("Grandma", (2, 1, 1))]
+IN_BAR = [("Mama", (0, 2, 2)), ("Papa", (1, 2, 1)), ("Grandma", (2, 0, 1))]
 character_bar(park, [(name, dict(areas=TOYS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
                      for name, (shirt, pent, shoes) in IN_BAR])
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
