@@ -37,7 +37,7 @@ PEOPLE = [
     dict(name="Mia", size="child", skin="tan", hair=(P["hair_brown"], P["hair_brown_sh"]), style="pigtails", eyes=P["pupil"]),
     dict(name="Leo", size="child", skin="peach", hair=(P["hair_ginger"], P["hair_ginger_sh"]), style="messy", eyes=P["eye_blue"]),
     dict(name="Mama", size="adult", skin="brown", hair=(P["hair_black"], P["hair_black_sh"]), style="puff", eyes=P["pupil"]),
-    dict(name="Papa", size="adult", skin="peach", hair=(P["hair_chestnut"], P["hair_chestnut_sh"]), style="short_beard", eyes=P["eye_green"]),
+    dict(name="Papa", size="adult", skin="peach", hair=(P["hair_chestnut"], P["hair_brown"]), style="short_beard", eyes=P["eye_green"]),
     dict(name="Grandma", size="elder", skin="fair", hair=(P["silver"], P["silver_sh"]), style="bun_glasses", eyes=P["eye_violet"]),
 ]
 
