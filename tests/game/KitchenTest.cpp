@@ -9,7 +9,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CameraController.h"
-#include "game/characters/CharacterManager.h"
 #include "game/core/ItemMover.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/ColorHandler.h"
@@ -233,18 +232,7 @@ TEST_F(Kitchen, TheFirstViewShowsTheMainFiguresWhole) {
         EXPECT_GE(b.min().y, c.y - halfHeight) << figure;
         EXPECT_LE(b.max().y, c.y + halfHeight) << figure;
     }
-    // The people out in the room are either whole in the first view or wait beyond its edge,
-    // never cut in half by it.
-    int inView = 0;
-    for (engine::SceneObject* person : engine().findAllWithTag("Character")) {
-        if (!person->activeInHierarchy() || person->getComponent<CharacterManager>()->isInCharacterBar) continue;
-        engine::Bounds b = person->getComponent<engine::Collider2D>()->bounds();
-        bool outside = b.max().x <= c.x - halfWidth || b.min().x >= c.x + halfWidth;
-        bool inside = b.min().x >= c.x - halfWidth && b.max().x <= c.x + halfWidth;
-        EXPECT_TRUE(inside || outside) << person->name() << " is cut by the edge of the first view";
-        inView += inside;
-    }
-    EXPECT_GE(inView, 1) << "someone is there to play with";
+    // The people in it: FirstViewTest.cpp, for every place.
 }
 
 TEST_F(Kitchen, DraggingAcrossTheKitchenPansToBothEdges) {
