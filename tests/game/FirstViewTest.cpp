@@ -1,7 +1,8 @@
-// What a child sees first in every place with people: nobody stands cut in half by the edge of
-// the view. A person out in the room is whole in the first view or waits wholly beyond its edge
-// (the pan brings them in); those in the character bar are not in the room. Buttons are whole
-// on the screen or wholly off it too.
+// The first view of every place with people in it: nobody stands cut in half by the edge of the
+// screen. A child sees whole people to play with, and the others wait beyond the edge until the
+// view pans to them. No button is cut by the edge either.
+
+#include <string>
 
 #include "engine/core/Camera.h"
 #include "engine/physics/Collider2D.h"
@@ -13,41 +14,54 @@
 namespace playhouse::testing {
 namespace {
 
-class FirstView : public PlaySceneFixture {};
+const char* const kPlaces[] = {"Kitchen Interior", "Bedroom Interior", "Market",
+                               "Playground",       "Lion Cave",        "Dragon Cave"};
 
-TEST_F(FirstView, NobodyIsCutInHalfByTheEdgeOfAPlacesFirstView) {
-    for (const char* place : {"Kitchen Interior", "Bedroom Interior", "Market", "Playground", "Lion Cave", "Dragon Cave"}) {
-        SCOPED_TRACE(place);
-        ASSERT_TRUE(loadScene(place));
-        stepSeconds(3);  // whoever arrives at the start has arrived
-        engine::Camera* camera = engine::Camera::main();
-        ASSERT_NE(camera, nullptr);
-        float x = camera->sceneObject().worldPosition().x, half = camera->halfWidth();
-        int people = 0;
-        for (engine::SceneObject* person : engine().findAllWithTag("Character")) {
-            auto* character = person->getComponent<CharacterManager>();
-            if (!person->activeInHierarchy() || !character || character->isInCharacterBar) continue;
-            ++people;
-            engine::Bounds b = person->getComponent<engine::Collider2D>()->bounds();
-            bool inside = b.min().x >= x - half && b.max().x <= x + half;
-            bool beyond = b.max().x <= x - half || b.min().x >= x + half;
-            EXPECT_TRUE(inside || beyond) << person->name() << " spans " << b.min().x << " to " << b.max().x
-                                          << ", the view " << x - half << " to " << x + half;
-        }
-        EXPECT_GT(people, 0) << "a place with people to play with";
+class FirstView : public PlaySceneFixture, public ::testing::WithParamInterface<const char*> {};
 
-        const float width = static_cast<float>(engine().screen().width);
-        for (engine::Button* button : engine().findComponents<engine::Button>()) {
-            auto* rect = button->sceneObject().getComponent<engine::RectTransform>();
-            if (!button->isActiveAndEnabled() || !rect) continue;
-            engine::Rect r = rect->screenRect();
-            bool inside = r.x >= 0 && r.x + r.width <= width;
-            bool beyond = r.x + r.width <= 0 || r.x >= width;
-            EXPECT_TRUE(inside || beyond) << button->sceneObject().path() << " spans " << r.x << " to " << r.x + r.width
-                                          << " pixels across a screen " << width << " wide";
-        }
+TEST_P(FirstView, ShowsEveryoneWholeOrNotAtAll) {
+    ASSERT_TRUE(loadScene(GetParam()));
+    step(70);  // past the opening second, when a place may still settle
+    ASSERT_TRUE(loggedProblems().empty()) << logText();
+
+    auto* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    float halfWidth = cam->orthographicSize * 1368.0f / 1024.0f;
+    float centre = cam->sceneObject().worldPosition().x;
+    int inView = 0;
+    for (engine::SceneObject* person : engine().findAllWithTag("Character")) {
+        auto* manager = person->getComponent<CharacterManager>();
+        if (!person->activeInHierarchy() || !manager || manager->isInCharacterBar) continue;
+        engine::Bounds b = person->getComponent<engine::Collider2D>()->bounds();
+        bool outside = b.max().x <= centre - halfWidth || b.min().x >= centre + halfWidth;
+        bool inside = b.min().x >= centre - halfWidth && b.max().x <= centre + halfWidth;
+        EXPECT_TRUE(inside || outside) << person->name() << " is cut by the edge of the first view";
+        inView += inside;
+    }
+    EXPECT_GE(inView, 1) << "someone is there to play with";
+}
+
+TEST_P(FirstView, ShowsEveryButtonWholeOrNotAtAll) {
+    ASSERT_TRUE(loadScene(GetParam()));
+    step(70);
+    const float width = static_cast<float>(engine().screen().width);
+    for (engine::Button* button : engine().findComponents<engine::Button>()) {
+        auto* rect = button->sceneObject().getComponent<engine::RectTransform>();
+        if (!button->isActiveAndEnabled() || !rect) continue;
+        engine::Rect r = rect->screenRect();
+        bool inside = r.x >= 0 && r.x + r.width <= width;
+        bool outside = r.x + r.width <= 0 || r.x >= width;
+        EXPECT_TRUE(inside || outside) << button->sceneObject().path() << " spans " << r.x << " to " << r.x + r.width
+                                       << " pixels across a screen " << width << " wide";
     }
 }
+
+std::string placeName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string n = info.param;
+    return n.substr(0, n.find(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FirstView, ::testing::ValuesIn(kPlaces), placeName);
 
 }  // namespace
 }  // namespace playhouse::testing
