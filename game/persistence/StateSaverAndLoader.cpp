@@ -14,6 +14,7 @@
 #include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/ItemMover.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/ComponentByName.h"
 #include "nrbf/AtomicFile.h"
@@ -125,6 +126,10 @@ void StateSaverAndLoader::SaveTheState() {
         engine::Log::info("State of \"" + savingFileName + "\" not saved: the stored state is not back yet");
         return;
     }
+    // A thing still in the finger (the back key, or a door tapped with a second finger, while a
+    // thing is held) is let go where it is first, so it is recorded where it lands, at its resting
+    // size and sorting, never at its held size on the drag layer.
+    ItemMover::releaseNow();
     // The bar's characters and the lockers' contents are recorded as undraggable; the bar and the
     // lockers give the flag back when they open in the next visit.
     for (engine::Component* bar : sceneComponentsNamed(engine(), "CharacterBarController", false)) {
