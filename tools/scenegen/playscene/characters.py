@@ -29,6 +29,13 @@ ORDER = dict(arm_left=0, arm_right=1, legs=2, body=3, shoes=4, pent_legs=5, pent
              head=9, eyelids=10, mouth=10)
 # The state names the areas play (their clipToPlay names a clip; only its name counts).
 SIT = "anim/characters/child_sit.json"
+# Lying: how deep the body is drawn (its upright width times this), and how high its middle line
+# is above the bed's lying point.
+LIE_DEPTH = 0.5
+LIE_LINE = 0.1
+# How far left of the lying point the head's middle lies, whatever the body's size: on the pillow
+# (the bed's pillow is 1.7 left of its lying point).
+LIE_HEAD_LEFT = 1.7
 LIE = "anim/characters/child_lie.json"
 
 SPINE = "Bones/Hips/Spine"
@@ -99,12 +106,14 @@ def _clips(size, s):
                                  "keys": [[0, 0], [0.75, 2], [2.25, -2], [3, 0]]}]}
     sit = {"name": "Sit", "loop": True, "length": 3, "curves": sit_pose(0.2) + [breathe]}
     # Lying on its back across a bed: the whole body turns a right angle at the hips, head to the
-    # left on the pillow, eyes shut.
+    # left on the pillow, eyes shut. Seen lying, the body is only half as deep (its width across
+    # the shoulders, upright), so the blanket covers it arms and all; the head keeps its shape.
     lie = {"name": "Lie", "loop": True, "length": 3,
            "curves": [{"path": "Bones/Hips", "property": "rotation", "keys": [[0, 0], [0.3, 90]]},
                       {"path": "Bones/Hips", "property": "localPosition",
-                       "keys": [[0, [0, s["hip"]]], [0.3, [round((s["torso_h"] + s["head_h"] - s["hip"]) / 2, 4),
-                                                            round(s["torso_w"] / 2, 4)]]]},
+                       "keys": [[0, [0, s["hip"]]], [0.3, [round(s["head_cy"] - s["hip"] - LIE_HEAD_LEFT, 4), LIE_LINE]]]},
+                      {"path": "Bones/Hips", "property": "localScale.x", "keys": [[0, 1], [0.3, LIE_DEPTH]]},
+                      {"path": SPINE + "/Neck", "property": "localScale.x", "keys": [[0, 1], [0.3, round(1 / LIE_DEPTH, 4)]]},
                       {"path": "SpriteMeshes/Eyelids", "property": "active", "keys": [[0, False], [0.3, True]]},
                       {"path": SPINE, "property": "localScale.y", "interpolation": "smooth",
                        "keys": [[0, 1], [1.5, 1.05], [3, 1]]}]}
