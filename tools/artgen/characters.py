@@ -25,19 +25,19 @@ SIZES = {
 }
 
 SKINS = {
-    "peach": ("#F6CBA5", "#E2A982", "#FCE0C6"),
-    "tan": ("#E5AE80", "#C98E62", "#F2C9A3"),
-    "brown": ("#A86B47", "#8A5233", "#C48862"),
-    "fair": ("#F8D8C4", "#E6B8A0", "#FDEBDF"),
+    "peach": (P["skin_peach"], P["skin_peach_sh"], P["skin_peach_hl"]),
+    "tan": (P["skin_tan"], P["skin_tan_sh"], P["skin_tan_hl"]),
+    "brown": (P["skin_brown"], P["skin_brown_sh"], P["skin_brown_hl"]),
+    "fair": (P["skin_fair"], P["skin_fair_sh"], P["skin_fair_hl"]),
 }
 
 # The five characters: name, body size, skin, hair colour (main, shade), hair style, eye colour.
 PEOPLE = [
-    dict(name="Mia", size="child", skin="tan", hair=("#5A3420", "#43261A"), style="pigtails", eyes="#3A2519"),
-    dict(name="Leo", size="child", skin="peach", hair=("#E07B39", "#B95F25"), style="messy", eyes="#2E6B9E"),
-    dict(name="Mama", size="adult", skin="brown", hair=("#2E1E16", "#1E130E"), style="puff", eyes="#3A2519"),
-    dict(name="Papa", size="adult", skin="peach", hair=("#7A4A2A", "#5E3820"), style="short_beard", eyes="#3A7A3A"),
-    dict(name="Grandma", size="elder", skin="fair", hair=("#F2EEF0", "#CFC6CC"), style="bun_glasses", eyes="#5A4A7A"),
+    dict(name="Mia", size="child", skin="tan", hair=(P["hair_brown"], P["hair_brown_sh"]), style="pigtails", eyes=P["pupil"]),
+    dict(name="Leo", size="child", skin="peach", hair=(P["hair_ginger"], P["hair_ginger_sh"]), style="messy", eyes=P["eye_blue"]),
+    dict(name="Mama", size="adult", skin="brown", hair=(P["hair_black"], P["hair_black_sh"]), style="puff", eyes=P["pupil"]),
+    dict(name="Papa", size="adult", skin="peach", hair=(P["hair_chestnut"], P["hair_chestnut_sh"]), style="short_beard", eyes=P["eye_green"]),
+    dict(name="Grandma", size="elder", skin="fair", hair=(P["silver"], P["silver_sh"]), style="bun_glasses", eyes=P["eye_violet"]),
 ]
 
 # The garments, by index: colours (main, shade, highlight), pattern and shape.
@@ -47,7 +47,7 @@ SHIRTS = [
     dict(main=P["yellow"], sh=P["yellow_sh"], hl=P["yellow_hl"], pattern="dots"),
 ]
 PENTS = [
-    dict(main="#4F79C2", sh="#3B5E9E", hl="#7A9DDB", shape="trousers"),
+    dict(main=P["denim"], sh=P["denim_sh"], hl=P["denim_hl"], shape="trousers"),
     dict(main=P["purple"], sh=P["purple_sh"], hl=P["purple_hl"], shape="skirt"),
     dict(main=P["green"], sh=P["green_sh"], hl=P["green_hl"], shape="shorts"),
 ]
@@ -152,14 +152,14 @@ def face(p, s, mouth_open=False):
     out = []
     er = w * 0.11
     for ex, ey in eye_positions(s):
-        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{er:.1f}" ry="{er * 1.2:.1f}" fill="#FFFFFF" {st(3.5)}/>')
+        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{er:.1f}" ry="{er * 1.2:.1f}" fill="{P["white"]}" {st(3.5)}/>')
         out.append(f'<ellipse cx="{ex + 2:.1f}" cy="{ey + 3:.1f}" rx="{er * 0.62:.1f}" ry="{er * 0.74:.1f}" fill="{p["eyes"]}"/>')
         out.append(f'<circle cx="{ex + 1:.1f}" cy="{ey + 4:.1f}" r="{er * 0.3:.1f}" fill="{P["pupil"]}"/>')
-        out.append(f'<circle cx="{ex - 2:.1f}" cy="{ey - 3:.1f}" r="{er * 0.26:.1f}" fill="#FFFFFF"/>')
-        out.append(f'<circle cx="{ex + 5:.1f}" cy="{ey + 8:.1f}" r="{er * 0.12:.1f}" fill="#FFFFFF"/>')
+        out.append(f'<circle cx="{ex - 2:.1f}" cy="{ey - 3:.1f}" r="{er * 0.26:.1f}" fill="{P["white"]}"/>')
+        out.append(f'<circle cx="{ex + 5:.1f}" cy="{ey + 8:.1f}" r="{er * 0.12:.1f}" fill="{P["white"]}"/>')
         # eyebrow
         out.append(f'<path d="M{ex - er:.1f},{ey - er * 1.7:.1f} Q{ex:.1f},{ey - er * 2.2:.1f} {ex + er:.1f},{ey - er * 1.7:.1f}" '
-                   f'{ol(3.5, p["hair"][1] if p["style"] != "bun_glasses" else "#9C8F96")}/>')
+                   f'{ol(3.5, p["hair"][1] if p["style"] != "bun_glasses" else P["glasses"])}/>')
     for side in (-1, 1):
         out.append(f'<circle cx="{cx + side * w * 0.3:.1f}" cy="{cy + h * 0.17:.1f}" r="{w * 0.085:.1f}" fill="{P["cheek"]}" opacity="0.5"/>')
     skin = SKINS[p["skin"]]
@@ -257,7 +257,7 @@ def pattern(g, x, y, w, h, corner):
     if g["pattern"] == "stripes":
         yy = y + corner + 2
         while yy + 9 < y + h - corner:
-            out.append(f'<rect x="{x + 3:.1f}" y="{yy:.1f}" width="{w - 6:.1f}" height="9" fill="#FFFFFF" opacity="0.85"/>')
+            out.append(f'<rect x="{x + 3:.1f}" y="{yy:.1f}" width="{w - 6:.1f}" height="9" fill="{P["white"]}" opacity="0.85"/>')
             yy += 20
     elif g["pattern"] == "dots":
         r = 5
@@ -291,7 +291,7 @@ def sleeve_picture(g, s):
     cw, ch = w + 2 * M, h + 2 * M
     extra = ""
     if g["pattern"] == "stripes":
-        extra = f'<rect x="{M + 3}" y="{M + h * 0.45:.1f}" width="{w - 6}" height="8" fill="#FFFFFF" opacity="0.85"/>'
+        extra = f'<rect x="{M + 3}" y="{M + h * 0.45:.1f}" width="{w - 6}" height="8" fill="{P["white"]}" opacity="0.85"/>'
     elif g["pattern"] == "dots":
         extra = f'<circle cx="{cw / 2:.1f}" cy="{ch / 2:.1f}" r="5" fill="{P["orange"]}"/>'
     cuff = f'<rect x="{M}" y="{M + h - 12}" width="{w}" height="12" rx="6" fill="{g["sh"]}" {st(3.5)}/>'
@@ -325,7 +325,7 @@ def skirt_picture(g, s):
             t = (i + 0.5 + j * 0.5) / 5.5
             yy = M + h * (0.45 + j * 0.3)
             half = (top_w + (bot_w - top_w) * (yy - M) / h) / 2 - 12
-            dots.append(f'<circle cx="{cw / 2 - half + 2 * half * t:.1f}" cy="{yy:.1f}" r="5" fill="#FFFFFF" opacity="0.9"/>')
+            dots.append(f'<circle cx="{cw / 2 - half + 2 * half * t:.1f}" cy="{yy:.1f}" r="5" fill="{P["white"]}" opacity="0.9"/>')
     band = f'<rect x="{l0:.1f}" y="{M}" width="{top_w}" height="11" rx="5" fill="{g["sh"]}" {st(3.5)}/>'
     return lit(path(d), cw / 2, ch / 2, g["main"], g["sh"], 0.93, ox=-2, oy=-2, sw=4.5, extra="\n".join(dots)) + "\n" + band, (cw, ch)
 
@@ -342,9 +342,9 @@ def shoe_picture(g, s):
     else:
         d = f"M{x + 4},{y + h - 6} C{x},{y + 2} {x + w * 0.5},{y - 2} {x + w},{y + 8} C{x + w + 8},{y + 14} {x + w + 6},{y + h - 6} {x + w},{y + h - 6} Z"
         if g["shape"] == "sneaker":
-            extra = "\n".join(f'<path d="M{x + w * 0.35 + i * 9:.1f},{y + 6} L{x + w * 0.35 + i * 9 + 6:.1f},{y + 14}" stroke="#FFFFFF" stroke-width="3.5" stroke-linecap="round"/>'
+            extra = "\n".join(f'<path d="M{x + w * 0.35 + i * 9:.1f},{y + 6} L{x + w * 0.35 + i * 9 + 6:.1f},{y + 14}" stroke="{P["white"]}" stroke-width="3.5" stroke-linecap="round"/>'
                               for i in range(3))
-            sole = f'<rect x="{x}" y="{y + h - 11}" width="{w + 6}" height="11" rx="5" fill="#FFFFFF" {st(3.5)}/>'
+            sole = f'<rect x="{x}" y="{y + h - 11}" width="{w + 6}" height="11" rx="5" fill="{P["white"]}" {st(3.5)}/>'
         else:
             extra = f'<path d="M{x + w * 0.2:.1f},{y + 9} Q{x + w * 0.5:.1f},{y + 1} {x + w * 0.8:.1f},{y + 9}" stroke="{g["sh"]}" stroke-width="4" fill="none"/>\n' + \
                     f'<circle cx="{x + w * 0.5:.1f}" cy="{y + 5}" r="4" fill="{P["yellow"]}"/>'
@@ -383,12 +383,12 @@ def pent_flat(g, folded):
         fold = f'<path d="M{x + 8},{y + h * 0.62:.1f} L{x + w - 8},{y + h * 0.62:.1f}" stroke="{g["sh"]}" stroke-width="3" opacity="0.7"/>'
         dots = ""
         if g["shape"] == "skirt":
-            dots = "\n".join(f'<circle cx="{x + 26 + i * 20}" cy="{y + 40}" r="5" fill="#FFFFFF"/>' for i in range(5))
+            dots = "\n".join(f'<circle cx="{x + 26 + i * 20}" cy="{y + 40}" r="5" fill="{P["white"]}"/>' for i in range(5))
         return lit(path(d), x + w / 2, y + h / 2, g["main"], g["sh"], 0.92, ox=-2, oy=-2, extra=fold + "\n" + dots) + "\n" + band, (w + 2 * M, h + 2 * M)
     if g["shape"] == "skirt":
         w, h = 180, 120
         d = f"M{x + 40},{y} L{x + w - 40},{y} L{x + w},{y + h - 12} Q{x + w / 2},{y + h + 8} {x},{y + h - 12} Z"
-        dots = "\n".join(f'<circle cx="{x + 30 + i * 24}" cy="{y + 60 + (i % 2) * 24}" r="6" fill="#FFFFFF"/>' for i in range(6))
+        dots = "\n".join(f'<circle cx="{x + 30 + i * 24}" cy="{y + 60 + (i % 2) * 24}" r="6" fill="{P["white"]}"/>' for i in range(6))
         band = f'<rect x="{x + 40}" y="{y}" width="{w - 80}" height="13" rx="6" fill="{g["sh"]}" {st(3.5)}/>'
         return lit(path(d), x + w / 2, y + h / 2, g["main"], g["sh"], 0.94, ox=-3, oy=-3, extra=dots) + "\n" + band, (w + 2 * M, h + 8 + 2 * M)
     long = g["shape"] == "trousers"
@@ -418,9 +418,9 @@ def shoes_flat(g, folded):
 def hat_picture(name):
     if name == "Sun Hat":
         w, h = 200, 96
-        brim = lit(ell(w / 2 + M, h - 20 + M, w / 2, 20), w / 2 + M, h - 20 + M, "#F4D27A", "#D9B058", 0.94, ox=-2, oy=-2)
+        brim = lit(ell(w / 2 + M, h - 20 + M, w / 2, 20), w / 2 + M, h - 20 + M, P["straw"], P["straw_sh"], 0.94, ox=-2, oy=-2)
         crown = lit(path(f"M{M + 54},{M + h - 20} C{M + 54},{M + 4} {M + w - 54},{M + 4} {M + w - 54},{M + h - 20} Z"),
-                    M + w / 2, M + h / 2, "#F4D27A", "#D9B058", 0.92, ox=-2, oy=-2)
+                    M + w / 2, M + h / 2, P["straw"], P["straw_sh"], 0.92, ox=-2, oy=-2)
         ribbon = f'<path d="M{M + 56},{M + h - 36} Q{M + w / 2},{M + h - 28} {M + w - 56},{M + h - 36} L{M + w - 55},{M + h - 22} Q{M + w / 2},{M + h - 14} {M + 55},{M + h - 22} Z" fill="{P["red"]}" {st(3.5)}/>'
         flower = f'<circle cx="{M + w - 66}" cy="{M + h - 30}" r="11" fill="{P["pink"]}" {st(3)}/><circle cx="{M + w - 66}" cy="{M + h - 30}" r="4" fill="{P["yellow"]}"/>'
         return brim + "\n" + crown + "\n" + ribbon + "\n" + flower, (w + 2 * M, h + 2 * M)
@@ -438,7 +438,7 @@ def hat_picture(name):
               M + w / 2, M + h / 2, P["blue"], P["blue_sh"], 0.93, ox=-2, oy=-2,
               extra="\n".join(f'<path d="M{M + 30 + i * 20},{M + 44} L{M + 30 + i * 20},{M + h - 26}" stroke="{P["blue_hl"]}" stroke-width="4"/>' for i in range(5)))
     cuff = lit(rect(M, M + h - 34, w, 28, 12), M + w / 2, M + h - 20, P["sky"], P["sky_sh"], 0.9, ox=-1, oy=-1)
-    pom = lit(circ(M + w / 2, M + 14, 15), M + w / 2, M + 14, "#FFFFFF", P["cream_sh"], 0.88, ox=-1, oy=-1)
+    pom = lit(circ(M + w / 2, M + 14, 15), M + w / 2, M + 14, P["white"], P["cream_sh"], 0.88, ox=-1, oy=-1)
     return cap + "\n" + cuff + "\n" + pom, (w + 2 * M, h + 2 * M)
 
 

@@ -18,7 +18,7 @@ svg("kitchen/salt_shaker.svg", 90, 150,
     + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="{P["metal_dk"]}"/>' for x, y in ((36, 24), (45, 18), (54, 24), (45, 30)))
     + f'<rect x="28" y="80" width="34" height="30" rx="8" fill="{P["sky"]}" {st(3)}/>', "a salt shaker")
 pivot("kitchen/salt_shaker.svg", 150, 145)
-svg("kitchen/salt.svg", 16, 16, f'<circle cx="8" cy="8" r="6" fill="#FFFFFF" stroke="{P["cream_sh"]}" stroke-width="2"/>', "a grain of salt")
+svg("kitchen/salt.svg", 16, 16, f'<circle cx="8" cy="8" r="6" fill="{P["white"]}" stroke="{P["cream_sh"]}" stroke-width="2"/>', "a grain of salt")
 
 guitar = [f'<path d="M90,20 L90,120" {ol(22)}/><path d="M90,20 L90,120" stroke="{P["wood_sh"]}" stroke-width="12" stroke-linecap="round"/>',
           lit(rect(72, 2, 36, 34, 10), 90, 19, P["wood"], P["wood_sh"], 0.9),
@@ -26,7 +26,7 @@ guitar = [f'<path d="M90,20 L90,120" {ol(22)}/><path d="M90,20 L90,120" stroke="
               90, 170, P["orange"], P["orange_sh"], 0.94),
           f'<circle cx="90" cy="168" r="18" fill="{OL}"/>',
           f'<rect x="68" y="200" width="44" height="12" rx="5" fill="{P["wood_sh"]}" {st(3)}/>',
-          f'<path d="M84,30 L84,206 M96,30 L96,206" stroke="#FFFFFF" stroke-width="2"/>']
+          f'<path d="M84,30 L84,206 M96,30 L96,206" stroke="{P["white"]}" stroke-width="2"/>']
 svg("bedroom/guitar.svg", 180, 250, "\n".join(guitar), "a little guitar")
 pivot("bedroom/guitar.svg", 250, 241)
 drum = [lit(rect(20, 50, 160, 100, 20), 100, 100, P["red"], P["red_sh"], 0.94),
