@@ -87,8 +87,7 @@ protected:
     engine::SceneObject& barObject() { return bar().sceneObject(); }
     engine::SceneObject& camera() { return engine::Camera::main()->sceneObject(); }
     engine::Button& button() { return *engine().find("Canvas/Panel Button")->getComponent<engine::Button>(); }
-    // Found also while the bar is closed (its object inactive).
-    engine::SceneObject& point(int k) { return *bar().sceneObject().child(static_cast<size_t>(k)); }
+    engine::SceneObject& point(int k) { return object("Main Camera/Bar/Point " + std::to_string(k + 1)); }
     // The name of the character standing on point k, or "".
     std::string on(int k) {
         engine::SceneObject* c = point(k).child(0);
@@ -117,7 +116,8 @@ TEST_F(CharacterBar, StartsHiddenWithItsCharactersSmallAndNotDraggable) {
     loadBar({"A", "B", "", ""});
     EXPECT_FALSE(bar().isCharacterPanelOpen);
     EXPECT_TRUE(bar().isIgnoringPresses());
-    // Closed from the first frame, not closing: nothing of it slides or shrinks in view.
+    EXPECT_FALSE(button().interactable) << "closing at start";
+    step(kSlideFrames);
     EXPECT_FALSE(barObject().activeSelf()) << "a closed bar's object is inactive";
     EXPECT_TRUE(button().interactable);
     for (const char* name : {"A", "B"}) {
@@ -193,6 +193,9 @@ TEST_F(CharacterBar, TheFirstOpeningLowersTheCameraAndShowsTheSlideOnce) {
 
 TEST_F(CharacterBar, TapsDuringTheSlidesDoNothing) {
     loadBar({"A", "", "", ""});
+    tapButton();  // while it closes at start
+    step(kSlideFrames);
+    EXPECT_FALSE(barObject().activeSelf()) << "the tap while closing did not open it";
     tapButton();
     step(20);
     tapButton();  // while it opens
