@@ -323,6 +323,9 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         thing->sceneObject().setLocalPosition({x, y, 0});
         thing->sceneObject().setLocalScale({scale, scale, 1});
     }
+    // A file written while a thing was held in the finger (by an earlier version) has it on a drag
+    // layer, at its held size, in mid-air: it is let go once everything else is back.
+    std::vector<engine::Ref<Interactable>> savedHeld;
     for (std::size_t i = 0; i < things; ++i) {
         Interactable* thing = arrayOfObjectStateToSave[i].get();
         if (!thing) continue;
@@ -332,6 +335,7 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         std::string layer = record.arrayOfSortingLayerName[i].value_or("Default");
         if (!engine::Layers::isSortingLayer(layer)) layer = "Default";
         thing->ChangeMySortingOrderAccordingToPlace(plusOne(record.arrayOfBaseSortingOrder[i]), layer);
+        if (layer == "Drag_Layer" || layer == "Drag") savedHeld.emplace_back(thing);
     }
     // A character is in the bar when it came back onto one of the bar's standing points (the
     // bar's children); clothes dress only characters out of it.
@@ -346,6 +350,12 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         engine::Log::warning(line);
     }
     refreshAreas();
+    for (const auto& thing : savedHeld) {
+        if (!thing || !thing->isActiveAndEnabled()) continue;
+        engine::Log::info("\"" + thing->sceneObject().path() + "\" was saved held: it is let go");
+        thing->sceneObject().setLocalScale(thing->originalScale);
+        thing->InteractedWith();
+    }
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(StateSaverAndLoader)

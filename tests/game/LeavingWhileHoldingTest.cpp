@@ -12,6 +12,7 @@
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 #include "game/persistence/StateSaverAndLoader.h"
+#include "nrbf/SceneStateFile.h"
 #include "tests/game/ShellFixture.h"
 
 namespace playhouse::testing {
@@ -150,6 +151,29 @@ TEST_F(LeavingWhileHolding, ADoorTappedWithASecondFingerLetsGoOfWhatTheFirstHold
     EXPECT_EQ(cup.parent(), engine().find("Upper Shelf/Point 1"));
     EXPECT_FALSE(ItemMover::stop);
     std::filesystem::remove(StateSaverAndLoader::instance->statePath());
+}
+
+TEST_F(LeavingWhileHolding, AFileWrittenWhileAThingWasHeldLetsItGoWhenThePlaceComesBack) {
+    startAt("Kitchen Interior");
+    stepSeconds(1.5f);
+    object("Main Camera").setWorldPosition({-6, 0, -10});
+    step();
+    pressAndCarry(object("Upper Shelf/Point 1/Red Cup"), {0, 0.3f}, {0.35f, 0.1f});
+    // What an earlier version wrote when the back key came in the middle of this drag.
+    const nrbf::MyLevelData held = StateSaverAndLoader::instance->recordScene();
+    const std::filesystem::path file = StateSaverAndLoader::instance->statePath();
+    leaveWithTheBackKeyWhileHolding("Kitchen Interior");
+    ASSERT_TRUE(nrbf::writeMyLevelDataFile(file, held).ok());
+
+    startAt("Kitchen Interior");
+    stepSeconds(1.5f);
+    engine::SceneObject* cup = engine().find("Red Cup");
+    ASSERT_NE(cup, nullptr);
+    EXPECT_TRUE(heldLayers(*cup).empty()) << ::testing::PrintToString(heldLayers(*cup));
+    EXPECT_EQ(cup->parent(), engine().find("Upper Shelf/Point 1")) << "let go over its shelf, it is back on it";
+    EXPECT_NEAR(cup->localScale().x, cup->getComponent<Interactable>()->originalScale.x, 1e-3f);
+    EXPECT_EQ(loggedProblems(), std::vector<std::string>{});
+    std::filesystem::remove(file);
 }
 
 TEST_F(LeavingWhileHolding, APlanePieceHeldWhenTheBackKeyComesIsHomeAndWholeInTheNextVisit) {
