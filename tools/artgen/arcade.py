@@ -63,7 +63,7 @@ bunting = "".join(f'<path d="M{x},60 L{x + 60},60 L{x + 30},110 Z" fill="{c}" st
 stars = "".join(f'<path d="M{x},{y} l8,18 l20,2 l-15,13 l5,20 l-18,-10 l-18,10 l5,-20 l-15,-13 l20,-2 Z" fill="{P["sun_ray"]}" '
                 f'stroke="{BGOL}" stroke-width="3"/>' for x, y in [(120, 200), (1240, 230), (680, 150), (300, 880), (1060, 900)])
 svg(A + "background.svg", 1368, 1024, f'''
-<rect x="0" y="0" width="1368" height="1024" fill="{P["arcade_wall_base"]}"/>
+<rect x="0" y="0" width="1368" height="1024" fill="{P["sunlight"]}"/>
 <rect x="0" y="0" width="1368" height="760" fill="{P["arcade_wall"]}"/>
 {"".join(f'<rect x="{x}" y="0" width="40" height="760" fill="{P["arcade_stripe"]}"/>' for x in range(0, 1368, 80))}
 <path d="M0,60 C340,80 1020,80 1368,60" fill="none" stroke="{BGOL}" stroke-width="4"/>

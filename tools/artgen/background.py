@@ -4,15 +4,15 @@ import math
 W, H = 2600, 1024
 FLOOR = 804
 B = dict(
-    wall=P["kitchen_wall"], stripe=P["kitchen_stripe"], petal=P["kitchen_trim"], petal_mid=P["kitchen_petal_middle"],
-    crown=P["kitchen_trim"], skirting=P["kitchen_skirting"],
+    wall=P["wall_cream"], stripe=P["peach_pale"], petal=P["muzzle"], petal_mid=P["oat"],
+    crown=P["muzzle"], skirting=P["sandstone"],
     floor1=P["floor_board"], floor2=P["floor_board_sh"], floor_line=P["floor_line"], floor_light=P["floor_light"],
-    tile=P["tile"], grout=P["grout"], tile_dot=P["tile_flower"],
-    cup=P["wall_cupboard"], cup_panel=P["wall_cupboard_panel"], knob=P["knob"],
+    tile=P["tile"], grout=P["grout"], tile_dot=P["rose_pale"],
+    cup=P["wall_cupboard"], cup_panel=P["wall_cupboard_panel"], knob=P["sandstone"],
     hood=P["metal_hl"], hood_sh=P["metal"],
-    frame=P["window_frame"], sky_top=P["sky_top"], sky_low=P["sky_low"], cloud=P["white"], sun=P["sun_pale"],
+    frame=P["linen"], sky_top=P["sky_top"], sky_low=P["sky_low"], cloud=P["white"], sun=P["sun_pale"],
     hill1=P["hill_far"], hill2=P["hill_mid"], tree=P["window_tree"], trunk=P["trunk"],
-    curtain=P["curtain_rose"], curtain_sh=P["curtain_rose_sh"], rod=P["curtain_rod"],
+    curtain=P["rose_pale"], curtain_sh=P["curtain_rose_sh"], rod=P["curtain_rod"],
     utensil=P["metal"], clock=P["coral_pale"], pot=P["flowerpot"], leaf=P["plant"],
     lamp=P["lamp_pale"],
 )

@@ -10,9 +10,9 @@ clouds = "\n".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{P["wh
                    for x, y, rx, ry in [(170, 180, 110, 40), (240, 160, 80, 44), (800, 260, 120, 42), (870, 236, 76, 40),
                                         (560, 110, 90, 30)])
 trees = "\n".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" stroke="{BGOL}" stroke-width="4"/>'
-                  for x, y, r, c in [(60, 700, 110, P["meadow_hill"]), (190, 660, 120, P["meadow_hill_hl"]), (880, 680, 130, P["meadow_hill"]),
+                  for x, y, r, c in [(60, 700, 110, P["leaf_hl"]), (190, 660, 120, P["meadow_hill_hl"]), (880, 680, 130, P["leaf_hl"]),
                                      (990, 640, 100, P["meadow_hill_hl"]), (740, 700, 90, P["meadow_hill_hl"])])
-fence = "\n".join(f'<rect x="{x}" y="720" width="34" height="130" rx="12" fill="{P["fence_pale"]}" stroke="{BGOL}" stroke-width="4"/>'
+fence = "\n".join(f'<rect x="{x}" y="720" width="34" height="130" rx="12" fill="{P["wall_cream"]}" stroke="{BGOL}" stroke-width="4"/>'
                   for x in range(8, 1024, 64))
 svg(B + "background.svg", 1024, 1368, f'''
 <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="760" gradientUnits="userSpaceOnUse">
@@ -20,12 +20,12 @@ svg(B + "background.svg", 1024, 1368, f'''
 <rect x="0" y="0" width="1024" height="860" fill="url(#sky)"/>
 {clouds}
 {trees}
-<rect x="0" y="760" width="1024" height="30" fill="{P["fence_pale"]}"/>
+<rect x="0" y="760" width="1024" height="30" fill="{P["wall_cream"]}"/>
 {fence}
 <rect x="0" y="850" width="1024" height="518" fill="{P["court"]}"/>
 <path d="M0,850 L1024,850" fill="none" stroke="{BGOL}" stroke-width="5"/>
-<path d="M120,1368 L300,850 M904,1368 L724,850" fill="none" stroke="{P["court_paint"]}" stroke-width="10" stroke-linecap="round"/>
-<ellipse cx="512" cy="1130" rx="260" ry="90" fill="none" stroke="{P["court_paint"]}" stroke-width="10"/>
+<path d="M120,1368 L300,850 M904,1368 L724,850" fill="none" stroke="{P["chalk"]}" stroke-width="10" stroke-linecap="round"/>
+<ellipse cx="512" cy="1130" rx="260" ry="90" fill="none" stroke="{P["chalk"]}" stroke-width="10"/>
 <rect x="470" y="380" width="84" height="480" rx="20" fill="{P["metal_sh"]}" stroke="{BGOL}" stroke-width="4"/>
 ''', "an outdoor court on a sunny day")
 

@@ -11,11 +11,11 @@ R = "bedroom/"
 W, H = 2600, 1024
 FLOOR = 804
 B = dict(
-    wall=P["bedroom_wall"], stripe=P["bedroom_stripe"], star=P["bedroom_star"], crown=P["bedroom_crown"], skirting=P["bedroom_skirting"],
+    wall=P["bedroom_wall"], stripe=P["bedroom_stripe"], star=P["butter"], crown=P["bedroom_crown"], skirting=P["bedroom_skirting"],
     floor1=P["floor_board"], floor2=P["floor_board_sh"], floor_line=P["floor_line"], floor_light=P["floor_light"],
-    frame=P["window_frame"], sky_top=P["sky_top"], sky_low=P["sky_low"], cloud=P["white"], sun=P["sun_pale"],
+    frame=P["linen"], sky_top=P["sky_top"], sky_low=P["sky_low"], cloud=P["white"], sun=P["sun_pale"],
     hill1=P["hill_far"], hill2=P["hill_mid"], curtain=P["curtain_blue"], curtain_sh=P["curtain_blue_sh"], rod=P["curtain_rod"],
-    flag1=P["curtain_rose"], flag2=P["wall_cupboard"], flag3=P["lamp_pale"], flag4=P["lilac"], picture=P["coral_pale"],
+    flag1=P["rose_pale"], flag2=P["wall_cupboard"], flag3=P["lamp_pale"], flag4=P["lilac"], picture=P["coral_pale"],
 )
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 layout = {"background": {"picture": "art/" + R + "background.svg", "size": [W, H], "floorTop": FLOOR}}
@@ -126,7 +126,7 @@ svg(R + "background.svg", W, H, "\n".join(parts), "bedroom wall and floor; the f
 # An open wardrobe: a frame, a back panel, a rail with hangers and three shelf boards. Doors can
 # be put in front of it later; the shelves hold folded clothes.
 ww, wh = 480, 620
-wood, wood_sh, wood_hl = P["pine"], P["pine_sh"], P["pine_hl"]
+wood, wood_sh, wood_hl = P["pine"], P["wood"], P["pine_hl"]
 back = P["pine_back"]
 shelves = [300, 452, 596]  # tops of the shelf boards, from the picture's top
 body = [lit(rect(6, 22, ww - 12, wh - 28, 18), ww / 2, wh / 2, wood, wood_sh, 0.96, ox=-3, oy=-3),

@@ -8,6 +8,8 @@ from common import *
 B = "bedroom/furniture/"
 # The bedroom shows the television and its shelf at 0.6 of their size.
 TV_SCALE = 0.6
+# and the toy box with its toys at 0.8.
+TOY_BOX_SCALE = 0.8
 
 
 def hl(shape_el, color, op=1.0):
@@ -21,7 +23,7 @@ def stands(name, height, lowest):
 
 
 # ---------------------------------------------------------------- the light of a lamp
-glow = "\n".join(f'<circle cx="160" cy="160" r="{r}" fill="{P["lamp_glow"]}" opacity="{op}"/>'
+glow = "\n".join(f'<circle cx="160" cy="160" r="{r}" fill="{P["sun_pale"]}" opacity="{op}"/>'
                  for r, op in ((158, 0.16), (126, 0.22), (96, 0.28), (66, 0.36)))
 svg(B + "lamp_light.svg", 320, 320, glow, "the warm light of the lamp, soft and see-through")
 
@@ -74,7 +76,7 @@ tv("tv_stars.svg", f'''
 ''', "the television showing stars at night")
 
 # ---------------------------------------------------------------- the bed's drawer
-WOOD, WOOD_SH, WOOD_HL = P["pine"], P["pine_sh"], P["pine_hl"]  # the bedroom's furniture wood
+WOOD, WOOD_SH, WOOD_HL = P["pine"], P["wood"], P["pine_hl"]  # the bedroom's furniture wood
 
 
 def knob(x, y):
@@ -140,14 +142,14 @@ svg(B + "toy_box.svg", 260, 180, f'''
 <circle cx="70" cy="118" r="20" fill="{P['yellow']}" {st(4)}/>
 <rect x="114" y="98" width="38" height="38" rx="8" fill="{P['red']}" {st(4)}/>
 <polygon points="196,98 218,136 174,136" fill="{P['green']}" {st(4)}/>
-''', "a blue toy box; a tap hands out a toy")
+''', "a blue toy box; a tap hands out a toy", drawn_at=TOY_BOX_SCALE)
 stands("toy_box.svg", 180, 174.5)
 
 svg(B + "ball.svg", 96, 96, f'''
 {lit(circ(48, 48, 42), 48, 48, P['red'], P['red_sh'], 0.9,
      extra=f'<path d="M10,44 C30,60 66,60 86,44" fill="none" stroke="{P["white"]}" stroke-width="10"/>' +
            hl(ell(32, 28, 8, 6), P['red_hl']))}
-''', "a red ball with a white stripe")
+''', "a red ball with a white stripe", drawn_at=TOY_BOX_SCALE)
 stands("ball.svg", 96, 92.5)
 
 svg(B + "duck.svg", 110, 96, f'''
@@ -155,7 +157,7 @@ svg(B + "duck.svg", 110, 96, f'''
      56, 62, P['yellow'], P['yellow_sh'], 0.92, extra=hl(ell(40, 66, 12, 7), P['yellow_hl']))}
 <path d="M92,34 L108,38 L94,44 Z" fill="{P['orange']}" {st(3)}/>
 <circle cx="80" cy="32" r="5" fill="{P['pupil']}"/><circle cx="82" cy="30" r="1.8" fill="{P['white']}"/>
-''', "a yellow rubber duck")
+''', "a yellow rubber duck", drawn_at=TOY_BOX_SCALE)
 stands("duck.svg", 96, 92.5)
 
 svg(B + "blocks.svg", 110, 100, f'''
@@ -165,7 +167,7 @@ svg(B + "blocks.svg", 110, 100, f'''
 <circle cx="30" cy="72" r="8" fill="{P['white']}" opacity="0.6"/>
 <polygon points="80,62 90,82 70,82" fill="{P['white']}" opacity="0.6"/>
 <rect x="47" y="20" width="16" height="16" rx="3" fill="{P['white']}" opacity="0.6"/>
-''', "three toy blocks")
+''', "three toy blocks", drawn_at=TOY_BOX_SCALE)
 stands("blocks.svg", 100, 96.5)
 
 svg(B + "rocket.svg", 80, 120, f'''
@@ -173,7 +175,7 @@ svg(B + "rocket.svg", 80, 120, f'''
 {lit(path("M40,6 C60,22 64,50 60,100 L20,100 C16,50 20,22 40,6 Z"), 40, 56, P['cream'], P['cream_sh'], 0.92)}
 <circle cx="40" cy="50" r="11" fill="{P['sky']}" {st(4)}/>
 <path d="M28,100 L40,116 L52,100 Z" fill="{P['orange']}" {st(3)}/>
-''', "a toy rocket")
+''', "a toy rocket", drawn_at=TOY_BOX_SCALE)
 stands("rocket.svg", 120, 117.5)
 
 svg(B + "socks.svg", 100, 70, f'''

@@ -8,7 +8,7 @@ C = "carrace/"
 # ---------------------------------------------------------------- road stretch (1024 x 1530)
 # Repeats seamlessly along its length: every pattern below has a period that divides 1530.
 H = 1530
-dashes = "\n".join(f'<rect x="{x - 9}" y="{y}" width="18" height="90" rx="9" fill="{P["road_paint"]}"/>'
+dashes = "\n".join(f'<rect x="{x - 9}" y="{y}" width="18" height="90" rx="9" fill="{P["chalk"]}"/>'
                    for x in (337, 687) for y in range(40, H, 170))
 kerb = "\n".join(f'<rect x="{x}" y="{y}" width="26" height="85" fill="{c}"/>'
                  for x in (34, 964) for i, y in enumerate(range(0, H, 85)) for c in [(P['red'] if i % 2 else P["white"])])

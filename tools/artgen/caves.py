@@ -6,6 +6,8 @@ import math
 from common import *
 
 C = "caves/"
+# The lion cave shows the rattle at 0.8 of its size.
+RATTLE_SCALE = 0.8
 W, H = 2600, 1024
 FLOOR_Y = 800  # the top of the cave's floor in the backgrounds
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
@@ -28,7 +30,7 @@ def rocks(color, dark, light, seed):
     return parts
 
 
-svg(C + "lion_cave.svg", W, H, "\n".join(rocks(P["lion_rock"], P["lion_rock_sh"], P["lion_rock_hl"], 3)),
+svg(C + "lion_cave.svg", W, H, "\n".join(rocks(P["sandstone"], P["lion_rock_sh"], P["lion_rock_hl"], 3)),
     f"the lion's cave: warm sandstone; the floor starts at y {FLOOR_Y}")
 svg(C + "dragon_cave.svg", W, H, "\n".join(rocks(P["dragon_rock"], P["dragon_rock_sh"], P["dragon_rock_hl"], 5)),
     f"the dragon's cave: lilac stone; the floor starts at y {FLOOR_Y}")
@@ -113,7 +115,8 @@ svg(C + "bone.svg", 150, 70, lit(path("M30,20 Q10,0 8,24 Q0,46 26,46 L124,46 Q15
                                  P["cream"], P["cream_sh"], 0.92), "a toy bone")
 svg(C + "rattle.svg", 110, 200, f'<path d="M55,100 L55,190" {ol(18)}/><path d="M55,100 L55,190" stroke="{P["pink"]}" stroke-width="10" stroke-linecap="round"/>'
     + lit(circ(55, 55, 46), 55, 55, P["teal"], P["teal_sh"], 0.9)
-    + f'<circle cx="40" cy="42" r="9" fill="{P["teal_hl"]}"/><circle cx="70" cy="66" r="6" fill="{P["yellow"]}"/>', "a rattle")
+    + f'<circle cx="40" cy="42" r="9" fill="{P["teal_hl"]}"/><circle cx="70" cy="66" r="6" fill="{P["yellow"]}"/>', "a rattle",
+    drawn_at=RATTLE_SCALE)
 svg(C + "rattle_ring.svg", 200, 200, f'<circle cx="100" cy="100" r="88" fill="none" stroke="{P["yellow"]}" stroke-width="10" stroke-dasharray="22 14"/>',
     "the ring shown round a held toy")
 svg(C + "wool.svg", 110, 100, lit(circ(55, 52, 44), 55, 52, P["red"], P["red_sh"], 0.9)

@@ -4,6 +4,8 @@ from common import *
 from minigames import pivot
 
 F = "fishing/"
+# The boat carries the bucket at 0.8 of its size.
+BUCKET_SCALE = 0.8
 
 # ---------------------------------------------------------------- background (1368 x 1024); the water line at y 600
 waves = "\n".join(f'<path d="M{x},{y} c20,-12 40,-12 60,0" fill="none" stroke="{P["water_foam"]}" stroke-width="5" stroke-linecap="round"/>'
@@ -21,7 +23,7 @@ svg(F + "background.svg", 1368, 1024, f'''
 <circle cx="1180" cy="130" r="70" fill="{P["yellow_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <ellipse cx="260" cy="140" rx="120" ry="40" fill="{P["white"]}" opacity="0.85"/><ellipse cx="330" cy="120" rx="80" ry="40" fill="{P["white"]}" opacity="0.85"/>
 <ellipse cx="820" cy="220" rx="110" ry="34" fill="{P["white"]}" opacity="0.85"/>
-<path d="M0,600 C160,470 340,470 520,600 Z" fill="{P["meadow_hill"]}" stroke="{BGOL}" stroke-width="4"/>
+<path d="M0,600 C160,470 340,470 520,600 Z" fill="{P["leaf_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <path d="M860,600 C1020,440 1220,450 1368,560 L1368,600 Z" fill="{P["meadow_hill_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <rect x="0" y="600" width="1368" height="424" fill="url(#sea)"/>
 <path d="M0,600 L1368,600" fill="none" stroke="{P["water_foam"]}" stroke-width="6"/>
@@ -63,11 +65,11 @@ pivot(F + "hook.svg", 0.5, 1 - 12 / 70)
 svg(F + "bucket_back.svg", 200, 170, f'''
 <ellipse cx="100" cy="40" rx="86" ry="24" fill="{P["bucket_inside"]}" {st(5)}/>
 <path d="M20,40 C20,-20 180,-20 180,40" fill="none" stroke="{OL}" stroke-width="6" stroke-linecap="round"/>
-''', "the inside of the bucket and its handle")
+''', "the inside of the bucket and its handle", drawn_at=BUCKET_SCALE)
 svg(F + "bucket_front.svg", 200, 170, f'''
 {lit(path("M14,40 C14,64 186,64 186,40 L166,160 C140,168 60,168 34,160 Z"), 100, 100, P['blue'], P['blue_sh'], 0.92,
      extra=f'<path d="M40,80 L50,150" fill="none" stroke="{P["blue_hl"]}" stroke-width="10" stroke-linecap="round"/>')}
-''', "the blue bucket")
+''', "the blue bucket", drawn_at=BUCKET_SCALE)
 for n in ("bucket_back.svg", "bucket_front.svg"):
     pivot(F + n, 0.5, 1 - 40 / 170)
 

@@ -14,7 +14,7 @@ crowd = "\n".join(f'<circle cx="{x}" cy="{y}" r="26" fill="{c}" stroke="{BGOL}" 
                   for i, (x, y) in enumerate((x, y) for y in (60, 120) for x in range(30 + (y // 60 % 2) * 40, 1024, 80))
                   for c in [[P['pink_hl'], P['sky_hl'], P['yellow_hl'], P['orange_hl'], P['mint_hl']][i % 5]])
 svg(F + "background.svg", 1024, 1368, f'''
-<rect x="0" y="0" width="1024" height="180" fill="{P["fence_pale"]}"/>
+<rect x="0" y="0" width="1024" height="180" fill="{P["wall_cream"]}"/>
 {crowd}
 <rect x="0" y="170" width="1024" height="80" fill="{P['blue']}"/>
 <rect x="0" y="170" width="1024" height="80" fill="none" stroke="{BGOL}" stroke-width="4"/>

@@ -41,12 +41,12 @@ svg(K + "table.svg", 520, 300, f'''
 <!-- legs: back pair in shade, front pair lit -->
 {chr(10).join(legs)}
 <!-- cloth: top face, hanging front with stripes, scalloped hem -->
-<path d="{cloth_top}" fill="{P["tablecloth"]}"/>
+<path d="{cloth_top}" fill="{P["linen"]}"/>
 {chr(10).join(top_stripes)}
 <path d="{cloth_top}" {ol()}/>
 <path d="{scallops}" fill="{P['red']}"/>
 <path d="{scallops}" {ol()}/>
-<path d="{cloth_front}" fill="{P["tablecloth"]}"/>
+<path d="{cloth_front}" fill="{P["linen"]}"/>
 {chr(10).join(stripes)}
 <path d="M7,98 L513,98" fill="none" stroke="{P['red_sh']}" stroke-width="3" opacity="0.6"/>
 <path d="{cloth_front}" {ol()}/>

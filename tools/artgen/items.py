@@ -11,7 +11,7 @@ def hl(shape_el, color, op=1.0):
 svg(K + "crumb.svg", 24, 24, f'''
 <circle cx="12" cy="12" r="9.8" fill="{P["crumb"]}" opacity="0.4"/>
 <circle cx="12" cy="12" r="8" fill="{P["crumb"]}" stroke="{BGOL}" stroke-width="2"/>
-<circle cx="9.5" cy="9.5" r="3" fill="{P["crumb_hl"]}"/>
+<circle cx="9.5" cy="9.5" r="3" fill="{P["butter"]}"/>
 ''', "soft round crumb, a warm bread colour")
 
 # ---------------------------------------------------------------- apple
@@ -106,7 +106,7 @@ loaf_d = ("M18,92 L18,60 C18,32 40,16 66,18 C82,6 118,6 134,18 C160,16 182,32 18
           "L182,92 C182,99 178,102 171,102 L29,102 C22,102 18,99 18,92 Z")
 scores = "\n".join(
     f'<path d="{d}" fill="none" stroke="{OL}" stroke-width="9" stroke-linecap="round"/>\n'
-    f'<path d="{d}" fill="none" stroke="{P["bread_score"]}" stroke-width="4" stroke-linecap="round"/>'
+    f'<path d="{d}" fill="none" stroke="{P["biscuit"]}" stroke-width="4" stroke-linecap="round"/>'
     for d in ["M52,34 C58,42 62,48 64,58", "M92,26 C98,36 102,44 104,54", "M132,30 C138,40 142,48 144,58"])
 svg(K + "loaf.svg", 200, 110, f'''
 {lit(path(loaf_d), 100, 58, P['bread'], P['bread_sh'], 0.92, ox=-3, oy=-3,

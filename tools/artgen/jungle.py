@@ -8,7 +8,7 @@ J = "jungle/"
 W, H = 1368, 1024
 PATH_Y = 820
 B = dict(sky_top=P["sky_top"], sky_low=P["sky_low"], sun=P["sun_pale"], sun_ray=P["sun_ray"], cloud=P["white"],
-         hill_far=P["hill_far"], hill_mid=P["hill_mid"], hill_near=P["hill_near"], grass=P["grass"], grass_dk=P["grass_sh"],
+         hill_far=P["hill_far"], hill_mid=P["hill_mid"], hill_near=P["grass_lt"], grass=P["grass"], grass_dk=P["grass_sh"],
          path=P["path"], path_edge=P["path_edge"], leaf=P["leaf"], leaf_dk=P["leaf_sh"], leaf_lt=P["leaf_hl"],
          trunk=P["trunk"], trunk_dk=P["trunk_sh"], flower1=P["pink_hl"], flower2=P["yellow_hl"], flower3=P["flower_peach"],
          rock=P["rock"], rock_dk=P["rock_sh"], water=P["water"], water_lt=P["water_hl"])
@@ -233,7 +233,7 @@ def eyes(cx, cy, color):
                    f'<circle cx="{cx + dx + 6}" cy="{cy - 2}" r="3" fill="{P["white"]}"/>' for dx in (-26, 26))
 
 
-cave("cave_lion.svg", P["lion_rock"], P["lion_rock_mid"],
+cave("cave_lion.svg", P["sandstone"], P["lion_rock_mid"],
      # a lion's mane and face peeking out of the dark
      "".join(f'<circle cx="{220 + 62 * math.cos(k * math.pi / 6):.1f}" cy="{262 + 56 * math.sin(k * math.pi / 6):.1f}" '
              f'r="22" fill="{P["orange"]}" {st(3)}/>' for k in range(12)) +

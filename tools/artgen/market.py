@@ -8,7 +8,7 @@ import math
 M = "market/"
 W, H = 2600, 1024
 FLOOR = 800
-B = dict(sky=P["sky_pale"], wall1=P["market_wall_peach"], wall2=P["market_wall_pink"], wall3=P["market_wall_green"], wall4=P["market_wall_yellow"], window=P["market_window"],
+B = dict(sky=P["sky_pale"], wall1=P["peach_pale"], wall2=P["market_wall_pink"], wall3=P["market_wall_green"], wall4=P["butter"], window=P["market_window"],
          roof=P["market_roof"], awning1=P["awning"], awning2=P["cream"], street=P["street"], cobble=P["cobble"],
          cobble_line=P["cobble_line"], bunting1=P["pink_hl"], bunting2=P["yellow_hl"], bunting3=P["sky_hl"])
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'

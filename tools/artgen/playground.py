@@ -10,8 +10,8 @@ G = "playground/"
 W, H = 2600, 1024
 GRASS_Y = 794  # the top of the grass in the background picture
 B = dict(sky=P["sky_pale"], sky_low=P["sky_low"], hill_far=P["hill_far"], hill_near=P["hill_mid"], grass=P["grass_lt"],
-         grass_dk=P["grass"], fence=P["fence"], fence_sh=P["fence_sh"], cloud=P["white"], sun=P["sun_pale"], leaf=P["leaf"],
-         leaf_dk=P["leaf_sh"], trunk=P["trunk"], sand=P["sand"], sand_sh=P["sand_sh"], sand_hl=P["sand_hl"])
+         grass_dk=P["grass"], fence=P["oat"], fence_sh=P["fence_sh"], cloud=P["white"], sun=P["sun_pale"], leaf=P["leaf"],
+         leaf_dk=P["leaf_sh"], trunk=P["trunk"], sand=P["biscuit"], sand_sh=P["sand_sh"], sand_hl=P["sand_hl"])
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 
 

@@ -5,6 +5,8 @@ from common import *
 from minigames import pivot
 
 W = "whackamole/"
+# The game shows the hammer at 0.8 of its size.
+HAMMER_SCALE = 0.8
 
 # ---------------------------------------------------------------- background (1024 x 1368)
 flowers = "\n".join(
@@ -109,6 +111,6 @@ svg(W + "hammer.svg", 260, 130, f'''
 <rect x="8" y="10" width="86" height="100" rx="24" fill="{P['red']}"/>
 <rect x="20" y="20" width="20" height="70" rx="10" fill="{P['red_hl']}"/>
 <rect x="8" y="10" width="90" height="106" rx="26" {ol(5)}/>
-''', "a soft red toy hammer")
+''', "a soft red toy hammer", drawn_at=HAMMER_SCALE)
 # The pivot is the end of the handle, the head 150 px to its left.
 pivot(W + "hammer.svg", 245 / 260, 0.5)
