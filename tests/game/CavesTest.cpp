@@ -93,13 +93,18 @@ TEST_F(Caves, AThingMovedInAPlaceIsWhereItWasLeftAfterTheMap) {
 
 TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
     // The drag sets a carried thing's scale from its height; a thing drawn big or small by its
-    // scale alone would shrink or grow as soon as it is picked up.
-    enter("Dragon Cave");
-    for (const char* name : {"Gold Coin", "Crystal"}) {
-        SCOPED_TRACE(name);
-        auto* picture = object(name).getComponent<engine::SpriteRenderer>();
+    // scale alone would shrink or grow as soon as it is picked up, and keep that size once down.
+    struct Case {
+        const char* place;
+        const char* thing;
+    };
+    for (Case c : {Case{"Dragon Cave", "Gold Coin"}, Case{"Dragon Cave", "Crystal"}, Case{"Playground", "Paper Plane"}}) {
+        SCOPED_TRACE(c.thing);
+        enter(c.place);
+        lookAt(object(c.thing).worldPosition().x);
+        auto* picture = object(c.thing).getComponent<engine::SpriteRenderer>();
         float atRest = picture->worldBounds().size.x;
-        Vec2 from = object(name).worldPosition().xy() + Vec2{0, 0.2f};
+        Vec2 from = object(c.thing).worldPosition().xy() + Vec2{0, 0.2f};
         press(at(from.x, from.y));
         step();
         for (int i = 1; i <= 6; ++i) {
@@ -111,6 +116,7 @@ TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
         stepSeconds(1);
         EXPECT_GT(held, 0.8f * atRest);
         EXPECT_LT(held, 1.05f * atRest);
+        EXPECT_NEAR(picture->worldBounds().size.x, atRest, 0.05f * atRest) << "once let go";
     }
 }
 

@@ -131,6 +131,26 @@ TEST_P(RoomBar, StartsHiddenAndOpensBelowTheRoom) {
     EXPECT_NEAR(camera().worldPosition().y, cameraBefore.y, 1e-3f);
 }
 
+TEST_P(RoomBar, NothingOfTheClosedBarPeeksIntoTheViewFromTheFirstFrame) {
+    // SetUp stepped the first frame; the next second covers the closing slides the bar once
+    // played at the start.
+    for (int frame = 0; frame <= 60; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const float viewBottom = engine::Camera::main()->viewBounds().min().y;
+        for (engine::SceneObject* standing : bar().barCharacters()) {
+            float top = viewBottom - 10;
+            for (engine::MeshSprite* part : standing->getComponentsInChildren<engine::MeshSprite>())
+                for (const Vec3& p : part->worldVertices()) top = std::max(top, p.y);
+            EXPECT_LE(top, viewBottom + 1e-3f) << standing->name() << " shows above the bottom of the view";
+        }
+        if (barObject().activeInHierarchy()) {
+            EXPECT_LE(barObject().getComponent<engine::SpriteRenderer>()->worldBounds().max().y, viewBottom + 1e-3f);
+        }
+        EXPECT_NEAR(panelButton().localPosition().y, bar().ButtonYPositionWithHiddenPanel, 1e-3f) << "the button does not slide";
+        step();
+    }
+}
+
 TEST_P(RoomBar, HandsCharactersOutAndTakesThemBack) {
     const Room& room = GetParam();
     step(kSlideFrames);
