@@ -15,6 +15,7 @@
 #include "game/interaction/PlacingObjectData.h"
 #include "game/interaction/TapReaction.h"
 #include "tests/game/PlaySceneFixture.h"
+#include "tests/game/PraiseSeen.h"
 
 namespace playhouse::testing {
 namespace {
@@ -120,6 +121,10 @@ TEST_F(Kitchen, FoodOnTheBearsPlateIsEatenAndComesBack) {
     ASSERT_NE(crumbs, nullptr) << "the eating particles";
     EXPECT_EQ(crumbs->getComponent<engine::ParticleSystem>()->startColor, (engine::Color{0.96f, 0.57f, 0.16f, 1}));
     EXPECT_EQ(object("Carrot").parent(), engine().find("Table Top/Point 1")) << "back where it was";
+    EXPECT_EQ(cheersOnCamera(), 0) << "not while the bear chews";
+    stepSeconds(1.3f);
+    EXPECT_EQ(cheersOnCamera(), 1) << "a fed bear is praised, once";
+    EXPECT_EQ(praiseBursts(engine()).size(), 1u);
 }
 
 TEST_F(Kitchen, OnlyFoodMayGoOnTheBearsPlate) {

@@ -5,6 +5,7 @@
 # says where each part sits in the rig (world units, feet at the origin, y up) for the scene
 # generator. Run: python3 tools/artgen/characters.py
 import json
+import math
 import os
 
 from common import *
@@ -111,6 +112,8 @@ def hair_back(p, s):
 
 
 def hair_front(p, s):
+    # Every closing curve ends where its outline began: a curve with a point missing is dropped
+    # by the SVG reader, and the outline then closes in a straight line across the eyes.
     w, h, cw, ch, cx, cy = head_geometry(s)
     m, sh = p["hair"]
     style = p["style"]
@@ -123,21 +126,26 @@ def hair_front(p, s):
     elif style == "pigtails":
         d = (f"M{cx - w * 0.5:.1f},{cy - h * 0.08:.1f} C{cx - w * 0.5:.1f},{top - 12:.1f} {cx + w * 0.5:.1f},{top - 12:.1f} "
              f"{cx + w * 0.5:.1f},{cy - h * 0.08:.1f} C{cx + w * 0.3:.1f},{cy - h * 0.3:.1f} {cx + w * 0.05:.1f},{cy - h * 0.3:.1f} "
-             f"{cx:.1f},{cy - h * 0.22:.1f} C{cx - w * 0.05:.1f},{cy - h * 0.3:.1f} {cx - w * 0.3:.1f},{cy - h * 0.3:.1f} Z")
+             f"{cx:.1f},{cy - h * 0.22:.1f} C{cx - w * 0.05:.1f},{cy - h * 0.3:.1f} {cx - w * 0.3:.1f},{cy - h * 0.3:.1f} "
+             f"{cx - w * 0.5:.1f},{cy - h * 0.08:.1f} Z")
     elif style == "puff":
         d = (f"M{cx - w * 0.52:.1f},{cy - h * 0.02:.1f} C{cx - w * 0.56:.1f},{top - 4:.1f} {cx + w * 0.56:.1f},{top - 4:.1f} "
-             f"{cx + w * 0.52:.1f},{cy - h * 0.02:.1f} C{cx + w * 0.4:.1f},{cy - h * 0.3:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} Z")
+             f"{cx + w * 0.52:.1f},{cy - h * 0.02:.1f} C{cx + w * 0.4:.1f},{cy - h * 0.3:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} "
+             f"{cx - w * 0.52:.1f},{cy - h * 0.02:.1f} Z")
     elif style == "short_beard":
         d = (f"M{cx - w * 0.5:.1f},{cy - h * 0.2:.1f} C{cx - w * 0.5:.1f},{top - 10:.1f} {cx + w * 0.5:.1f},{top - 10:.1f} "
-             f"{cx + w * 0.5:.1f},{cy - h * 0.2:.1f} C{cx + w * 0.36:.1f},{cy - h * 0.32:.1f} {cx - w * 0.2:.1f},{cy - h * 0.36:.1f} Z")
+             f"{cx + w * 0.5:.1f},{cy - h * 0.2:.1f} C{cx + w * 0.36:.1f},{cy - h * 0.32:.1f} {cx - w * 0.2:.1f},{cy - h * 0.36:.1f} "
+             f"{cx - w * 0.5:.1f},{cy - h * 0.2:.1f} Z")
     else:  # bun_glasses: white hair parted in the middle
         d = (f"M{cx - w * 0.52:.1f},{cy:.1f} C{cx - w * 0.54:.1f},{top - 8:.1f} {cx + w * 0.54:.1f},{top - 8:.1f} "
              f"{cx + w * 0.52:.1f},{cy:.1f} C{cx + w * 0.4:.1f},{cy - h * 0.3:.1f} {cx + w * 0.1:.1f},{cy - h * 0.34:.1f} "
-             f"{cx:.1f},{cy - h * 0.3:.1f} C{cx - w * 0.1:.1f},{cy - h * 0.34:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} Z")
+             f"{cx:.1f},{cy - h * 0.3:.1f} C{cx - w * 0.1:.1f},{cy - h * 0.34:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} "
+             f"{cx - w * 0.52:.1f},{cy:.1f} Z")
     out = [lit(path(d), cx, cy - h * 0.3, m, sh, 0.95, ox=-2, oy=-2)]
     if style == "short_beard":
         beard = (f"M{cx - w * 0.47:.1f},{cy + h * 0.12:.1f} C{cx - w * 0.44:.1f},{cy + h * 0.66:.1f} {cx + w * 0.44:.1f},{cy + h * 0.66:.1f} "
-                 f"{cx + w * 0.47:.1f},{cy + h * 0.12:.1f} C{cx + w * 0.32:.1f},{cy + h * 0.5:.1f} {cx - w * 0.32:.1f},{cy + h * 0.5:.1f} Z")
+                 f"{cx + w * 0.47:.1f},{cy + h * 0.12:.1f} C{cx + w * 0.32:.1f},{cy + h * 0.5:.1f} {cx - w * 0.32:.1f},{cy + h * 0.5:.1f} "
+                 f"{cx - w * 0.47:.1f},{cy + h * 0.12:.1f} Z")
         out.append(lit(path(beard), cx, cy + h * 0.36, m, sh, 0.94, ox=-1, oy=-1, sw=4))
         moustache = (f"M{cx:.1f},{cy + h * 0.17:.1f} C{cx - w * 0.1:.1f},{cy + h * 0.12:.1f} {cx - w * 0.2:.1f},{cy + h * 0.18:.1f} "
                      f"{cx - w * 0.18:.1f},{cy + h * 0.24:.1f} C{cx - w * 0.1:.1f},{cy + h * 0.22:.1f} {cx - w * 0.04:.1f},{cy + h * 0.22:.1f} "
@@ -147,12 +155,27 @@ def hair_front(p, s):
     return "\n".join(out)
 
 
+EYE_OUTLINE = 3.5
+CHEEK_OPACITY = 0.5
+
+
+def eye_radii(s):
+    """The half width and half height of an open eye (its outline is centred on that edge)."""
+    er = s["head_w"] * 0.11
+    return er, er * 1.2
+
+
+def cheek_circles(s):
+    w, h, cw, ch, cx, cy = head_geometry(s)
+    return [(cx + side * w * 0.3, cy + h * 0.17, w * 0.085) for side in (-1, 1)]
+
+
 def face(p, s, mouth_open=False):
     w, h, cw, ch, cx, cy = head_geometry(s)
     out = []
     er = w * 0.11
     for ex, ey in eye_positions(s):
-        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{er:.1f}" ry="{er * 1.2:.1f}" fill="{P["white"]}" {st(3.5)}/>')
+        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{er:.1f}" ry="{er * 1.2:.1f}" fill="{P["white"]}" {st(EYE_OUTLINE)}/>')
         out.append(f'<ellipse cx="{ex + 2:.1f}" cy="{ey + 3:.1f}" rx="{er * 0.62:.1f}" ry="{er * 0.74:.1f}" fill="{p["eyes"]}"/>')
         out.append(f'<circle cx="{ex + 1:.1f}" cy="{ey + 4:.1f}" r="{er * 0.3:.1f}" fill="{P["pupil"]}"/>')
         out.append(f'<circle cx="{ex - 2:.1f}" cy="{ey - 3:.1f}" r="{er * 0.26:.1f}" fill="{P["white"]}"/>')
@@ -160,8 +183,8 @@ def face(p, s, mouth_open=False):
         # eyebrow
         out.append(f'<path d="M{ex - er:.1f},{ey - er * 1.7:.1f} Q{ex:.1f},{ey - er * 2.2:.1f} {ex + er:.1f},{ey - er * 1.7:.1f}" '
                    f'{ol(3.5, p["hair"][1] if p["style"] != "bun_glasses" else P["glasses"])}/>')
-    for side in (-1, 1):
-        out.append(f'<circle cx="{cx + side * w * 0.3:.1f}" cy="{cy + h * 0.17:.1f}" r="{w * 0.085:.1f}" fill="{P["cheek"]}" opacity="0.5"/>')
+    for x, y, r in cheek_circles(s):
+        out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{P["cheek"]}" opacity="{CHEEK_OPACITY}"/>')
     skin = SKINS[p["skin"]]
     out.append(f'<ellipse cx="{cx:.1f}" cy="{cy + h * 0.1:.1f}" rx="{w * 0.05:.1f}" ry="{w * 0.04:.1f}" fill="{skin[1]}"/>')
     my = cy + h * 0.24
@@ -187,15 +210,55 @@ def head_picture(p, s):
     return "\n".join([hair_back(p, s), ears, face_shape, face(p, s), hair_front(p, s)]), (cw, ch)
 
 
+def _polygon_inside(points, inside):
+    """The part of a convex polygon on the inner side of each edge of another, convex and
+    counter-clockwise (Sutherland-Hodgman)."""
+    for (ax, ay), (bx, by) in zip(inside, inside[1:] + inside[:1]):
+        def keeps(p):
+            return (bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax) >= 0
+
+        def crossing(p, q):
+            dx, dy = q[0] - p[0], q[1] - p[1]
+            t = ((bx - ax) * (ay - p[1]) - (by - ay) * (ax - p[0])) / ((bx - ax) * dy - (by - ay) * dx)
+            return (p[0] + t * dx, p[1] + t * dy)
+
+        kept = []
+        for p, q in zip(points, points[1:] + points[:1]):
+            if keeps(p):
+                kept.append(p)
+                if not keeps(q):
+                    kept.append(crossing(p, q))
+            elif keeps(q):
+                kept.append(crossing(p, q))
+        points = kept
+        if not points:
+            break
+    return points
+
+
+def _ellipse_points(cx, cy, rx, ry, n=96):
+    return [(cx + rx * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
 def eyelids_picture(p, s):
-    """Closed eyes, drawn over the open ones when the character sleeps."""
-    w, h, cw, ch, cx, cy = head_geometry(s)
+    """Closed eyes, drawn over the open ones when the character blinks or sleeps: each lid is the
+    open eye's own shape and outline filled with skin, so it covers the eye exactly and meets the
+    face on the eye's outline (no seam), with a lash line, and the cheeks' blush again where it
+    lies over the eye."""
     skin = SKINS[p["skin"]]
-    er = w * 0.11
+    rx, ry = eye_radii(s)
     out = []
     for ex, ey in eye_positions(s):
-        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{er + 3:.1f}" ry="{er * 1.2 + 3:.1f}" fill="{skin[0]}"/>')
-        out.append(f'<path d="M{ex - er:.1f},{ey + 2:.1f} Q{ex:.1f},{ey + er * 0.9:.1f} {ex + er:.1f},{ey + 2:.1f}" {ol(4)}/>')
+        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{skin[0]}" {st(EYE_OUTLINE)}/>')
+        # The lashes meet low in the eye, where the lid closes.
+        sx, sy = rx * 0.87, ey + ry * 0.5
+        out.append(f'<path d="M{ex - sx:.1f},{sy:.1f} Q{ex:.1f},{ey + ry * 1.1:.1f} {ex + sx:.1f},{sy:.1f}" {ol(4)}/>')
+        lid = _ellipse_points(ex, ey, rx + EYE_OUTLINE / 2, ry + EYE_OUTLINE / 2)
+        for x, y, r in cheek_circles(s):
+            blush = _polygon_inside(_ellipse_points(x, y, r, r), lid)
+            if len(blush) >= 3:
+                d = "M" + " L".join(f"{px:.2f},{py:.2f}" for px, py in blush) + " Z"
+                out.append(f'<path d="{d}" fill="{P["cheek"]}" opacity="{CHEEK_OPACITY}"/>')
     return "\n".join(out)
 
 

@@ -1,12 +1,13 @@
 # Writes content/scenes/Kitchen Interior.json: the kitchen laid out on its background picture
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
-from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene import area, box, component, local, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
+from playscene.praise import praise
 from playscene.saving import door, save_service
 from playscene.settings_panel import settings_panel
 
@@ -46,8 +47,11 @@ kitchen.add(area("Fridge Top", (-8.05, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)
                  sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
 kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74]))
-kitchen.add(area("Tray", (-5.3, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "tray.svg",
-                 order=160, sounds=["audio/clink.wav"], offset=[0, 0.45]))
+# The sink under the tap: its drainer on the left (the bread starts there), its basin on the right
+# (the third point). The basin's front wall is drawn over the tap's water, which falls into it.
+kitchen.add(area("Tray", (-5.3, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "sink.svg",
+                 order=160, sounds=["audio/clink.wav"], offset=[0, 0.45],
+                 extras=[obj("Basin Front", sprite(K + "sink_front.svg", 167), position=[0.71, -0.12])]))
 # On the right burner.
 kitchen.add(area("Stove", (-0.46, -0.33), [2.0, 1.4], [(0, 0)], reference="Counter", sounds=["audio/place_low.wav"],
                  offset=[0, 0.6]))
@@ -71,11 +75,20 @@ kitchen.add(area("Feeding Plate", (5.4, -0.33), [2.0, 1.3], [(0, 0)], picture=K 
                  components=[component("ColorHandler", eatingParticles=local("Crumbs"), character="Bear")]))
 
 # The bear stands on the floor line (its picture's pivot is at its feet); a tap makes it giggle
-# and wiggle, but it is not a thing to carry around.
+# and wiggle, but it is not a thing to carry around. Once it has eaten what it was given, the
+# child is praised.
+bear_eat = "anim/kitchen/bear_eat_praised.json"
+write_json(bear_eat, {"name": "EatNow", "loop": False, "length": 1.2, "curves": [
+    {"path": "", "property": "sprite", "interpolation": "constant",
+     "keys": [[0, "art/characters/bear_eat.svg"], [0.9, "art/characters/bear.svg"]]},
+    {"path": "", "property": "localScale.y", "interpolation": "smooth",
+     "keys": [[0, 1], [0.3, 1.08], [0.6, 0.96], [0.9, 1.04], [1.2, 1]]}],
+    "events": [{"time": 1.2, "method": "yahoo"}]}, comment="EatNow, then praise; written by tools/scenegen/kitchen.py")
+bear_praise, bear_stars = praise("Bear", task_sound="audio/yum.wav")
 kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
-                component("AnimationController", clips=["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]),
-                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"),
-                position=[7.1, -3.24]))
+                component("AnimationController", clips=["anim/kitchen/bear_idle.json", bear_eat]),
+                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"), bear_praise,
+                position=[7.1, -3.24], children=bear_stars))
 
 shelf_points = [(-1.3, 0.22), (0, 0.22), (1.3, 0.22)]
 kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
@@ -149,9 +162,10 @@ kitchen.add(food("Milk", "milk.svg", [0.8, 0.96], 206, [1, 1, 1, 1]), under="Fri
 kitchen.add(food("Juice", "juice.svg", [0.8, 0.96], 206, [0.96, 0.57, 0.16, 1]), under="Fridge Upper Shelf/Point 3")
 kitchen.add(food("Yogurt", "yogurt.svg", [0.8, 0.8], 206, [0.95, 0.48, 0.65, 1]), under="Fridge Lower Shelf/Point 2")
 
-# The tap over the sink tray runs water until tapped again; the stove's knobs light its flames.
+# The tap over the sink runs water into its basin until tapped again (each drop ends behind the
+# basin's front wall); the stove's knobs light its flames.
 water = obj("Water", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=60,
-                               startLifetime=0.32, startSpeed=0.6, startSize=0.18, gravity=7, direction=270, spread=8,
+                               startLifetime=0.4, startSpeed=0.6, startSize=0.18, gravity=7, direction=270, spread=8,
                                radius=0.04, sprite=K + "water_drop.svg", sortingOrder=165),
             position=[0.5, -0.5])
 kitchen.add(effect_switch("Tap", (-5.0, 1.05), [1.3, 1.1], ["Tap/Water"], "audio/water.wav", picture=K + "faucet.svg",
