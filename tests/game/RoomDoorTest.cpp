@@ -1,6 +1,6 @@
 // The doors between the kitchen and the bedroom, in the real rooms: a door a grown-up walks
 // through, standing on the room's floor line, with nothing in front of it or behind it, and its
-// "Go In" button big enough for a small finger and in the view whenever the door is.
+// "Go In" button on it, big enough for a small finger and in the view whenever the door is.
 #include <algorithm>
 
 #include "engine/core/Camera.h"
@@ -86,8 +86,12 @@ TEST_P(RoomDoors, ItsButtonIsBigAndInTheViewWithTheDoor) {
     EXPECT_LE(r.right(), 1368.0f);
     EXPECT_GE(r.y, 0.0f);
     EXPECT_LE(r.top(), 1024.0f);
-    const engine::Vec2 doorTop = screenOf({door().worldPosition().x, b.max().y, 0});
-    EXPECT_GE(r.y, doorTop.y - 1) << "above the door, clear of the doorway";
+    // On the door's upper half or above it, where a child looks for the way through.
+    const engine::Vec2 middle = screenOf(door().worldPosition());
+    const engine::Vec2 topRight = screenOf(b.max());
+    EXPECT_GE(r.x + r.width / 2, middle.x - (topRight.x - middle.x));
+    EXPECT_LE(r.x + r.width / 2, topRight.x);
+    EXPECT_GE(r.y + r.height / 2, middle.y);
 }
 
 const RoomDoor kDoors[] = {{"Kitchen Interior", "Bedroom Door"}, {"Bedroom Interior", "Kitchen Door"}};

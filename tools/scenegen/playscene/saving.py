@@ -115,9 +115,10 @@ GO_IN_SIZE = 1.3  # the button's side in world units: 130 pixels, big enough for
 def door(name, x, floor_y, target_scene, order=90):
     """A room door standing on the floor line `floor_y` at `x` (its middle) that leads to
     `target_scene`: its closed and open pictures, and the button that leads through, in the world
-    just above the door (shown while the door is open). Tapping the door opens or closes it."""
+    in the open doorway's light, clear of the leaf swung in on the left (shown while the door is
+    open). Tapping the door opens or closes it."""
     half_height = DOOR_SIZE[1] / 2
-    button_y = half_height + 0.15 + GO_IN_SIZE / 2
+    button = (0.25, 0.75)  # from the door's middle: the upper part of the doorway
     return obj(name, component("DoorScripts", openDoor=f"{name}/Open", closeDoor=f"{name}/Closed",
                                nextButton=f"{name}/Canvas/Go In", nextSceneName=target_scene,
                                openingSound="audio/door_open.wav", closingSound="audio/door_close.wav"),
@@ -126,7 +127,7 @@ def door(name, x, floor_y, target_scene, order=90):
                          obj("Open", sprite("art/doors/door_open.svg", order), active=False),
                          obj("Canvas", component("RectTransform", sizeDelta=[GO_IN_SIZE, GO_IN_SIZE]),
                              component("Canvas", renderMode="WorldSpace", sortingOrder=5),
-                             position=[0, round(button_y, 4)],
+                             position=list(button),
                              children=[obj("Go In", component("RectTransform", sizeDelta=[GO_IN_SIZE, GO_IN_SIZE]),
                                            component("Image", sprite="art/jungle/go_in.svg", preserveAspect=True),
                                            component("Button"))])])
