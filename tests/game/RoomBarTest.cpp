@@ -84,6 +84,17 @@ protected:
     }
 };
 
+TEST_P(RoomBar, ASwipeAtTheStartPansTheView) {
+    // The bar closes itself at the start without sliding anything in sight; that must not hold
+    // the view still while the child's first swipe goes by (well within the time of a slide).
+    const CameraController& pan = *CameraController::instance;
+    Vec3 start = camera().worldPosition();
+    float towards = start.x - pan.minimum_CameraX > pan.maximum_CameraX - start.x ? -1.0f : 1.0f;
+    float top = start.y + 4.6f;
+    drag(at(start.x + towards, top), at(start.x - towards, top), 10);
+    EXPECT_NEAR(camera().worldPosition().x, start.x + 2 * towards, 0.5f) << "the view followed the finger";
+}
+
 TEST_P(RoomBar, StartsHiddenAndOpensBelowTheRoom) {
     const Room& room = GetParam();
     step(kSlideFrames);
