@@ -43,6 +43,7 @@ const Room kRooms[] = {
     {"Playground", "Grandma", "Mia", "Paper Plane", {1.2f, -4.3f}},
     {"Lion Cave", "Papa", "Leo", "Ball Of Wool", {4.2f, -4.2f}},
     {"Dragon Cave", "Mama", "Mia", "Crystal", {1.8f, -4.2f}},
+    {"Market", "Grandma", "Mia", "Grapes", {1.5f, -3.5f}},
 };
 
 class RoomBar : public PlaySceneFixture, public ::testing::WithParamInterface<Room> {
