@@ -132,6 +132,9 @@ void CharacterBarController::onStart() {
     // in it find their hands when they start.)
     for (engine::SceneObject* character : barCharacters()) engine::killTweens(*character, /*complete=*/true);
     if (engine::SceneObject* panel = characterPanelTransform.get()) engine::killTweens(*panel, /*complete=*/true);
+    // Nothing the child sees slides during this first closing, so a swipe pans the view at once
+    // instead of being swallowed for the length of a slide.
+    releasePanLock();
 }
 
 float CharacterBarController::halfViewWidth() const {

@@ -43,6 +43,7 @@ const Room kRooms[] = {
     {"Playground", "Grandma", "Mia", "Paper Plane", {1.2f, -4.3f}},
     {"Lion Cave", "Papa", "Leo", "Ball Of Wool", {4.2f, -4.2f}},
     {"Dragon Cave", "Mama", "Mia", "Crystal", {1.8f, -4.2f}},
+    {"Market", "Grandma", "Mia", "Grapes", {1.5f, -3.5f}},
 };
 
 class RoomBar : public PlaySceneFixture, public ::testing::WithParamInterface<Room> {
@@ -83,6 +84,17 @@ protected:
         return -1;
     }
 };
+
+TEST_P(RoomBar, ASwipeAtTheStartPansTheView) {
+    // The bar closes itself at the start without sliding anything in sight; that must not hold
+    // the view still while the child's first swipe goes by (well within the time of a slide).
+    const CameraController& pan = *CameraController::instance;
+    Vec3 start = camera().worldPosition();
+    float towards = start.x - pan.minimum_CameraX > pan.maximum_CameraX - start.x ? -1.0f : 1.0f;
+    float top = start.y + 4.6f;
+    drag(at(start.x + towards, top), at(start.x - towards, top), 10);
+    EXPECT_NEAR(camera().worldPosition().x, start.x + 2 * towards, 0.5f) << "the view followed the finger";
+}
 
 TEST_P(RoomBar, StartsHiddenAndOpensBelowTheRoom) {
     const Room& room = GetParam();
