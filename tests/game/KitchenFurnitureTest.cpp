@@ -105,7 +105,7 @@ TEST_F(KitchenFurniture, TheTapsWaterFallsIntoTheSinksBasinAndEndsBehindItsFront
     auto* front = object("Tray/Basin Front").getComponent<engine::SpriteRenderer>();
     const engine::Bounds wall = front->worldBounds();
     EXPECT_GT(front->sortingOrder, water->sortingOrder) << "the wall is drawn over the water";
-    tapWorld({-6.8f, 1.1f});
+    tapWorld({-5.2f, 1.1f});
     int ending = 0;
     for (int frame = 0; frame < 60; ++frame) {
         step();
