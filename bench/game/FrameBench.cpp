@@ -1,6 +1,6 @@
 // A drawn frame of the kitchen at 1368 x 1024 in the software renderer, as headless runs and
-// tests draw it, and the settled first view of every scene (to see which is the heaviest); and
-// an idle frame of an empty scene.
+// tests draw it, the same as it opens behind the wipe, and the settled first view of every
+// scene (to see which is the heaviest); and an idle frame of an empty scene.
 // Run with --benchmark_repetitions=9 to read the median.
 
 #include <benchmark/benchmark.h>
@@ -70,6 +70,27 @@ void BM_DrawKitchenFrameTurned(benchmark::State& state) {
     drawing.setTarget(nullptr);
 }
 BENCHMARK(BM_DrawKitchenFrameTurned)->Unit(benchmark::kMillisecond);
+
+// The kitchen as it opens: the black wipe unwipes itself over the first two seconds; the
+// argument is the frames gone (at 60 a second) before the drawing is measured.
+void BM_DrawKitchenOpening(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    engine::Engine engine(kContent);
+    engine::OffscreenTarget target(1368, 1024);
+    auto& drawing = engine.system<engine::DrawingSystem>();
+    if (!engine.loadSceneNow("Kitchen Interior")) {
+        state.SkipWithError("the kitchen does not load");
+        return;
+    }
+    drawing.setTarget(&target);
+    for (int64_t frame = 0; frame < state.range(0); ++frame) engine.step(1.0f / 60);
+    for (auto _ : state) {
+        drawing.drawFrame();
+        benchmark::ClobberMemory();
+    }
+    drawing.setTarget(nullptr);
+}
+BENCHMARK(BM_DrawKitchenOpening)->Arg(1)->Arg(30)->Arg(60)->Arg(90)->Unit(benchmark::kMillisecond);
 
 // Idle frames, nothing drawn and nothing touched: the kitchen as it waits for the child, and
 // an empty scene of 1000 plain objects (50 parents of 19 children each, no components), where

@@ -20,6 +20,13 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.
 
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+// A colour that leaves every pixel as it was: fades that have run out are still drawn every
+// frame, and blending a whole screen of nothing costs as much as blending something.
+bool invisible(Color c) { return channel(c.a) == 0; }
+bool invisible(std::span<const Vertex2D> vertices) {
+    return std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return invisible(v.color); });
+}
+
 }  // namespace
 
 Draw2D::Draw2D(RenderTarget& target) : target_(target) {}
@@ -52,11 +59,24 @@ void Draw2D::flush() {
 void Draw2D::fillRect(const Rect& rect, Color color) {
     flush();
     SDL_Renderer* r = target_.sdlRenderer();
-    if (!r || rect.width <= 0 || rect.height <= 0) return;
+    if (!r || rect.width <= 0 || rect.height <= 0 || invisible(color)) return;
     SDL_Color c = toSdl(color);
+    SDL_FRect f{rect.x, static_cast<float>(target_.height()) - rect.top(), rect.width, rect.height};
+    if (SDL_Surface* surface = target_.softwareSurface(); surface && surface->format->BytesPerPixel == 4) {
+        // The pixels SDL's software fill would cover (it cuts the corners to whole pixels).
+        SDL_Rect area{static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
+                      std::max(static_cast<int>(f.h), 1)};
+        SDL_Rect clip{};
+        if (SDL_RenderIsClipEnabled(r)) {
+            SDL_RenderGetClipRect(r, &clip);
+            if (!SDL_IntersectRect(&area, &clip, &area)) return;
+        }
+        SDL_RenderFlush(r);  // what SDL has queued lies below
+        fillSoftwareRect(surface, area, c);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_FRect f{rect.x, static_cast<float>(target_.height()) - rect.top(), rect.width, rect.height};
     SDL_RenderFillRectF(r, &f);
 }
 
@@ -115,6 +135,7 @@ bool drawableSize(Vec2 drawnPixels) {
 }  // namespace
 
 void Draw2D::fillTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices) {
+    if (invisible(vertices)) return;
     flush();
     if (SDL_Renderer* r = target_.sdlRenderer()) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     submit(target_, nullptr, vertices, indices);
@@ -128,6 +149,7 @@ void Draw2D::drawSprite(const Sprite& sprite, const Rect& rect, Color tint, bool
 }
 
 void Draw2D::drawSpriteQuad(const Sprite& sprite, const std::array<Vec2, 4>& c, Color tint, Vec2 uvMin, Vec2 uvMax) {
+    if (invisible(tint)) return;
     float uSpan = std::fabs(uvMax.x - uvMin.x), vSpan = std::fabs(uvMax.y - uvMin.y);
     Vec2 drawn{(c[1] - c[0]).length() / std::max(uSpan, 1e-3f), (c[3] - c[0]).length() / std::max(vSpan, 1e-3f)};
     if (drawRectangle(sprite, c, tint, uvMin, uvMax, drawn)) return;
@@ -252,6 +274,7 @@ void Draw2D::drawSpriteSliced(const Sprite& sprite, const Rect& rect, Color tint
 
 void Draw2D::drawTriangles(const Sprite& sprite, std::span<const Vertex2D> vertices, std::span<const int> indices,
                            Vec2 drawnPixels) {
+    if (invisible(vertices)) return;
     flush();
     if (!target_.sdlRenderer() || !drawableSize(drawnPixels)) return;
     SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels);
@@ -295,8 +318,9 @@ bool Draw2D::drawTrianglesInMemory(SDL_Texture* texture, std::span<const Vertex2
 }
 
 void Draw2D::drawText(const std::string& utf8, const Rect& box, const TextStyle& style) {
+    if (utf8.empty() || invisible(style.color)) return;
     flush();
-    if (!target_.sdlRenderer() || utf8.empty()) return;
+    if (!target_.sdlRenderer()) return;
     const Font* font = style.font;
     std::shared_ptr<const Font> fallback;
     if (!font) {
@@ -318,12 +342,13 @@ void Draw2D::drawText(const std::string& utf8, const Rect& box, const TextStyle&
     // Whole pixels keep the glyphs crisp.
     x = std::round(x);
     y = std::round(y);
-    Vertex2D v[4] = {{{x, y}, {0, 0}, style.color},
-                     {{x + size.x, y}, {1, 0}, style.color},
-                     {{x + size.x, y + size.y}, {1, 1}, style.color},
-                     {{x, y + size.y}, {0, 1}, style.color}};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    submit(target_, texture, v, indices);
+    // Text is never turned or scaled: a rectangle copy, much faster than triangles in software.
+    SDL_Renderer* r = target_.sdlRenderer();
+    SDL_Color tint = toSdl(style.color);
+    SDL_FRect dest{x, static_cast<float>(target_.height()) - y - size.y, size.x, size.y};
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(r, texture, nullptr, &dest);
 }
 
 Vec2 Draw2D::measureText(const std::string& utf8, const TextStyle& style, float wrapWidth) const {

@@ -1,8 +1,10 @@
 #include "engine/render/SoftwareQuad.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -263,6 +265,51 @@ void drawSoftwareTriangles(SDL_Surface* target, const SDL_Rect* clip, const void
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch);
             for (; x <= xEnd; ++x, fx += fxStep, fy += fyStep) writer.write(sample(pixels, pitch, width, height, fx, fy), row[x]);
         }
+    }
+}
+
+namespace {
+
+// Four pixels' sixteen channels, as bytes and widened to 16 bits: the compiler turns the
+// arithmetic on these into vector instructions on any processor that has them. Channel i of
+// the four is byte i % 4 of its pixel's 32-bit value, as on little-endian processors.
+static_assert(std::endian::native == std::endian::little);
+using Channels8 = uint8_t __attribute__((vector_size(16)));
+using Channels16 = uint16_t __attribute__((vector_size(32)));
+
+// Four pixels at `pixels` become weighted + pixel * below, divided by 255 and rounded.
+inline void blendFour(uint32_t* pixels, Channels16 weighted, uint64_t below) {
+    Channels8 bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    Channels16 v = __builtin_convertvector(bytes, Channels16) * static_cast<uint16_t>(below) + weighted + 128;
+    v = (v + (v >> 8)) >> 8;
+    bytes = __builtin_convertvector(v, Channels8);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+}  // namespace
+
+void fillSoftwareRect(SDL_Surface* target, SDL_Rect area, SDL_Color color) {
+    if (!target || !target->pixels || target->format->BytesPerPixel != 4) return;
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&area, &whole, &area) || color.a == 0) return;
+    const SDL_PixelFormat* format = target->format;
+    const uint32_t opaque = (uint32_t{color.r} << format->Rshift) | (uint32_t{color.g} << format->Gshift) |
+                            (uint32_t{color.b} << format->Bshift) | (uint32_t{255} << format->Ashift);
+    auto* rows = static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(area.y) * target->pitch;
+    // The colour with full alpha weighs a, the pixel below 255 - a: alpha becomes a + below (1 - a).
+    const uint64_t weighted = spread(opaque) * color.a, below = 255 - color.a;
+    Channels16 weightedFour;
+    for (int i = 0; i < 16; ++i) weightedFour[i] = static_cast<uint16_t>(((opaque >> (8 * (i % 4))) & 0xff) * color.a);
+    for (int y = 0; y < area.h; ++y, rows += target->pitch) {
+        auto* row = reinterpret_cast<uint32_t*>(rows) + area.x;
+        if (color.a == 255) {
+            std::fill(row, row + area.w, opaque);
+            continue;
+        }
+        int x = 0;
+        for (; x + 4 <= area.w; x += 4) blendFour(row + x, weightedFour, below);
+        for (; x < area.w; ++x) row[x] = gather(divide255(weighted + spread(row[x]) * below));
     }
 }
 

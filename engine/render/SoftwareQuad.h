@@ -1,7 +1,8 @@
 #pragma once
 // Drawing a picture on any parallelogram (a turned, scaled or slanted sprite), or on the
 // triangles of a mesh (a character's skin), straight into a 32-bit surface in memory, with
-// bilinear sampling: the software target's fast path. SDL's software triangles cost about ten
+// bilinear sampling, and filling a rectangle with a see-through colour (a fade): the software
+// target's fast path. SDL's software triangles cost about ten
 // times an upright copy; these cost a few times one.
 //
 // Both the picture and the surface are 4 bytes a pixel in the same pixel order, with straight
@@ -41,5 +42,10 @@ struct SoftwareVertex {
 void drawSoftwareTriangles(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int width, int height,
                            int pitch, std::span<const SoftwareVertex> vertices, std::span<const int> indices,
                            SDL_Color tint, bool blend);
+
+// Fills `area` (surface pixels, origin top left; cut to the surface) with `color`, blended
+// over what is there as SDL blends (alpha 255 covers). SDL's own blended fill takes each
+// channel apart and costs a few times this.
+void fillSoftwareRect(SDL_Surface* target, SDL_Rect area, SDL_Color color);
 
 }  // namespace engine
