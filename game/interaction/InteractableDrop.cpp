@@ -22,13 +22,6 @@ namespace {
 constexpr float kSnapSeconds = 0.25f;
 constexpr float kFallSeconds = 0.5f;
 
-// The area on a collider's object, when it is an enabled one.
-PlacingObjectData* enabledAreaOf(engine::Collider2D& collider) {
-    PlacingObjectData* area = collider.sceneObject().getComponent<PlacingObjectData>();
-    return area && area->isActiveAndEnabled() ? area : nullptr;
-}
-
-
 }  // namespace
 
 Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Collider2D*>& found, const char* logLine) {
@@ -217,24 +210,8 @@ int Interactable::FindNearestAvailableChildPointInArea(int Index) {
 }
 
 void Interactable::DetectNearestGround(bool onGround) {
-    engine::Physics2D& physics = engine::Physics2D::current();
-    engine::Vec3 position = sceneObject().worldPosition();
-    if (onGround) {
-        for (engine::Collider2D* c : physics.overlapCircleAll(position.xy(), 0.1f))
-            if (isGround(*c)) {
-                ChangeMySortingOrderAccordingToWorld();
-                return;
-            }
-    }
-    engine::SceneObject* nearest = nearestGroundBelow(physics, position);
-    if (!nearest) {
-        // No ground below: like every other drop that fits nowhere, back to the scene's place.
-        ResetMe();
-        return;
-    }
-    engine::tweenPositionY(sceneObject(), nearest->worldPosition().y, kFallSeconds).onComplete(*this, [this] {
-        ChangeMySortingOrderAccordingToWorld();
-    });
+    // With no ground below, like every other drop that fits nowhere, back to the scene's place.
+    settleOnGround(*this, onGround, [this] { ChangeMySortingOrderAccordingToWorld(); }, [this] { ResetMe(); });
 }
 
 }  // namespace playhouse
