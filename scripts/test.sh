@@ -30,6 +30,9 @@ ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 300
 # tools/scenegen/ writes.
 PYTHONDONTWRITEBYTECODE=1 python3 -m unittest discover -s tools/scenegen/playscene -q
 PYTHONDONTWRITEBYTECODE=1 python3 tools/scenegen/playscene/check.py
+# The art: one palette, every picture what its generator writes, outlines of one weight on screen.
+PYTHONDONTWRITEBYTECODE=1 python3 -m unittest discover -s tools/artgen -q
+PYTHONDONTWRITEBYTECODE=1 python3 tools/artgen/check.py
 
 # The content checker loads every scene and template and fails on any error.
 if [ -x "$build_dir/tools/content-check/playhouse-content-check" ]; then

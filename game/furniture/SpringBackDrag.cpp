@@ -80,6 +80,7 @@ void SpringBackDrag::onRelease() {
     CameraController::stop = false;
     engine::SceneObject& self = sceneObject();
     if (auto* collider = self.getComponent<engine::Collider2D>()) collider->setEnabled(false);
+    returning = true;
     releaseExtras();
     if (isTranslate) {
         if (isAssembling) engine::tweenScale(self, assemblingScale, kReturnSeconds);
@@ -100,6 +101,7 @@ void SpringBackDrag::onDisabled() {
 }
 
 void SpringBackDrag::OnMouseUpWokring() {
+    returning = false;
     if (auto* collider = sceneObject().getComponent<engine::Collider2D>()) collider->setEnabled(true);
     setAllSprites("Default", /*whiten=*/false);
     setOwnAnimation(!animateWhileHeld());

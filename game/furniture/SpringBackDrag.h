@@ -37,6 +37,9 @@ public:
     // End of the return: collider on, "Default" layer, animation and breathing hint back.
     void OnMouseUpWokring();
 
+    // Neither held nor on its way home: resting in its place.
+    bool isResting() const { return !isColide && !returning; }
+
     void addActionDown(std::function<void()> f) { ActionDownEvent.add(std::move(f)); }
     void addActionMove(std::function<void()> f) { ActionMoveEvent.add(std::move(f)); }
     void addActionUp(std::function<void()> f) { ActionUpEvent.add(std::move(f)); }
@@ -70,6 +73,7 @@ private:
     void setOwnAnimation(bool enabled);
     void setHint(bool enabled);
 
+    bool returning = false;  // from the release to the end of the return
     engine::Vec3 screenPoint;
     engine::Vec3 offset;
     engine::Event<> ActionDownEvent;

@@ -1,27 +1,20 @@
 #pragma once
-// A sprite that blinks by itself (a star, a twinkle, closed eyes): hidden for a random 0 to 1
-// second, shown for another random 0 to 1 second, again and again, from its start.
+// A sprite that blinks by itself (a star, a twinkle, a sleepy lion's eyelids): the blink loop of
+// BlinkingPicture on the own sprite renderer, started when the component starts.
 
-#include "engine/core/Reflection.h"
+#include "game/shell/BlinkingPicture.h"
 
 namespace playhouse {
 
-// The blink loop on any picture with a colour (SpriteRenderer, MeshSprite); `lastWait` receives
-// each wait drawn.
-engine::Routine blinkLoop(engine::Ref<engine::Component> picture, float* lastWait);
-
-class BlinkEffect : public engine::Component {
+class BlinkEffect : public BlinkingPicture {
 public:
-    static void reflect(engine::ClassBuilder<BlinkEffect>& c);
+    static void reflect(engine::ClassBuilder<BlinkEffect>& c) { reflectCommon(c); }
 
-    void onStart() override;
-    // Starts one more blink loop.
-    void blinkEffect();
+    void onStart() override { blinkEffect(); }
 
-    float lastWait() const { return time; }
-
-private:
-    float time = 0;
+protected:
+    engine::Renderer* picture() override;
+    const char* pictureKind() const override { return "sprite renderer"; }
 };
 
 }  // namespace playhouse

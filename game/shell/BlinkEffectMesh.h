@@ -1,23 +1,22 @@
 #pragma once
-// BlinkEffect for a mesh sprite (a character's eyelids): a blink loop starts when the component
-// starts and another each time it is enabled.
+// A mesh sprite that blinks by itself (a character's eyelids): the blink loop of BlinkingPicture
+// on the own mesh sprite, started when the component starts and started again from the hidden
+// state each time it is enabled (the object or the component), so one loop runs at a time.
 
-#include "engine/core/Reflection.h"
+#include "game/shell/BlinkingPicture.h"
 
 namespace playhouse {
 
-class BlinkEffectMesh : public engine::Component {
+class BlinkEffectMesh : public BlinkingPicture {
 public:
-    static void reflect(engine::ClassBuilder<BlinkEffectMesh>& c);
+    static void reflect(engine::ClassBuilder<BlinkEffectMesh>& c) { reflectCommon(c); }
 
     void onStart() override { blinkEffect(); }
     void onEnabled() override { blinkEffect(); }
-    void blinkEffect();
 
-    float lastWait() const { return time; }
-
-private:
-    float time = 0;
+protected:
+    engine::Renderer* picture() override;
+    const char* pictureKind() const override { return "mesh sprite"; }
 };
 
 }  // namespace playhouse

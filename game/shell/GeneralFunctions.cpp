@@ -96,6 +96,8 @@ void GeneralFunctions::yahoo() {
         engine::Vec3 at = camera->sceneObject().worldPosition();
         engine::SceneObject* copy = engine().instantiate(sparkle->sceneObject(), {at.x, at.y, 0}, engine::Quat::identity());
         if (!copy) return;
+        // The template may be kept hidden in the scene; its copy is there to be seen.
+        copy->setActive(true);
         if (auto* burst = copy->getComponent<engine::ParticleSystem>()) {
             burst->play();
             // Each praise would otherwise leave one more object behind.

@@ -2,7 +2,9 @@
 // One-line helpers that a scene's buttons and animation events call: praise (a random cheer,
 // task sound and sparkle burst), switching an object's collider, animation or visibility, a
 // pulsing scale, a direct scene load and a fade-out. Where a list is empty its part of the
-// praise is left out: nothing plays and nothing breaks.
+// praise is left out: nothing plays and nothing breaks. The burst is a copy of its template put
+// at the main camera's position (the middle of the view), shown even when the template is kept
+// hidden in the scene, and removed once it has burst.
 
 #include <string>
 #include <vector>

@@ -57,7 +57,8 @@ std::string characterJson(const std::string& name, engine::Vec2 feet, const std:
       "children": [
         {"name": "SpriteMeshes", "children": [)"
       << mesh("LeftArm_2", spine + "/LeftArm_1/LeftArm_3", 0) << ", " << mesh("RightArm_2", spine + "/RightArm_1/RightArm_3", 1)
-      << ", " << mesh("Body", spine, 2) << R"(, {"name": "Eyelids", "active": false}, {"name": "Mouth", "active": false}]},
+      << ", " << mesh("Body", spine, 2) << R"(, {"name": "Eyelids", "active": false}, {"name": "Mouth", "active": false},
+          {"name": "Blink"}]},
         {"name": "Bones", "children": [{"name": "Hips", "position": [0, 1], "components": [{"class": "Bone2D", "length": 0.2}],
           "children": [{"name": "Spine", "components": [{"class": "Bone2D", "length": 0.8}], "children": [
             {"name": "LeftArm_1", "position": [-0.6, 0.8], "rotation": -90, "components": [{"class": "Bone2D", "length": 0.5}],

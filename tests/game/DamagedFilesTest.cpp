@@ -73,7 +73,7 @@ std::string halfOf(const std::string& text) { return text.substr(0, text.size() 
 
 const Damage kDamages[] = {
     // ---- scene files ----
-    {"MarketCutInHalf", Kind::Scene, "Market", halfOf, {"Market.json: not valid JSON", "parse error at line 1423"}, /*sceneLoads=*/false},
+    {"MarketCutInHalf", Kind::Scene, "Market", halfOf, {"Market.json: not valid JSON", "parse error at line 1452"}, /*sceneLoads=*/false},
     {"BedroomPositionOfTheWrongType", Kind::Scene, "Bedroom Interior",
      [](const std::string& t) { return jsonEdit(t, [](json& s) { s["objects"][1]["position"] = "left"; }); },
      {"Bedroom Interior.json: Background: position: expected [x, y] or [x, y, z], found \"left\""}},

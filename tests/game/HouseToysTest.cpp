@@ -1,11 +1,13 @@
-// The houses' toys played the real way: the kettle pours tea into a cup, the salt shaker
-// sprinkles while it is held, and an instrument in a character's hand makes it play.
+// The houses' toys played the real way: the kettle pours tea into a cup (and the child is
+// praised), the salt shaker sprinkles while it is held, and an instrument in a character's hand
+// makes it play.
 
 #include "engine/anim/AnimationController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/SoundManager.h"
 #include "game/interaction/Interactable.h"
+#include "tests/game/PraiseSeen.h"
 #include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
@@ -52,6 +54,38 @@ TEST_F(HouseToys, AKettlePutOnACupPoursTeaAndGoesBackToAFreeSpot) {
     EXPECT_TRUE(draggable(kettle));
     EXPECT_EQ(kettle.parent(), &home) << "back on its free spot";
     EXPECT_NEAR(kettle.localPosition().x, 0, 1e-4f);
+}
+
+TEST_F(HouseToys, TeaPouredIntoACupIsPraisedOnceAtTheEndOfThePour) {
+    enter("Kitchen Interior");
+    engine::SceneObject& cup = object("Upper Shelf/Point 2/Blue Cup");
+    engine::SceneObject& kettle = object("Fridge Top/Point 2/Kettle");
+    lookAt(6);
+    carry(cup, object("Table Top/Point 2").worldPosition().xy(), {0, 0.4f});
+    ASSERT_EQ(cup.parent(), &object("Table Top/Point 2"));
+    lookAt(-3.5f);
+    carry(kettle, cup.worldPosition().xy() + Vec2{0.2f, 0.3f}, {0, 0.6f});
+    ASSERT_EQ(kettle.parent(), cup.find("Point"));
+    EXPECT_EQ(state(kettle), "Put Tea");
+
+    stepSeconds(1.0f);
+    EXPECT_EQ(cheersOnCamera(), 0) << "not while the tea is still pouring";
+    EXPECT_TRUE(praiseBursts(engine()).empty());
+    stepSeconds(0.7f);
+    ASSERT_TRUE(draggable(kettle)) << "the pour has ended";
+    EXPECT_EQ(cheersOnCamera(), 1) << "a cheer on the camera";
+    EXPECT_GE(plays("audio/applause_1.wav"), 1) << "and the task sound";
+    std::vector<engine::ParticleSystem*> bursts = praiseBursts(engine());
+    ASSERT_EQ(bursts.size(), 1u) << "one burst of stars";
+    EXPECT_GT(bursts[0]->particleCount(), 0) << "that shows";
+    Vec3 camera = engine::Camera::main()->sceneObject().worldPosition();
+    EXPECT_NEAR(bursts[0]->sceneObject().worldPosition().x, camera.x, 1e-3f) << "in the middle of the view";
+    EXPECT_NEAR(bursts[0]->sceneObject().worldPosition().y, camera.y, 1e-3f);
+
+    stepSeconds(3);
+    EXPECT_EQ(cheersOnCamera(), 1) << "once a pour";
+    EXPECT_EQ(praiseCopies(engine()), 0) << "the stars are gone after their burst";
+    EXPECT_TRUE(loggedProblems().empty()) << logText();
 }
 
 TEST_F(HouseToys, TheSaltShakerTiltsAndSprinklesWhileHeld) {

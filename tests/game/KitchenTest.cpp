@@ -9,12 +9,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CameraController.h"
-#include "game/characters/CharacterManager.h"
 #include "game/core/ItemMover.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/ColorHandler.h"
 #include "game/interaction/PlacingObjectData.h"
 #include "game/interaction/TapReaction.h"
+#include "tests/game/PraiseSeen.h"
 #include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
@@ -114,6 +114,10 @@ TEST_F(Kitchen, FoodOnTheBearsPlateIsEatenAndComesBack) {
     ASSERT_NE(crumbs, nullptr) << "the eating particles";
     EXPECT_EQ(crumbs->getComponent<engine::ParticleSystem>()->startColor, (engine::Color{0.96f, 0.57f, 0.16f, 1}));
     EXPECT_EQ(object("Carrot").parent(), engine().find("Table Top/Point 1")) << "back where it was";
+    EXPECT_EQ(cheersOnCamera(), 0) << "not while the bear chews";
+    stepSeconds(1.3f);
+    EXPECT_EQ(cheersOnCamera(), 1) << "a fed bear is praised, once";
+    EXPECT_EQ(praiseBursts(engine()).size(), 1u);
 }
 
 TEST_F(Kitchen, OnlyFoodMayGoOnTheBearsPlate) {
@@ -221,18 +225,7 @@ TEST_F(Kitchen, TheFirstViewShowsTheMainFiguresWhole) {
         EXPECT_GE(b.min().y, c.y - halfHeight) << figure;
         EXPECT_LE(b.max().y, c.y + halfHeight) << figure;
     }
-    // The people out in the room are either whole in the first view or wait beyond its edge,
-    // never cut in half by it.
-    int inView = 0;
-    for (engine::SceneObject* person : engine().findAllWithTag("Character")) {
-        if (!person->activeInHierarchy() || person->getComponent<CharacterManager>()->isInCharacterBar) continue;
-        engine::Bounds b = person->getComponent<engine::Collider2D>()->bounds();
-        bool outside = b.max().x <= c.x - halfWidth || b.min().x >= c.x + halfWidth;
-        bool inside = b.min().x >= c.x - halfWidth && b.max().x <= c.x + halfWidth;
-        EXPECT_TRUE(inside || outside) << person->name() << " is cut by the edge of the first view";
-        inView += inside;
-    }
-    EXPECT_GE(inView, 1) << "someone is there to play with";
+    // The people in it: FirstViewTest.cpp, for every place.
 }
 
 TEST_F(Kitchen, DraggingAcrossTheKitchenPansToBothEdges) {

@@ -1,5 +1,6 @@
 // Playing in the real playground, the way a child would: the slide, the trampoline, the archery
-// spot, the sand castle, the digger's arm and the plane's springy pieces.
+// spot, the sand castle, the digger's arm and the plane's springy pieces (and the cheer when the
+// plane is whole again).
 
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "game/furniture/SlideController.h"
 #include "game/furniture/TrampolineController.h"
 #include "game/interaction/Interactable.h"
+#include "tests/game/PraiseSeen.h"
 #include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
@@ -122,6 +124,7 @@ TEST_F(Playground, TheArcherShootsAndTheCharacterGoesHomeASecondLater) {
     EXPECT_NEAR(leo.worldPosition().x, home.x, 1e-3f);
     EXPECT_NEAR(leo.worldPosition().y, home.y, 1e-3f);
     EXPECT_GE(plays("audio/twang.wav"), 1);
+    EXPECT_EQ(cheersOnCamera(), 1) << "an arrow in the target is praised";
 }
 
 TEST_F(Playground, TheCastleFallsOnATapAndIsBuiltAgainFromTheSand) {
@@ -199,6 +202,48 @@ TEST_F(Playground, APlanePieceFliesBackAndBreathesAgain) {
     stepSeconds(0.5f);
     EXPECT_LT(wing.localScale().x, 1 - 0.04f) << "and breathes again";
     EXPECT_EQ(object("Main Camera").worldPosition().x, -8) << "the camera did not pan with the piece";
+}
+
+TEST_F(Playground, ThePlaneCheersOnceWhenItsLastPieceIsBackInPlace) {
+    lookAt(-8);
+    Vec3 wing = object("Plane Wing").worldPosition();
+    Vec3 tail = object("Plane Tail").worldPosition();
+    stepSeconds(1);
+    EXPECT_EQ(cheersOnCamera(), 0) << "a whole plane at the start is not praised";
+
+    // A tap on a piece takes nothing out.
+    tapWorld(tail.xy());
+    stepSeconds(1);
+    EXPECT_EQ(cheersOnCamera(), 0) << "a tap is not a piece put back";
+
+    // The wing taken out and let go; while it flies home the tail is taken out and held.
+    dragWorld(wing.xy(), {-6, 2}, 8);
+    press(at(tail.x, tail.y));
+    step();
+    for (int i = 1; i <= 8; ++i) {
+        move(at(tail.x + 0.4f * i, tail.y + 0.3f * i));
+        step();
+    }
+    stepSeconds(0.7f);
+    ASSERT_TRUE(object("Plane Wing").getComponent<ItemsDrag>()->isResting()) << "the wing is back";
+    EXPECT_EQ(cheersOnCamera(), 0) << "not before the last piece is back";
+    EXPECT_TRUE(praiseBursts(engine()).empty());
+
+    release(at(tail.x + 3.2f, tail.y + 2.4f));
+    stepSeconds(0.4f);
+    EXPECT_EQ(cheersOnCamera(), 0) << "the tail is still on its way";
+    stepSeconds(0.2f);
+    EXPECT_EQ(cheersOnCamera(), 1) << "the plane is whole again";
+    EXPECT_EQ(praiseBursts(engine()).size(), 1u) << "with stars";
+    stepSeconds(3);
+    EXPECT_EQ(cheersOnCamera(), 1) << "once";
+    EXPECT_EQ(praiseCopies(engine()), 0) << "the stars are gone after their burst";
+
+    // Taken out and put back again: praised again.
+    dragWorld(wing.xy(), {-9, 3}, 8);
+    stepSeconds(0.6f);
+    EXPECT_EQ(cheersOnCamera(), 2);
+    EXPECT_TRUE(loggedProblems().empty()) << logText();
 }
 
 }  // namespace

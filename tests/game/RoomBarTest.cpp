@@ -40,6 +40,9 @@ struct Room {
 const Room kRooms[] = {
     {"Kitchen Interior", "Grandma", "Papa", "Carrot", {4.5f, -3.8f}},
     {"Bedroom Interior", "", "Mia", "Toy Car", {1.5f, -4.2f}},
+    {"Playground", "Grandma", "Mia", "Paper Plane", {1.2f, -4.3f}},
+    {"Lion Cave", "Papa", "Leo", "Ball Of Wool", {4.2f, -4.2f}},
+    {"Dragon Cave", "Mama", "Mia", "Crystal", {1.8f, -4.2f}},
 };
 
 class RoomBar : public PlaySceneFixture, public ::testing::WithParamInterface<Room> {
@@ -212,10 +215,12 @@ TEST_P(RoomBar, WhoWasLeftInTheBarIsThereOnTheNextVisit) {
     tapPanelButton();
     step(kSlideFrames + kShowcaseFrames + 2);
     const Vec3 view = camera().worldPosition();
+    Vec3 leftAt;
     if (*room.inBar) {
         carry(room.inBar, {room.floorSpot.x + view.x, room.floorSpot.y});
         step(40);
         ASSERT_EQ(standingPointOf(room.inBar), -1);
+        leftAt = who(room.inBar).worldPosition();
     }
     carry(room.outside, {view.x + 1.2f, view.y - 4.4f});
     int k = standingPointOf(room.outside);
@@ -230,6 +235,8 @@ TEST_P(RoomBar, WhoWasLeftInTheBarIsThereOnTheNextVisit) {
     if (*room.inBar) {
         EXPECT_EQ(standingPointOf(room.inBar), -1) << room.inBar << " is still out in the room";
         EXPECT_FALSE(character(room.inBar).isInCharacterBar) << "so clothes dress " << room.inBar << " at once";
+        EXPECT_NEAR(who(room.inBar).worldPosition().x, leftAt.x, 0.05f) << "standing where it was left";
+        EXPECT_NEAR(who(room.inBar).worldPosition().y, leftAt.y, 0.05f);
     }
     EXPECT_FALSE(character(room.outside).isAllowToDrag) << "while the bar is closed";
     tapPanelButton();

@@ -43,33 +43,33 @@ card("fishing.svg", P['sky'], P['sky_sh'], P['sky_hl'],
 car = f'''
 <path d="M60,200 C60,150 90,140 120,130 L150,96 C160,86 200,86 212,96 L236,130 C262,136 262,150 262,200 Z" fill="{P['red']}" {st(6)}/>
 <path d="M160,104 L202,104 L222,130 L142,130 Z" fill="{P['sky_hl']}" {st(4)}/>
-<circle cx="110" cy="206" r="30" fill="#3A3440" {st(5)}/><circle cx="110" cy="206" r="12" fill="{P['metal']}"/>
-<circle cx="216" cy="206" r="30" fill="#3A3440" {st(5)}/><circle cx="216" cy="206" r="12" fill="{P['metal']}"/>
-<rect x="40" y="250" width="232" height="16" rx="8" fill="#FFFFFF" opacity="0.8"/>
+<circle cx="110" cy="206" r="30" fill="{P["tyre"]}" {st(5)}/><circle cx="110" cy="206" r="12" fill="{P['metal']}"/>
+<circle cx="216" cy="206" r="30" fill="{P["tyre"]}" {st(5)}/><circle cx="216" cy="206" r="12" fill="{P['metal']}"/>
+<rect x="40" y="250" width="232" height="16" rx="8" fill="{P["white"]}" opacity="0.8"/>
 '''
 card("car.svg", P['yellow'], P['yellow_sh'], P['yellow_hl'], car, "car race: a red toy car")
-patches = "".join(f'<path d="M{x},{y} l16,-12 l16,12 l-6,18 l-20,0 Z" fill="#2F2A3A"/>'
+patches = "".join(f'<path d="M{x},{y} l16,-12 l16,12 l-6,18 l-20,0 Z" fill="{P["coal"]}"/>'
                   for x, y in [(146, 120), (98, 170), (194, 170), (122, 232), (170, 232)])
 football = f'''
-<rect x="40" y="40" width="232" height="110" rx="10" fill="none" stroke="#FFFFFF" stroke-width="10"/>
-<circle cx="162" cy="180" r="86" fill="#FFFFFF" {st(6)}/>
+<rect x="40" y="40" width="232" height="110" rx="10" fill="none" stroke="{P["white"]}" stroke-width="10"/>
+<circle cx="162" cy="180" r="86" fill="{P["white"]}" {st(6)}/>
 {patches}
 '''
 card("football.svg", P['purple'], P['purple_sh'], P['purple_hl'], football, "football: a ball before a goal")
 
 # ---------------------------------------------------------------- the room (1368 x 1024)
 bunting = "".join(f'<path d="M{x},60 L{x + 60},60 L{x + 30},110 Z" fill="{c}" stroke="{BGOL}" stroke-width="3"/>'
-                  for x, c in zip(range(20, 1368, 80), ["#F8A9C5", "#FFE58A", "#AEDFF2", "#C7E8A9", "#D9C2F0"] * 4))
-stars = "".join(f'<path d="M{x},{y} l8,18 l20,2 l-15,13 l5,20 l-18,-10 l-18,10 l5,-20 l-15,-13 l20,-2 Z" fill="#FFF3C4" '
+                  for x, c in zip(range(20, 1368, 80), [P["pink_hl"], P["yellow_hl"], P["sky_hl"], P["hill_far"], P["lilac"]] * 4))
+stars = "".join(f'<path d="M{x},{y} l8,18 l20,2 l-15,13 l5,20 l-18,-10 l-18,10 l5,-20 l-15,-13 l20,-2 Z" fill="{P["sun_ray"]}" '
                 f'stroke="{BGOL}" stroke-width="3"/>' for x, y in [(120, 200), (1240, 230), (680, 150), (300, 880), (1060, 900)])
 svg(A + "background.svg", 1368, 1024, f'''
-<rect x="0" y="0" width="1368" height="1024" fill="#FBEFD9"/>
-<rect x="0" y="0" width="1368" height="760" fill="#F6E0F0"/>
-{"".join(f'<rect x="{x}" y="0" width="40" height="760" fill="#F9E9F4"/>' for x in range(0, 1368, 80))}
+<rect x="0" y="0" width="1368" height="1024" fill="{P["sunlight"]}"/>
+<rect x="0" y="0" width="1368" height="760" fill="{P["arcade_wall"]}"/>
+{"".join(f'<rect x="{x}" y="0" width="40" height="760" fill="{P["arcade_stripe"]}"/>' for x in range(0, 1368, 80))}
 <path d="M0,60 C340,80 1020,80 1368,60" fill="none" stroke="{BGOL}" stroke-width="4"/>
 {bunting}
 {stars}
-<rect x="0" y="760" width="1368" height="264" fill="#E8C49A"/>
+<rect x="0" y="760" width="1368" height="264" fill="{P["carpet"]}"/>
 <path d="M0,760 L1368,760" fill="none" stroke="{BGOL}" stroke-width="5"/>
-{"".join(f'<path d="M{x},760 L{x - 80},1024" fill="none" stroke="#D9AE80" stroke-width="4"/>' for x in range(100, 1500, 170))}
+{"".join(f'<path d="M{x},760 L{x - 80},1024" fill="none" stroke="{P["carpet_line"]}" stroke-width="4"/>' for x in range(100, 1500, 170))}
 ''', "a cheerful games room with bunting and stars")

@@ -4,17 +4,17 @@ import math
 W, H = 2600, 1024
 FLOOR = 804
 B = dict(
-    wall="#F8E7CC", stripe="#F4DFC0", petal="#EED3AE", petal_mid="#F6DCB8",
-    crown="#EFD3AE", skirting="#EACAA2",
-    floor1="#DCAA76", floor2="#D3A06C", floor_line="#B98A5A", floor_light="#F1CFA0",
-    tile="#D2E9E3", grout="#B3D5CD", tile_dot="#F2C6B8",
-    cup="#CDE6D6", cup_panel="#BFDECB", knob="#EBCB9C",
-    hood="#DCE3E6", hood_sh="#C6D0D5",
-    frame="#FCF6EC", sky_top="#B7E0F4", sky_low="#E4F4FA", cloud="#FFFFFF", sun="#FBE7A6",
-    hill1="#C4E2AC", hill2="#AED59A", tree="#9CCB88", trunk="#C9A27E",
-    curtain="#F4C2B5", curtain_sh="#EAAE9F", rod="#D9B48D",
-    utensil="#C9D3D8", clock="#F6C1A9", pot="#E8AE92", leaf="#A8D092",
-    lamp="#F8DC92",
+    wall=P["wall_cream"], stripe=P["peach_pale"], petal=P["muzzle"], petal_mid=P["oat"],
+    crown=P["muzzle"], skirting=P["sandstone"],
+    floor1=P["floor_board"], floor2=P["floor_board_sh"], floor_line=P["floor_line"], floor_light=P["floor_light"],
+    tile=P["tile"], grout=P["grout"], tile_dot=P["rose_pale"],
+    cup=P["wall_cupboard"], cup_panel=P["wall_cupboard_panel"], knob=P["sandstone"],
+    hood=P["metal_hl"], hood_sh=P["metal"],
+    frame=P["linen"], sky_top=P["sky_top"], sky_low=P["sky_low"], cloud=P["white"], sun=P["sun_pale"],
+    hill1=P["hill_far"], hill2=P["hill_mid"], tree=P["window_tree"], trunk=P["trunk"],
+    curtain=P["rose_pale"], curtain_sh=P["curtain_rose_sh"], rod=P["curtain_rod"],
+    utensil=P["metal"], clock=P["coral_pale"], pot=P["flowerpot"], leaf=P["plant"],
+    lamp=P["lamp_pale"],
 )
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 parts = []
@@ -103,7 +103,7 @@ add(f'<circle cx="1762" cy="342" r="26" fill="{B["tree"]}"/>')
 add(f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" rx="6" fill="none" {S}/>')
 add(f'<rect x="1593" y="{wy0}" width="14" height="{wy1 - wy0}" fill="{B["frame"]}" {S}/>')
 add(f'<rect x="{wx0}" y="293" width="{wx1 - wx0}" height="14" fill="{B["frame"]}" {S}/>')
-add(f'<path d="M1350,168 L1380,150 M1350,198 L1412,160" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+add(f'<path d="M1350,168 L1380,150 M1350,198 L1412,160" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
 add(f'<rect x="{wx0 - 40}" y="{wy1 + 16}" width="{wx1 - wx0 + 80}" height="24" rx="8" fill="{B["frame"]}" {S}/>')
 # a small plant on the sill
 add(f'<path d="M1404,420 C1392,396 1396,384 1410,378 C1414,392 1414,406 1410,420 Z" fill="{B["leaf"]}" {S}/>')
@@ -153,7 +153,7 @@ for i, (y, h) in enumerate(rows):
         add(f'<path d="M{x},{y + h * 0.35:.0f} C{x + 40},{y + h * 0.2:.0f} {x + 90},{y + h * 0.5:.0f} {x + 140},{y + h * 0.35:.0f}" '
             f'fill="none" stroke="{B["floor_light"]}" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
 # sunlight from the window on the floor
-add(f'<path d="M1400,{FLOOR + 4} L1820,{FLOOR + 4} L1980,{H} L1440,{H} Z" fill="#FFF3D6" opacity="0.2"/>')
+add(f'<path d="M1400,{FLOOR + 4} L1820,{FLOOR + 4} L1980,{H} L1440,{H} Z" fill="{P["sunlight"]}" opacity="0.2"/>')
 
 svg("kitchen/background.svg", W, H, "\n".join(parts),
     "kitchen wall and floor; the floor is the lower 220 px (its top at y 804)")

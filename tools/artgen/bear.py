@@ -39,7 +39,7 @@ def head(face):
     parts = []
     for x in (62, 198):
         parts.append(lit(circ(x, 50, 32), x, 50, F, FS, 0.9, ox=-2, oy=-2,
-                         extra=f'<circle cx="{x}" cy="52" r="17" fill="#E9A58A"/>'))
+                         extra=f'<circle cx="{x}" cy="52" r="17" fill="{P["ear_inner"]}"/>'))
     parts.append(lit(ell(130, 112, 92, 84), 130, 112, F, FS, 0.94, ox=-4, oy=-4,
                      extra=hl(ell(76, 66, 24, 14), FH)))
     parts.append(f'<circle cx="74" cy="142" r="16" fill="{P["cheek"]}" opacity="0.55"/>')
@@ -50,10 +50,10 @@ def head(face):
 
 
 def open_eye(x):
-    return (f'<ellipse cx="{x}" cy="100" rx="21" ry="25" fill="#FFFFFF" {st(4)}/>\n'
+    return (f'<ellipse cx="{x}" cy="100" rx="21" ry="25" fill="{P["white"]}" {st(4)}/>\n'
             f'<ellipse cx="{x + 3}" cy="106" rx="13" ry="15" fill="{P["pupil"]}"/>\n'
-            f'<circle cx="{x - 2}" cy="99" r="5.5" fill="#FFFFFF"/>\n'
-            f'<circle cx="{x + 8}" cy="114" r="2.5" fill="#FFFFFF"/>')
+            f'<circle cx="{x - 2}" cy="99" r="5.5" fill="{P["white"]}"/>\n'
+            f'<circle cx="{x + 8}" cy="114" r="2.5" fill="{P["white"]}"/>')
 
 
 def happy_eye(x):
@@ -61,14 +61,14 @@ def happy_eye(x):
 
 
 nose = (f'<ellipse cx="130" cy="134" rx="16" ry="11" fill="{P["pupil"]}"/>\n'
-        f'<ellipse cx="125" cy="130" rx="5" ry="3" fill="#FFFFFF" opacity="0.7"/>')
+        f'<ellipse cx="125" cy="130" rx="5" ry="3" fill="{P["white"]}" opacity="0.7"/>')
 smile = (f'<path d="M130,144 L130,154" {ol(4)}/>\n'
          f'<path d="M108,154 Q119,168 130,154 Q141,168 152,154" {ol(4)}/>')
 open_mouth = (f'<path d="M104,150 C104,146 156,146 156,150 C156,176 146,184 130,184 C114,184 104,176 104,150 Z" '
               f'fill="{P["mouth"]}" {st(4)}/>\n'
               f'<path d="M114,174 C118,164 142,164 146,174 C142,182 118,182 114,174 Z" fill="{P["tongue"]}"/>')
 nose_up = (f'<ellipse cx="130" cy="130" rx="15" ry="10" fill="{P["pupil"]}"/>\n'
-           f'<ellipse cx="125" cy="126" rx="5" ry="3" fill="#FFFFFF" opacity="0.7"/>')
+           f'<ellipse cx="125" cy="126" rx="5" ry="3" fill="{P["white"]}" opacity="0.7"/>')
 
 svg("characters/bear.svg", 260, 340, body_parts(False) + "\n" +
     head(open_eye(96) + "\n" + open_eye(164) + "\n" + nose + "\n" + smile),

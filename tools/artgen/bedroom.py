@@ -11,11 +11,11 @@ R = "bedroom/"
 W, H = 2600, 1024
 FLOOR = 804
 B = dict(
-    wall="#FBE4D8", stripe="#F7D9CB", star="#F7E2B0", crown="#F1D0BE", skirting="#EBC7AE",
-    floor1="#DCAA76", floor2="#D3A06C", floor_line="#B98A5A", floor_light="#F1CFA0",
-    frame="#FCF6EC", sky_top="#B7E0F4", sky_low="#E4F4FA", cloud="#FFFFFF", sun="#FBE7A6",
-    hill1="#C4E2AC", hill2="#AED59A", curtain="#C9DDF2", curtain_sh="#B1CBE6", rod="#D9B48D",
-    flag1="#F4C2B5", flag2="#CDE6D6", flag3="#F8DC92", flag4="#D9CDEB", picture="#F6C1A9",
+    wall=P["bedroom_wall"], stripe=P["bedroom_stripe"], star=P["butter"], crown=P["bedroom_crown"], skirting=P["bedroom_skirting"],
+    floor1=P["floor_board"], floor2=P["floor_board_sh"], floor_line=P["floor_line"], floor_light=P["floor_light"],
+    frame=P["linen"], sky_top=P["sky_top"], sky_low=P["sky_low"], cloud=P["white"], sun=P["sun_pale"],
+    hill1=P["hill_far"], hill2=P["hill_mid"], curtain=P["curtain_blue"], curtain_sh=P["curtain_blue_sh"], rod=P["curtain_rod"],
+    flag1=P["rose_pale"], flag2=P["wall_cupboard"], flag3=P["lamp_pale"], flag4=P["lilac"], picture=P["coral_pale"],
 )
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 layout = {"background": {"picture": "art/" + R + "background.svg", "size": [W, H], "floorTop": FLOOR}}
@@ -83,7 +83,7 @@ add(f'<path d="M{wx0},{wy1} L{wx0},420 C1460,396 1560,400 1640,424 C1690,418 173
 add(f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" rx="6" fill="none" {S}/>')
 add(f'<rect x="1533" y="{wy0}" width="14" height="{wy1 - wy0}" fill="{B["frame"]}" {S}/>')
 add(f'<rect x="{wx0}" y="298" width="{wx1 - wx0}" height="14" fill="{B["frame"]}" {S}/>')
-add(f'<path d="M1340,198 L1370,180 M1340,228 L1402,190" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+add(f'<path d="M1340,198 L1370,180 M1340,228 L1402,190" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
 for x0, flip in ((1250, 1), (1830, -1)):
     xo = x0 + flip * 100
     d = (f"M{x0},132 L{xo},132 C{xo - flip * 10},230 {xo - flip * 40},280 {xo - flip * 46},320 "
@@ -99,11 +99,11 @@ add(f'<path d="M1228,132 L1852,132" stroke="{B["rod"]}" stroke-width="6" stroke-
 # a child's painting (a rainbow) above the bed and a framed moon by the wardrobe
 add(f'<rect x="2080" y="190" width="220" height="170" rx="12" fill="{B["rod"]}" {S}/>')
 add(f'<rect x="2098" y="208" width="184" height="134" rx="6" fill="{B["frame"]}" {S}/>')
-for i, c in enumerate(["#F4A79C", "#F8CF8E", "#F6E69A", "#B9DDA6", "#A9CDEB"]):
+for i, c in enumerate([P["rainbow_red"], P["rainbow_orange"], P["rainbow_yellow"], P["rainbow_green"], P["rainbow_blue"]]):
     r = 70 - i * 11
     add(f'<path d="M{2190 - r},326 A{r},{r} 0 0 1 {2190 + r},326" fill="none" stroke="{c}" stroke-width="11"/>')
 add(f'<rect x="620" y="180" width="130" height="150" rx="12" fill="{B["rod"]}" {S}/>')
-add(f'<rect x="636" y="196" width="98" height="118" rx="6" fill="#D6DDF3" {S}/>')
+add(f'<rect x="636" y="196" width="98" height="118" rx="6" fill="{P["bedroom_window_glass"]}" {S}/>')
 add(f'<path d="M700,226 A34,34 0 1 0 700,290 A26,26 0 1 1 700,226 Z" fill="{B["sun"]}" {S}/>')
 
 # skirting and floor
@@ -118,7 +118,7 @@ for i, (y, h) in enumerate(rows):
     for x in range(off + 120, W, 420):
         add(f'<path d="M{x},{y + h * 0.35:.0f} C{x + 40},{y + h * 0.2:.0f} {x + 90},{y + h * 0.5:.0f} {x + 140},{y + h * 0.35:.0f}" '
             f'fill="none" stroke="{B["floor_light"]}" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
-add(f'<path d="M1380,{FLOOR + 4} L1700,{FLOOR + 4} L1860,{H} L1420,{H} Z" fill="#FFF3D6" opacity="0.2"/>')
+add(f'<path d="M1380,{FLOOR + 4} L1700,{FLOOR + 4} L1860,{H} L1420,{H} Z" fill="{P["sunlight"]}" opacity="0.2"/>')
 svg(R + "background.svg", W, H, "\n".join(parts), "bedroom wall and floor; the floor is the lower 220 px (its top at y 804)")
 
 
@@ -126,8 +126,8 @@ svg(R + "background.svg", W, H, "\n".join(parts), "bedroom wall and floor; the f
 # An open wardrobe: a frame, a back panel, a rail with hangers and three shelf boards. Doors can
 # be put in front of it later; the shelves hold folded clothes.
 ww, wh = 480, 620
-wood, wood_sh, wood_hl = "#E6A46A", "#C9874E", "#F3C18F"
-back = "#F6D7B5"
+wood, wood_sh, wood_hl = P["pine"], P["wood"], P["pine_hl"]
+back = P["pine_back"]
 shelves = [300, 452, 596]  # tops of the shelf boards, from the picture's top
 body = [lit(rect(6, 22, ww - 12, wh - 28, 18), ww / 2, wh / 2, wood, wood_sh, 0.96, ox=-3, oy=-3),
         f'<rect x="34" y="52" width="{ww - 68}" height="{wh - 84}" rx="10" fill="{back}" {st(4)}/>',
@@ -147,9 +147,9 @@ place("wardrobe", "wardrobe.svg", x, y, ww, wh, shelfTops=shelves, doorHinges=[[
 
 # ---------------------------------------------------------------------------------- shelf
 sw_, sh_ = 420, 60
-d = [lit(rect(6, 6, sw_ - 12, 22, 8), sw_ / 2, 17, "#8FC7E8", "#6AA8CF", 0.92, ox=-2, oy=-1)]
+d = [lit(rect(6, 6, sw_ - 12, 22, 8), sw_ / 2, 17, P["sky"], P["sky_sh"], 0.92, ox=-2, oy=-1)]
 for bx in (70, sw_ - 70):
-    d.append(f'<path d="M{bx - 16},28 L{bx + 16},28 L{bx},{sh_ - 4} Z" fill="#6AA8CF" {st(4)}/>')
+    d.append(f'<path d="M{bx - 16},28 L{bx + 16},28 L{bx},{sh_ - 4} Z" fill="{P["sky_sh"]}" {st(4)}/>')
 svg(R + "shelf.svg", sw_, sh_, "\n".join(d), "wall shelf; things stand on its top, y 6")
 place("upperShelf", "shelf.svg", 780, 300, sw_, sh_, restY=6)
 place("lowerShelf", "shelf.svg", 780, 500, sw_, sh_, restY=6)
@@ -194,7 +194,7 @@ d = [lit(rect(0, 10, 80, bh - 16, 24), 40, bh / 2, P["wood"], P["wood_sh"], 0.93
      lit(rect(bw - 64, 120, 64, bh - 126, 20), bw - 32, 220, P["wood"], P["wood_sh"], 0.93, ox=-2, oy=-2),
      lit(rect(60, 170, bw - 110, 90, 20), bw / 2, 215, P["cream"], P["cream_sh"], 0.95, ox=-2, oy=-2),
      lit(rect(60, 250, bw - 110, 50, 14), bw / 2, 275, P["wood"], P["wood_sh"], 0.95, ox=-2, oy=-2),
-     lit(ell(160, 160, 80, 32), 160, 160, "#FFFFFF", P["cream_sh"], 0.92, ox=-2, oy=-2)]
+     lit(ell(160, 160, 80, 32), 160, 160, P["white"], P["cream_sh"], 0.92, ox=-2, oy=-2)]
 for lx in (90, bw - 110):
     d.append(f'<rect x="{lx}" y="296" width="24" height="{bh - 300}" rx="6" fill="{P["wood_sh"]}" {st(4)}/>')
 svg(R + "bed.svg", bw, bh, "\n".join(d), "wooden bed with a pillow on the left; a sleeper lies on the mattress, y 176")
@@ -206,8 +206,8 @@ for i in range(5):
     for j in range(2):
         cx, cy = 50 + i * 92 + (46 if j else 0), 38 + j * 40
         if cx < kw - 30:
-            quilt.append(wall_star(cx, cy, 13, "#FFFFFF"))
-quilt.append(f'<path d="M12,24 Q{kw / 2},8 {kw - 12},24" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.8"/>')
+            quilt.append(wall_star(cx, cy, 13, P["white"]))
+quilt.append(f'<path d="M12,24 Q{kw / 2},8 {kw - 12},24" fill="none" stroke="{P["white"]}" stroke-width="8" stroke-linecap="round" opacity="0.8"/>')
 svg(R + "blanket.svg", kw, kh, "\n".join(quilt), "blue starry blanket, drawn over the sleeper")
 x, y = at_floor(1900, bw, bh)
 place("bed", "bed.svg", x, y, bw, bh, mattressY=176, lieX=330)
@@ -215,10 +215,10 @@ place("blanket", "blanket.svg", x + 150, y + 150, kw, kh)
 
 # ---------------------------------------------------------------------------------- laundry basket
 lw, lh = 190, 150
-d = [lit(path(f"M10,30 L{lw - 10},30 L{lw - 24},{lh - 6} L24,{lh - 6} Z"), lw / 2, lh / 2, "#F2C66D", "#D9A84B", 0.94, ox=-2, oy=-2,
-         extra="\n".join(f'<path d="M{22 + k * 4},{50 + k * 22} L{lw - 22 - k * 4},{50 + k * 22}" stroke="#D9A84B" stroke-width="5"/>'
+d = [lit(path(f"M10,30 L{lw - 10},30 L{lw - 24},{lh - 6} L24,{lh - 6} Z"), lw / 2, lh / 2, P["straw"], P["straw_sh"], 0.94, ox=-2, oy=-2,
+         extra="\n".join(f'<path d="M{22 + k * 4},{50 + k * 22} L{lw - 22 - k * 4},{50 + k * 22}" stroke="{P["straw_sh"]}" stroke-width="5"/>'
                          for k in range(4))),
-     lit(rect(0, 18, lw, 26, 12), lw / 2, 31, "#F7D78F", "#D9A84B", 0.92, ox=-1, oy=-1),
+     lit(rect(0, 18, lw, 26, 12), lw / 2, 31, P["straw_hl"], P["straw_sh"], 0.92, ox=-1, oy=-1),
      f'<path d="M40,40 Q60,6 90,34" fill="{P["pink"]}" {st(4)}/>']
 svg(R + "laundry_basket.svg", lw, lh, "\n".join(d), "laundry basket; clothes dropped in go back where they belong")
 x, y = at_floor(560, lw, lh)
@@ -226,9 +226,9 @@ place("laundryBasket", "laundry_basket.svg", x, y, lw, lh)
 
 # ---------------------------------------------------------------------------------- rug
 rw, rh = 780, 130
-d = [f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 6}" ry="{rh / 2 - 6}" fill="#F2B7C6" {st(4, BGOL)}/>',
-     f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 50}" ry="{rh / 2 - 24}" fill="#F7D2DC"/>',
-     f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 110}" ry="{rh / 2 - 42}" fill="#FBE7A6"/>']
+d = [f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 6}" ry="{rh / 2 - 6}" fill="{P["rug"]}" {st(4, BGOL)}/>',
+     f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 50}" ry="{rh / 2 - 24}" fill="{P["rug_mid"]}"/>',
+     f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 110}" ry="{rh / 2 - 42}" fill="{P["sun_pale"]}"/>']
 svg(R + "rug.svg", rw, rh, "\n".join(d), "round rug on the floor")
 place("rug", "rug.svg", 1080, 860, rw, rh)
 
@@ -245,7 +245,7 @@ def toy(name, w, h, body, title):
 F, FS, MZ = P["fur"], P["fur_sh"], P["muzzle"]
 teddy = []
 for ex in (40, 110):
-    teddy.append(lit(circ(ex, 34, 20), ex, 34, F, FS, 0.88, ox=-1, oy=-1, extra=f'<circle cx="{ex}" cy="35" r="9" fill="#E9A58A"/>'))
+    teddy.append(lit(circ(ex, 34, 20), ex, 34, F, FS, 0.88, ox=-1, oy=-1, extra=f'<circle cx="{ex}" cy="35" r="9" fill="{P["ear_inner"]}"/>'))
 teddy.append(lit(ell(75, 140, 52, 48), 75, 140, F, FS, 0.93, ox=-2, oy=-2, extra=f'<ellipse cx="75" cy="150" rx="30" ry="28" fill="{MZ}"/>'))
 for fx in (40, 110):
     teddy.append(lit(ell(fx, 180, 24, 16), fx, 180, F, FS, 0.9, ox=-1, oy=-1))
@@ -253,39 +253,39 @@ teddy.append(lit(ell(75, 70, 50, 44), 75, 70, F, FS, 0.94, ox=-2, oy=-2))
 teddy.append(f'<ellipse cx="75" cy="86" rx="20" ry="15" fill="{MZ}" {st(3)}/>')
 teddy.append(f'<ellipse cx="75" cy="80" rx="7" ry="5" fill="{P["pupil"]}"/>')
 for ex in (56, 94):
-    teddy.append(f'<circle cx="{ex}" cy="62" r="7" fill="{P["pupil"]}"/><circle cx="{ex - 2}" cy="59" r="2.5" fill="#FFFFFF"/>')
+    teddy.append(f'<circle cx="{ex}" cy="62" r="7" fill="{P["pupil"]}"/><circle cx="{ex - 2}" cy="59" r="2.5" fill="{P["white"]}"/>')
 teddy.append(f'<path d="M68,92 Q75,98 82,92" {ol(3)}/>')
 teddy.append(f'<path d="M50,108 L75,118 L100,108 L100,124 L75,116 L50,124 Z" fill="{P["red"]}" {st(3)}/>')
 toy("teddy", 150, 200, "\n".join(teddy), "teddy bear with a red bow")
 
-ball = [f'<circle cx="55" cy="55" r="48" fill="#FFFFFF"/>']
+ball = [f'<circle cx="55" cy="55" r="48" fill="{P["white"]}"/>']
 for k, c in enumerate([P["red"], P["yellow"], P["blue"]]):
     a0 = k * 2 * math.pi / 3
     a1 = a0 + math.pi / 3
     ball.append(f'<path d="M55,55 L{55 + 48 * math.cos(a0):.1f},{55 + 48 * math.sin(a0):.1f} A48,48 0 0 1 '
                 f'{55 + 48 * math.cos(a1):.1f},{55 + 48 * math.sin(a1):.1f} Z" fill="{c}"/>')
-ball.append(f'<circle cx="55" cy="55" r="12" fill="#FFFFFF" {st(3)}/>')
-ball.append(f'<ellipse cx="38" cy="34" rx="12" ry="7" fill="#FFFFFF" opacity="0.7"/>')
+ball.append(f'<circle cx="55" cy="55" r="12" fill="{P["white"]}" {st(3)}/>')
+ball.append(f'<ellipse cx="38" cy="34" rx="12" ry="7" fill="{P["white"]}" opacity="0.7"/>')
 ball.append(f'<circle cx="55" cy="55" r="48" {ol()}/>')
 toy("ball", 110, 110, "\n".join(ball), "beach ball")
 
 blocks = []
 for bx, by, c in ((8, 64, P["red"]), (70, 64, P["blue"]), (40, 8, P["yellow"])):
     blocks.append(lit(rect(bx, by, 56, 56, 10), bx + 28, by + 28, c, P["red_sh"] if c == P["red"] else (P["blue_sh"] if c == P["blue"] else P["yellow_sh"]),
-                      0.9, ox=-2, oy=-2, extra=f'<circle cx="{bx + 28}" cy="{by + 28}" r="11" fill="#FFFFFF" opacity="0.85"/>'))
+                      0.9, ox=-2, oy=-2, extra=f'<circle cx="{bx + 28}" cy="{by + 28}" r="11" fill="{P["white"]}" opacity="0.85"/>'))
 toy("blocks", 134, 128, "\n".join(blocks), "three toy blocks")
 
 car = [lit(path("M14,60 L24,36 Q30,26 44,26 L92,26 Q104,26 112,36 L132,58 Q140,60 140,68 L140,80 L10,80 L10,68 Q10,62 14,60 Z"),
            75, 54, P["red"], P["red_sh"], 0.93, ox=-2, oy=-2,
            extra=f'<path d="M36,40 L50,32 L70,32 L70,54 L32,54 Z" fill="{P["sky_hl"]}" {st(3)}/><path d="M78,32 L96,32 L112,54 L78,54 Z" fill="{P["sky_hl"]}" {st(3)}/>')]
 for wx in (40, 112):
-    car.append(f'<circle cx="{wx}" cy="82" r="15" fill="#4A4A52" {st(4)}/><circle cx="{wx}" cy="82" r="6" fill="{P["metal_hl"]}"/>')
+    car.append(f'<circle cx="{wx}" cy="82" r="15" fill="{P["tyre"]}" {st(4)}/><circle cx="{wx}" cy="82" r="6" fill="{P["metal_hl"]}"/>')
 toy("toy_car", 150, 104, "\n".join(car), "little red toy car")
 
 duck = [lit(ell(70, 82, 58, 34), 70, 82, P["yellow"], P["yellow_sh"], 0.93, ox=-2, oy=-2),
         lit(circ(96, 42, 28), 96, 42, P["yellow"], P["yellow_sh"], 0.92, ox=-2, oy=-2),
         f'<path d="M120,46 Q142,44 144,52 Q136,60 118,56 Z" fill="{P["orange"]}" {st(3.5)}/>',
-        f'<circle cx="102" cy="36" r="6" fill="{P["pupil"]}"/><circle cx="100" cy="34" r="2" fill="#FFFFFF"/>',
+        f'<circle cx="102" cy="36" r="6" fill="{P["pupil"]}"/><circle cx="100" cy="34" r="2" fill="{P["white"]}"/>',
         f'<path d="M40,80 Q60,64 84,78" fill="none" stroke="{P["yellow_sh"]}" stroke-width="5" stroke-linecap="round"/>']
 toy("duck", 150, 124, "\n".join(duck), "rubber duck")
 

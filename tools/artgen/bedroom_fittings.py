@@ -6,6 +6,10 @@ import json
 from common import *
 
 B = "bedroom/furniture/"
+# The bedroom shows the television and its shelf at 0.6 of their size.
+TV_SCALE = 0.6
+# and the toy box with its toys at 0.8.
+TOY_BOX_SCALE = 0.8
 
 
 def hl(shape_el, color, op=1.0):
@@ -19,7 +23,7 @@ def stands(name, height, lowest):
 
 
 # ---------------------------------------------------------------- the light of a lamp
-glow = "\n".join(f'<circle cx="160" cy="160" r="{r}" fill="#FFE9A8" opacity="{op}"/>'
+glow = "\n".join(f'<circle cx="160" cy="160" r="{r}" fill="{P["sun_pale"]}" opacity="{op}"/>'
                  for r, op in ((158, 0.16), (126, 0.22), (96, 0.28), (66, 0.36)))
 svg(B + "lamp_light.svg", 320, 320, glow, "the warm light of the lamp, soft and see-through")
 
@@ -31,15 +35,15 @@ def tv(name, screen, title):
 <rect x="60" y="196" width="30" height="28" rx="6" fill="{P['wood_sh']}" {st(4)}/>
 <rect x="190" y="196" width="30" height="28" rx="6" fill="{P['wood_sh']}" {st(4)}/>
 {lit(rect(8, 30, 264, 172, 30), 140, 116, P['red'], P['red_sh'], 0.96, ox=-2, oy=-2)}
-<rect x="28" y="48" width="188" height="136" rx="22" fill="#3A4650" {st(4)}/>
+<rect x="28" y="48" width="188" height="136" rx="22" fill="{P["screen"]}" {st(4)}/>
 {screen}
 <circle cx="242" cy="78" r="11" fill="{P['yellow']}" {st(4)}/>
 <circle cx="242" cy="116" r="11" fill="{P['cream']}" {st(4)}/>
 <rect x="232" y="144" width="20" height="34" rx="6" fill="{P['red_sh']}" {st(3)}/>
-''', title)
+''', title, drawn_at=TV_SCALE)
 
 
-tv("tv.svg", '<path d="M44,64 L84,64" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.25"/>',
+tv("tv.svg", f'<path d="M44,64 L84,64" fill="none" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.25"/>',
    "a little red television, switched off; tapping it changes the picture")
 tv("tv_fish.svg", f'''
 <rect x="34" y="54" width="176" height="124" rx="18" fill="{P['sky']}"/>
@@ -72,7 +76,7 @@ tv("tv_stars.svg", f'''
 ''', "the television showing stars at night")
 
 # ---------------------------------------------------------------- the bed's drawer
-WOOD, WOOD_SH, WOOD_HL = "#E6A46A", "#C9874E", "#F3C18F"  # the bedroom's furniture wood
+WOOD, WOOD_SH, WOOD_HL = P["pine"], P["wood"], P["pine_hl"]  # the bedroom's furniture wood
 
 
 def knob(x, y):
@@ -87,7 +91,7 @@ svg(B + "bed_drawer.svg", 310, 86, f'''
 ''', "a drawer under the bed, shut")
 
 svg(B + "bed_drawer_open.svg", 340, 140, f'''
-<path d="M30,8 L310,8 L330,54 L10,54 Z" fill="#FBE3C8" {st(4)}/>
+<path d="M30,8 L310,8 L330,54 L10,54 Z" fill="{P["drawer_inside"]}" {st(4)}/>
 <path d="M40,16 L300,16" fill="none" stroke="{WOOD_SH}" stroke-width="6" stroke-linecap="round" opacity="0.5"/>
 {lit(rect(5, 50, 330, 84, 14), 170, 92, WOOD, WOOD_SH, 0.96, ox=-1, oy=-1,
      extra=f'<rect x="22" y="62" width="296" height="60" rx="10" fill="{WOOD_HL}" opacity="0.5"/>')}
@@ -120,15 +124,15 @@ svg(B + "ceiling_lamp.svg", 160, 300, f'''
 ''', "a pink lamp hanging from the ceiling on its cord; tap it to switch it on")
 
 svg(B + "ceiling_lamp_lit.svg", 160, 100, f'''
-<path d="M20,84 C20,40 46,6 80,6 C114,6 140,40 140,84 Z" fill="#FFD9E6" {st()}/>
-<path d="M40,68 C42,46 56,28 72,22" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>
-<ellipse cx="80" cy="86" rx="22" ry="8" fill="#FFF6C8" {st(3)}/>
+<path d="M20,84 C20,40 46,6 80,6 C114,6 140,40 140,84 Z" fill="{P["lamp_shade_lit"]}" {st()}/>
+<path d="M40,68 C42,46 56,28 72,22" fill="none" stroke="{P["white"]}" stroke-width="7" stroke-linecap="round"/>
+<ellipse cx="80" cy="86" rx="22" ry="8" fill="{P["sun_ray"]}" {st(3)}/>
 ''', "the lamp's shade, lit from inside")
 
 svg(B + "tv_shelf.svg", 240, 70, f'''
 <path d="M40,26 L40,62 L70,26 Z M200,26 L200,62 L170,26 Z" fill="{WOOD_SH}" {st(4)}/>
 {lit(rect(6, 6, 228, 22, 8), 120, 17, WOOD, WOOD_SH, 0.94, ox=-1, oy=-1, sw=4)}
-''', "a small wall shelf for the television; its top face is y 6")
+''', "a small wall shelf for the television; its top face is y 6", drawn_at=TV_SCALE)
 
 # ---------------------------------------------------------------- toy box and its toys
 svg(B + "toy_box.svg", 260, 180, f'''
@@ -138,14 +142,14 @@ svg(B + "toy_box.svg", 260, 180, f'''
 <circle cx="70" cy="118" r="20" fill="{P['yellow']}" {st(4)}/>
 <rect x="114" y="98" width="38" height="38" rx="8" fill="{P['red']}" {st(4)}/>
 <polygon points="196,98 218,136 174,136" fill="{P['green']}" {st(4)}/>
-''', "a blue toy box; a tap hands out a toy")
+''', "a blue toy box; a tap hands out a toy", drawn_at=TOY_BOX_SCALE)
 stands("toy_box.svg", 180, 174.5)
 
 svg(B + "ball.svg", 96, 96, f'''
 {lit(circ(48, 48, 42), 48, 48, P['red'], P['red_sh'], 0.9,
      extra=f'<path d="M10,44 C30,60 66,60 86,44" fill="none" stroke="{P["white"]}" stroke-width="10"/>' +
            hl(ell(32, 28, 8, 6), P['red_hl']))}
-''', "a red ball with a white stripe")
+''', "a red ball with a white stripe", drawn_at=TOY_BOX_SCALE)
 stands("ball.svg", 96, 92.5)
 
 svg(B + "duck.svg", 110, 96, f'''
@@ -153,7 +157,7 @@ svg(B + "duck.svg", 110, 96, f'''
      56, 62, P['yellow'], P['yellow_sh'], 0.92, extra=hl(ell(40, 66, 12, 7), P['yellow_hl']))}
 <path d="M92,34 L108,38 L94,44 Z" fill="{P['orange']}" {st(3)}/>
 <circle cx="80" cy="32" r="5" fill="{P['pupil']}"/><circle cx="82" cy="30" r="1.8" fill="{P['white']}"/>
-''', "a yellow rubber duck")
+''', "a yellow rubber duck", drawn_at=TOY_BOX_SCALE)
 stands("duck.svg", 96, 92.5)
 
 svg(B + "blocks.svg", 110, 100, f'''
@@ -163,7 +167,7 @@ svg(B + "blocks.svg", 110, 100, f'''
 <circle cx="30" cy="72" r="8" fill="{P['white']}" opacity="0.6"/>
 <polygon points="80,62 90,82 70,82" fill="{P['white']}" opacity="0.6"/>
 <rect x="47" y="20" width="16" height="16" rx="3" fill="{P['white']}" opacity="0.6"/>
-''', "three toy blocks")
+''', "three toy blocks", drawn_at=TOY_BOX_SCALE)
 stands("blocks.svg", 100, 96.5)
 
 svg(B + "rocket.svg", 80, 120, f'''
@@ -171,7 +175,7 @@ svg(B + "rocket.svg", 80, 120, f'''
 {lit(path("M40,6 C60,22 64,50 60,100 L20,100 C16,50 20,22 40,6 Z"), 40, 56, P['cream'], P['cream_sh'], 0.92)}
 <circle cx="40" cy="50" r="11" fill="{P['sky']}" {st(4)}/>
 <path d="M28,100 L40,116 L52,100 Z" fill="{P['orange']}" {st(3)}/>
-''', "a toy rocket")
+''', "a toy rocket", drawn_at=TOY_BOX_SCALE)
 stands("rocket.svg", 120, 117.5)
 
 svg(B + "socks.svg", 100, 70, f'''

@@ -49,7 +49,7 @@ def face(cx, cy, r, skin, hair, hair_sh):
                  .format(a=f'fill="{hair}" stroke="{OL}" stroke-width="5" stroke-linejoin="round"'))
     for dx in (-0.36, 0.36):
         parts.append(ell(cx + dx * r, cy + r * 0.05, r * 0.11, r * 0.15).format(a=f'fill="{P["pupil"]}"'))
-        parts.append(circ(cx + dx * r + r * 0.04, cy - r * 0.02, r * 0.04).format(a='fill="#FFFFFF"'))
+        parts.append(circ(cx + dx * r + r * 0.04, cy - r * 0.02, r * 0.04).format(a=f'fill="{P["white"]}"'))
         parts.append(ell(cx + dx * r * 1.5, cy + r * 0.38, r * 0.13, r * 0.08).format(a=f'fill="{P["cheek"]}" opacity="0.8"'))
     parts.append(path(f"M{cx - r * 0.3},{cy + r * 0.35} Q{cx},{cy + r * 0.68} {cx + r * 0.3},{cy + r * 0.35}")
                  .format(a=ol(6)))
@@ -60,7 +60,7 @@ def panel_button():
     s = 200
     body = [lit(circ(100, 100, 92), 100, 100, P["yellow"], P["yellow_sh"], s=0.94)]
     body.append(face(72, 112, 40, P["muzzle"], P["fur_sh"], P["fur"]))
-    body.append(face(132, 92, 46, "#F6CFA4", P["red_sh"], P["red"]))
+    body.append(face(132, 92, 46, P["skin_peach"], P["red_sh"], P["red"]))
     # A little arrow up: the bar rises from below.
     body.append(path("M100,22 L84,40 L116,40 Z").format(a=f'fill="{P["white"]}" stroke="{OL}" stroke-width="4" '
                                                            f'stroke-linejoin="round"'))

@@ -5,6 +5,7 @@
 # says where each part sits in the rig (world units, feet at the origin, y up) for the scene
 # generator. Run: python3 tools/artgen/characters.py
 import json
+import math
 import os
 
 from common import *
@@ -25,19 +26,19 @@ SIZES = {
 }
 
 SKINS = {
-    "peach": ("#F6CBA5", "#E2A982", "#FCE0C6"),
-    "tan": ("#E5AE80", "#C98E62", "#F2C9A3"),
-    "brown": ("#A86B47", "#8A5233", "#C48862"),
-    "fair": ("#F8D8C4", "#E6B8A0", "#FDEBDF"),
+    "peach": (P["skin_peach"], P["skin_peach_sh"], P["skin_peach_hl"]),
+    "tan": (P["skin_tan"], P["skin_tan_sh"], P["skin_tan_hl"]),
+    "brown": (P["skin_brown"], P["skin_brown_sh"], P["skin_brown_hl"]),
+    "fair": (P["skin_fair"], P["skin_fair_sh"], P["skin_fair_hl"]),
 }
 
 # The five characters: name, body size, skin, hair colour (main, shade), hair style, eye colour.
 PEOPLE = [
-    dict(name="Mia", size="child", skin="tan", hair=("#5A3420", "#43261A"), style="pigtails", eyes="#3A2519"),
-    dict(name="Leo", size="child", skin="peach", hair=("#E07B39", "#B95F25"), style="messy", eyes="#2E6B9E"),
-    dict(name="Mama", size="adult", skin="brown", hair=("#2E1E16", "#1E130E"), style="puff", eyes="#3A2519"),
-    dict(name="Papa", size="adult", skin="peach", hair=("#7A4A2A", "#5E3820"), style="short_beard", eyes="#3A7A3A"),
-    dict(name="Grandma", size="elder", skin="fair", hair=("#F2EEF0", "#CFC6CC"), style="bun_glasses", eyes="#5A4A7A"),
+    dict(name="Mia", size="child", skin="tan", hair=(P["hair_brown"], P["hair_brown_sh"]), style="pigtails", eyes=P["pupil"]),
+    dict(name="Leo", size="child", skin="peach", hair=(P["hair_ginger"], P["hair_ginger_sh"]), style="messy", eyes=P["eye_blue"]),
+    dict(name="Mama", size="adult", skin="brown", hair=(P["hair_black"], P["hair_black_sh"]), style="puff", eyes=P["pupil"]),
+    dict(name="Papa", size="adult", skin="peach", hair=(P["hair_chestnut"], P["hair_brown"]), style="short_beard", eyes=P["eye_green"]),
+    dict(name="Grandma", size="elder", skin="fair", hair=(P["silver"], P["silver_sh"]), style="bun_glasses", eyes=P["eye_violet"]),
 ]
 
 # The garments, by index: colours (main, shade, highlight), pattern and shape.
@@ -47,7 +48,7 @@ SHIRTS = [
     dict(main=P["yellow"], sh=P["yellow_sh"], hl=P["yellow_hl"], pattern="dots"),
 ]
 PENTS = [
-    dict(main="#4F79C2", sh="#3B5E9E", hl="#7A9DDB", shape="trousers"),
+    dict(main=P["denim"], sh=P["denim_sh"], hl=P["denim_hl"], shape="trousers"),
     dict(main=P["purple"], sh=P["purple_sh"], hl=P["purple_hl"], shape="skirt"),
     dict(main=P["green"], sh=P["green_sh"], hl=P["green_hl"], shape="shorts"),
 ]
@@ -111,6 +112,8 @@ def hair_back(p, s):
 
 
 def hair_front(p, s):
+    # Every closing curve ends where its outline began: a curve with a point missing is dropped
+    # by the SVG reader, and the outline then closes in a straight line across the eyes.
     w, h, cw, ch, cx, cy = head_geometry(s)
     m, sh = p["hair"]
     style = p["style"]
@@ -123,21 +126,26 @@ def hair_front(p, s):
     elif style == "pigtails":
         d = (f"M{cx - w * 0.5:.1f},{cy - h * 0.08:.1f} C{cx - w * 0.5:.1f},{top - 12:.1f} {cx + w * 0.5:.1f},{top - 12:.1f} "
              f"{cx + w * 0.5:.1f},{cy - h * 0.08:.1f} C{cx + w * 0.3:.1f},{cy - h * 0.3:.1f} {cx + w * 0.05:.1f},{cy - h * 0.3:.1f} "
-             f"{cx:.1f},{cy - h * 0.22:.1f} C{cx - w * 0.05:.1f},{cy - h * 0.3:.1f} {cx - w * 0.3:.1f},{cy - h * 0.3:.1f} Z")
+             f"{cx:.1f},{cy - h * 0.22:.1f} C{cx - w * 0.05:.1f},{cy - h * 0.3:.1f} {cx - w * 0.3:.1f},{cy - h * 0.3:.1f} "
+             f"{cx - w * 0.5:.1f},{cy - h * 0.08:.1f} Z")
     elif style == "puff":
         d = (f"M{cx - w * 0.52:.1f},{cy - h * 0.02:.1f} C{cx - w * 0.56:.1f},{top - 4:.1f} {cx + w * 0.56:.1f},{top - 4:.1f} "
-             f"{cx + w * 0.52:.1f},{cy - h * 0.02:.1f} C{cx + w * 0.4:.1f},{cy - h * 0.3:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} Z")
+             f"{cx + w * 0.52:.1f},{cy - h * 0.02:.1f} C{cx + w * 0.4:.1f},{cy - h * 0.3:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} "
+             f"{cx - w * 0.52:.1f},{cy - h * 0.02:.1f} Z")
     elif style == "short_beard":
         d = (f"M{cx - w * 0.5:.1f},{cy - h * 0.2:.1f} C{cx - w * 0.5:.1f},{top - 10:.1f} {cx + w * 0.5:.1f},{top - 10:.1f} "
-             f"{cx + w * 0.5:.1f},{cy - h * 0.2:.1f} C{cx + w * 0.36:.1f},{cy - h * 0.32:.1f} {cx - w * 0.2:.1f},{cy - h * 0.36:.1f} Z")
+             f"{cx + w * 0.5:.1f},{cy - h * 0.2:.1f} C{cx + w * 0.36:.1f},{cy - h * 0.32:.1f} {cx - w * 0.2:.1f},{cy - h * 0.36:.1f} "
+             f"{cx - w * 0.5:.1f},{cy - h * 0.2:.1f} Z")
     else:  # bun_glasses: white hair parted in the middle
         d = (f"M{cx - w * 0.52:.1f},{cy:.1f} C{cx - w * 0.54:.1f},{top - 8:.1f} {cx + w * 0.54:.1f},{top - 8:.1f} "
              f"{cx + w * 0.52:.1f},{cy:.1f} C{cx + w * 0.4:.1f},{cy - h * 0.3:.1f} {cx + w * 0.1:.1f},{cy - h * 0.34:.1f} "
-             f"{cx:.1f},{cy - h * 0.3:.1f} C{cx - w * 0.1:.1f},{cy - h * 0.34:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} Z")
+             f"{cx:.1f},{cy - h * 0.3:.1f} C{cx - w * 0.1:.1f},{cy - h * 0.34:.1f} {cx - w * 0.4:.1f},{cy - h * 0.3:.1f} "
+             f"{cx - w * 0.52:.1f},{cy:.1f} Z")
     out = [lit(path(d), cx, cy - h * 0.3, m, sh, 0.95, ox=-2, oy=-2)]
     if style == "short_beard":
         beard = (f"M{cx - w * 0.47:.1f},{cy + h * 0.12:.1f} C{cx - w * 0.44:.1f},{cy + h * 0.66:.1f} {cx + w * 0.44:.1f},{cy + h * 0.66:.1f} "
-                 f"{cx + w * 0.47:.1f},{cy + h * 0.12:.1f} C{cx + w * 0.32:.1f},{cy + h * 0.5:.1f} {cx - w * 0.32:.1f},{cy + h * 0.5:.1f} Z")
+                 f"{cx + w * 0.47:.1f},{cy + h * 0.12:.1f} C{cx + w * 0.32:.1f},{cy + h * 0.5:.1f} {cx - w * 0.32:.1f},{cy + h * 0.5:.1f} "
+                 f"{cx - w * 0.47:.1f},{cy + h * 0.12:.1f} Z")
         out.append(lit(path(beard), cx, cy + h * 0.36, m, sh, 0.94, ox=-1, oy=-1, sw=4))
         moustache = (f"M{cx:.1f},{cy + h * 0.17:.1f} C{cx - w * 0.1:.1f},{cy + h * 0.12:.1f} {cx - w * 0.2:.1f},{cy + h * 0.18:.1f} "
                      f"{cx - w * 0.18:.1f},{cy + h * 0.24:.1f} C{cx - w * 0.1:.1f},{cy + h * 0.22:.1f} {cx - w * 0.04:.1f},{cy + h * 0.22:.1f} "
@@ -147,21 +155,36 @@ def hair_front(p, s):
     return "\n".join(out)
 
 
+EYE_OUTLINE = 3.5
+CHEEK_OPACITY = 0.5
+
+
+def eye_radii(s):
+    """The half width and half height of an open eye (its outline is centred on that edge)."""
+    er = s["head_w"] * 0.11
+    return er, er * 1.2
+
+
+def cheek_circles(s):
+    w, h, cw, ch, cx, cy = head_geometry(s)
+    return [(cx + side * w * 0.3, cy + h * 0.17, w * 0.085) for side in (-1, 1)]
+
+
 def face(p, s, mouth_open=False):
     w, h, cw, ch, cx, cy = head_geometry(s)
     out = []
     er = w * 0.11
     for ex, ey in eye_positions(s):
-        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{er:.1f}" ry="{er * 1.2:.1f}" fill="#FFFFFF" {st(3.5)}/>')
+        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{er:.1f}" ry="{er * 1.2:.1f}" fill="{P["white"]}" {st(EYE_OUTLINE)}/>')
         out.append(f'<ellipse cx="{ex + 2:.1f}" cy="{ey + 3:.1f}" rx="{er * 0.62:.1f}" ry="{er * 0.74:.1f}" fill="{p["eyes"]}"/>')
         out.append(f'<circle cx="{ex + 1:.1f}" cy="{ey + 4:.1f}" r="{er * 0.3:.1f}" fill="{P["pupil"]}"/>')
-        out.append(f'<circle cx="{ex - 2:.1f}" cy="{ey - 3:.1f}" r="{er * 0.26:.1f}" fill="#FFFFFF"/>')
-        out.append(f'<circle cx="{ex + 5:.1f}" cy="{ey + 8:.1f}" r="{er * 0.12:.1f}" fill="#FFFFFF"/>')
+        out.append(f'<circle cx="{ex - 2:.1f}" cy="{ey - 3:.1f}" r="{er * 0.26:.1f}" fill="{P["white"]}"/>')
+        out.append(f'<circle cx="{ex + 5:.1f}" cy="{ey + 8:.1f}" r="{er * 0.12:.1f}" fill="{P["white"]}"/>')
         # eyebrow
         out.append(f'<path d="M{ex - er:.1f},{ey - er * 1.7:.1f} Q{ex:.1f},{ey - er * 2.2:.1f} {ex + er:.1f},{ey - er * 1.7:.1f}" '
-                   f'{ol(3.5, p["hair"][1] if p["style"] != "bun_glasses" else "#9C8F96")}/>')
-    for side in (-1, 1):
-        out.append(f'<circle cx="{cx + side * w * 0.3:.1f}" cy="{cy + h * 0.17:.1f}" r="{w * 0.085:.1f}" fill="{P["cheek"]}" opacity="0.5"/>')
+                   f'{ol(3.5, p["hair"][1] if p["style"] != "bun_glasses" else P["glasses"])}/>')
+    for x, y, r in cheek_circles(s):
+        out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{P["cheek"]}" opacity="{CHEEK_OPACITY}"/>')
     skin = SKINS[p["skin"]]
     out.append(f'<ellipse cx="{cx:.1f}" cy="{cy + h * 0.1:.1f}" rx="{w * 0.05:.1f}" ry="{w * 0.04:.1f}" fill="{skin[1]}"/>')
     my = cy + h * 0.24
@@ -187,15 +210,55 @@ def head_picture(p, s):
     return "\n".join([hair_back(p, s), ears, face_shape, face(p, s), hair_front(p, s)]), (cw, ch)
 
 
+def _polygon_inside(points, inside):
+    """The part of a convex polygon on the inner side of each edge of another, convex and
+    counter-clockwise (Sutherland-Hodgman)."""
+    for (ax, ay), (bx, by) in zip(inside, inside[1:] + inside[:1]):
+        def keeps(p):
+            return (bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax) >= 0
+
+        def crossing(p, q):
+            dx, dy = q[0] - p[0], q[1] - p[1]
+            t = ((bx - ax) * (ay - p[1]) - (by - ay) * (ax - p[0])) / ((bx - ax) * dy - (by - ay) * dx)
+            return (p[0] + t * dx, p[1] + t * dy)
+
+        kept = []
+        for p, q in zip(points, points[1:] + points[:1]):
+            if keeps(p):
+                kept.append(p)
+                if not keeps(q):
+                    kept.append(crossing(p, q))
+            elif keeps(q):
+                kept.append(crossing(p, q))
+        points = kept
+        if not points:
+            break
+    return points
+
+
+def _ellipse_points(cx, cy, rx, ry, n=96):
+    return [(cx + rx * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
 def eyelids_picture(p, s):
-    """Closed eyes, drawn over the open ones when the character sleeps."""
-    w, h, cw, ch, cx, cy = head_geometry(s)
+    """Closed eyes, drawn over the open ones when the character blinks or sleeps: each lid is the
+    open eye's own shape and outline filled with skin, so it covers the eye exactly and meets the
+    face on the eye's outline (no seam), with a lash line, and the cheeks' blush again where it
+    lies over the eye."""
     skin = SKINS[p["skin"]]
-    er = w * 0.11
+    rx, ry = eye_radii(s)
     out = []
     for ex, ey in eye_positions(s):
-        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{er + 3:.1f}" ry="{er * 1.2 + 3:.1f}" fill="{skin[0]}"/>')
-        out.append(f'<path d="M{ex - er:.1f},{ey + 2:.1f} Q{ex:.1f},{ey + er * 0.9:.1f} {ex + er:.1f},{ey + 2:.1f}" {ol(4)}/>')
+        out.append(f'<ellipse cx="{ex:.1f}" cy="{ey:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{skin[0]}" {st(EYE_OUTLINE)}/>')
+        # The lashes meet low in the eye, where the lid closes.
+        sx, sy = rx * 0.87, ey + ry * 0.5
+        out.append(f'<path d="M{ex - sx:.1f},{sy:.1f} Q{ex:.1f},{ey + ry * 1.1:.1f} {ex + sx:.1f},{sy:.1f}" {ol(4)}/>')
+        lid = _ellipse_points(ex, ey, rx + EYE_OUTLINE / 2, ry + EYE_OUTLINE / 2)
+        for x, y, r in cheek_circles(s):
+            blush = _polygon_inside(_ellipse_points(x, y, r, r), lid)
+            if len(blush) >= 3:
+                d = "M" + " L".join(f"{px:.2f},{py:.2f}" for px, py in blush) + " Z"
+                out.append(f'<path d="{d}" fill="{P["cheek"]}" opacity="{CHEEK_OPACITY}"/>')
     return "\n".join(out)
 
 
@@ -257,7 +320,7 @@ def pattern(g, x, y, w, h, corner):
     if g["pattern"] == "stripes":
         yy = y + corner + 2
         while yy + 9 < y + h - corner:
-            out.append(f'<rect x="{x + 3:.1f}" y="{yy:.1f}" width="{w - 6:.1f}" height="9" fill="#FFFFFF" opacity="0.85"/>')
+            out.append(f'<rect x="{x + 3:.1f}" y="{yy:.1f}" width="{w - 6:.1f}" height="9" fill="{P["white"]}" opacity="0.85"/>')
             yy += 20
     elif g["pattern"] == "dots":
         r = 5
@@ -291,7 +354,7 @@ def sleeve_picture(g, s):
     cw, ch = w + 2 * M, h + 2 * M
     extra = ""
     if g["pattern"] == "stripes":
-        extra = f'<rect x="{M + 3}" y="{M + h * 0.45:.1f}" width="{w - 6}" height="8" fill="#FFFFFF" opacity="0.85"/>'
+        extra = f'<rect x="{M + 3}" y="{M + h * 0.45:.1f}" width="{w - 6}" height="8" fill="{P["white"]}" opacity="0.85"/>'
     elif g["pattern"] == "dots":
         extra = f'<circle cx="{cw / 2:.1f}" cy="{ch / 2:.1f}" r="5" fill="{P["orange"]}"/>'
     cuff = f'<rect x="{M}" y="{M + h - 12}" width="{w}" height="12" rx="6" fill="{g["sh"]}" {st(3.5)}/>'
@@ -325,7 +388,7 @@ def skirt_picture(g, s):
             t = (i + 0.5 + j * 0.5) / 5.5
             yy = M + h * (0.45 + j * 0.3)
             half = (top_w + (bot_w - top_w) * (yy - M) / h) / 2 - 12
-            dots.append(f'<circle cx="{cw / 2 - half + 2 * half * t:.1f}" cy="{yy:.1f}" r="5" fill="#FFFFFF" opacity="0.9"/>')
+            dots.append(f'<circle cx="{cw / 2 - half + 2 * half * t:.1f}" cy="{yy:.1f}" r="5" fill="{P["white"]}" opacity="0.9"/>')
     band = f'<rect x="{l0:.1f}" y="{M}" width="{top_w}" height="11" rx="5" fill="{g["sh"]}" {st(3.5)}/>'
     return lit(path(d), cw / 2, ch / 2, g["main"], g["sh"], 0.93, ox=-2, oy=-2, sw=4.5, extra="\n".join(dots)) + "\n" + band, (cw, ch)
 
@@ -342,9 +405,9 @@ def shoe_picture(g, s):
     else:
         d = f"M{x + 4},{y + h - 6} C{x},{y + 2} {x + w * 0.5},{y - 2} {x + w},{y + 8} C{x + w + 8},{y + 14} {x + w + 6},{y + h - 6} {x + w},{y + h - 6} Z"
         if g["shape"] == "sneaker":
-            extra = "\n".join(f'<path d="M{x + w * 0.35 + i * 9:.1f},{y + 6} L{x + w * 0.35 + i * 9 + 6:.1f},{y + 14}" stroke="#FFFFFF" stroke-width="3.5" stroke-linecap="round"/>'
+            extra = "\n".join(f'<path d="M{x + w * 0.35 + i * 9:.1f},{y + 6} L{x + w * 0.35 + i * 9 + 6:.1f},{y + 14}" stroke="{P["white"]}" stroke-width="3.5" stroke-linecap="round"/>'
                               for i in range(3))
-            sole = f'<rect x="{x}" y="{y + h - 11}" width="{w + 6}" height="11" rx="5" fill="#FFFFFF" {st(3.5)}/>'
+            sole = f'<rect x="{x}" y="{y + h - 11}" width="{w + 6}" height="11" rx="5" fill="{P["white"]}" {st(3.5)}/>'
         else:
             extra = f'<path d="M{x + w * 0.2:.1f},{y + 9} Q{x + w * 0.5:.1f},{y + 1} {x + w * 0.8:.1f},{y + 9}" stroke="{g["sh"]}" stroke-width="4" fill="none"/>\n' + \
                     f'<circle cx="{x + w * 0.5:.1f}" cy="{y + 5}" r="4" fill="{P["yellow"]}"/>'
@@ -383,12 +446,12 @@ def pent_flat(g, folded):
         fold = f'<path d="M{x + 8},{y + h * 0.62:.1f} L{x + w - 8},{y + h * 0.62:.1f}" stroke="{g["sh"]}" stroke-width="3" opacity="0.7"/>'
         dots = ""
         if g["shape"] == "skirt":
-            dots = "\n".join(f'<circle cx="{x + 26 + i * 20}" cy="{y + 40}" r="5" fill="#FFFFFF"/>' for i in range(5))
+            dots = "\n".join(f'<circle cx="{x + 26 + i * 20}" cy="{y + 40}" r="5" fill="{P["white"]}"/>' for i in range(5))
         return lit(path(d), x + w / 2, y + h / 2, g["main"], g["sh"], 0.92, ox=-2, oy=-2, extra=fold + "\n" + dots) + "\n" + band, (w + 2 * M, h + 2 * M)
     if g["shape"] == "skirt":
         w, h = 180, 120
         d = f"M{x + 40},{y} L{x + w - 40},{y} L{x + w},{y + h - 12} Q{x + w / 2},{y + h + 8} {x},{y + h - 12} Z"
-        dots = "\n".join(f'<circle cx="{x + 30 + i * 24}" cy="{y + 60 + (i % 2) * 24}" r="6" fill="#FFFFFF"/>' for i in range(6))
+        dots = "\n".join(f'<circle cx="{x + 30 + i * 24}" cy="{y + 60 + (i % 2) * 24}" r="6" fill="{P["white"]}"/>' for i in range(6))
         band = f'<rect x="{x + 40}" y="{y}" width="{w - 80}" height="13" rx="6" fill="{g["sh"]}" {st(3.5)}/>'
         return lit(path(d), x + w / 2, y + h / 2, g["main"], g["sh"], 0.94, ox=-3, oy=-3, extra=dots) + "\n" + band, (w + 2 * M, h + 8 + 2 * M)
     long = g["shape"] == "trousers"
@@ -418,9 +481,9 @@ def shoes_flat(g, folded):
 def hat_picture(name):
     if name == "Sun Hat":
         w, h = 200, 96
-        brim = lit(ell(w / 2 + M, h - 20 + M, w / 2, 20), w / 2 + M, h - 20 + M, "#F4D27A", "#D9B058", 0.94, ox=-2, oy=-2)
+        brim = lit(ell(w / 2 + M, h - 20 + M, w / 2, 20), w / 2 + M, h - 20 + M, P["straw"], P["straw_sh"], 0.94, ox=-2, oy=-2)
         crown = lit(path(f"M{M + 54},{M + h - 20} C{M + 54},{M + 4} {M + w - 54},{M + 4} {M + w - 54},{M + h - 20} Z"),
-                    M + w / 2, M + h / 2, "#F4D27A", "#D9B058", 0.92, ox=-2, oy=-2)
+                    M + w / 2, M + h / 2, P["straw"], P["straw_sh"], 0.92, ox=-2, oy=-2)
         ribbon = f'<path d="M{M + 56},{M + h - 36} Q{M + w / 2},{M + h - 28} {M + w - 56},{M + h - 36} L{M + w - 55},{M + h - 22} Q{M + w / 2},{M + h - 14} {M + 55},{M + h - 22} Z" fill="{P["red"]}" {st(3.5)}/>'
         flower = f'<circle cx="{M + w - 66}" cy="{M + h - 30}" r="11" fill="{P["pink"]}" {st(3)}/><circle cx="{M + w - 66}" cy="{M + h - 30}" r="4" fill="{P["yellow"]}"/>'
         return brim + "\n" + crown + "\n" + ribbon + "\n" + flower, (w + 2 * M, h + 2 * M)
@@ -438,7 +501,7 @@ def hat_picture(name):
               M + w / 2, M + h / 2, P["blue"], P["blue_sh"], 0.93, ox=-2, oy=-2,
               extra="\n".join(f'<path d="M{M + 30 + i * 20},{M + 44} L{M + 30 + i * 20},{M + h - 26}" stroke="{P["blue_hl"]}" stroke-width="4"/>' for i in range(5)))
     cuff = lit(rect(M, M + h - 34, w, 28, 12), M + w / 2, M + h - 20, P["sky"], P["sky_sh"], 0.9, ox=-1, oy=-1)
-    pom = lit(circ(M + w / 2, M + 14, 15), M + w / 2, M + 14, "#FFFFFF", P["cream_sh"], 0.88, ox=-1, oy=-1)
+    pom = lit(circ(M + w / 2, M + 14, 15), M + w / 2, M + 14, P["white"], P["cream_sh"], 0.88, ox=-1, oy=-1)
     return cap + "\n" + cuff + "\n" + pom, (w + 2 * M, h + 2 * M)
 
 

@@ -4,27 +4,29 @@ from common import *
 from minigames import pivot
 
 F = "fishing/"
+# The boat carries the bucket at 0.8 of its size.
+BUCKET_SCALE = 0.8
 
 # ---------------------------------------------------------------- background (1368 x 1024); the water line at y 600
-waves = "\n".join(f'<path d="M{x},{y} c20,-12 40,-12 60,0" fill="none" stroke="#DFF3FA" stroke-width="5" stroke-linecap="round"/>'
+waves = "\n".join(f'<path d="M{x},{y} c20,-12 40,-12 60,0" fill="none" stroke="{P["water_foam"]}" stroke-width="5" stroke-linecap="round"/>'
                   for x, y in [(80, 660), (400, 700), (760, 650), (1100, 690), (240, 780), (980, 800), (600, 860)])
-weeds = "\n".join(f'<path d="M{x},1024 C{x - 20},{960} {x + 20},{930} {x},{880}" fill="none" stroke="#4F9B31" stroke-width="14" '
+weeds = "\n".join(f'<path d="M{x},1024 C{x - 20},{960} {x + 20},{930} {x},{880}" fill="none" stroke="{P["green_sh"]}" stroke-width="14" '
                   f'stroke-linecap="round" opacity="0.6"/>' for x in (60, 130, 520, 900, 1250, 1310))
-stones = "\n".join(f'<ellipse cx="{x}" cy="1010" rx="{r}" ry="{r * 0.6:.0f}" fill="#B9C5CD" stroke="{BGOL}" stroke-width="4"/>'
+stones = "\n".join(f'<ellipse cx="{x}" cy="1010" rx="{r}" ry="{r * 0.6:.0f}" fill="{P["metal"]}" stroke="{BGOL}" stroke-width="4"/>'
                    for x, r in [(200, 50), (700, 36), (1100, 60)])
 svg(F + "background.svg", 1368, 1024, f'''
 <defs>
-<linearGradient id="sky" x1="0" y1="0" x2="0" y2="600" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#8FD0EE"/><stop offset="1" stop-color="#E4F5FB"/></linearGradient>
-<linearGradient id="sea" x1="0" y1="600" x2="0" y2="1024" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#5CC0DE"/><stop offset="1" stop-color="#2C86B8"/></linearGradient>
+<linearGradient id="sky" x1="0" y1="0" x2="0" y2="600" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="{P["sky_deep"]}"/><stop offset="1" stop-color="{P["sky_low"]}"/></linearGradient>
+<linearGradient id="sea" x1="0" y1="600" x2="0" y2="1024" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="{P["sea"]}"/><stop offset="1" stop-color="{P["sea_deep"]}"/></linearGradient>
 </defs>
 <rect x="0" y="0" width="1368" height="600" fill="url(#sky)"/>
-<circle cx="1180" cy="130" r="70" fill="#FFE58A" stroke="{BGOL}" stroke-width="4"/>
-<ellipse cx="260" cy="140" rx="120" ry="40" fill="#FFFFFF" opacity="0.85"/><ellipse cx="330" cy="120" rx="80" ry="40" fill="#FFFFFF" opacity="0.85"/>
-<ellipse cx="820" cy="220" rx="110" ry="34" fill="#FFFFFF" opacity="0.85"/>
-<path d="M0,600 C160,470 340,470 520,600 Z" fill="#A9D98B" stroke="{BGOL}" stroke-width="4"/>
-<path d="M860,600 C1020,440 1220,450 1368,560 L1368,600 Z" fill="#B7E09A" stroke="{BGOL}" stroke-width="4"/>
+<circle cx="1180" cy="130" r="70" fill="{P["yellow_hl"]}" stroke="{BGOL}" stroke-width="4"/>
+<ellipse cx="260" cy="140" rx="120" ry="40" fill="{P["white"]}" opacity="0.85"/><ellipse cx="330" cy="120" rx="80" ry="40" fill="{P["white"]}" opacity="0.85"/>
+<ellipse cx="820" cy="220" rx="110" ry="34" fill="{P["white"]}" opacity="0.85"/>
+<path d="M0,600 C160,470 340,470 520,600 Z" fill="{P["leaf_hl"]}" stroke="{BGOL}" stroke-width="4"/>
+<path d="M860,600 C1020,440 1220,450 1368,560 L1368,600 Z" fill="{P["meadow_hill_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <rect x="0" y="600" width="1368" height="424" fill="url(#sea)"/>
-<path d="M0,600 L1368,600" fill="none" stroke="#DFF3FA" stroke-width="6"/>
+<path d="M0,600 L1368,600" fill="none" stroke="{P["water_foam"]}" stroke-width="6"/>
 {waves}
 {weeds}
 {stones}
@@ -40,13 +42,13 @@ svg(F + "boat.svg", 560, 300, f'''
 <path d="M140,110 L146,60 L176,100 Z M240,110 L234,60 L204,100 Z" fill="{P['orange']}" {st(5)}/>
 <path d="M148,98 L150,76 L164,94 Z M232,98 L230,76 L216,94 Z" fill="{P['pink_hl']}"/>
 <circle cx="170" cy="140" r="9" fill="{P['pupil']}"/><circle cx="210" cy="140" r="9" fill="{P['pupil']}"/>
-<circle cx="173" cy="137" r="3" fill="#FFFFFF"/><circle cx="213" cy="137" r="3" fill="#FFFFFF"/>
+<circle cx="173" cy="137" r="3" fill="{P["white"]}"/><circle cx="213" cy="137" r="3" fill="{P["white"]}"/>
 <path d="M180,162 C186,170 194,170 200,162" fill="none" stroke="{OL}" stroke-width="4" stroke-linecap="round"/>
 <ellipse cx="190" cy="156" rx="6" ry="4" fill="{P['pink_sh']}"/>
 <path d="M228,170 C244,160 252,156 258,150" fill="none" stroke="{OL}" stroke-width="16" stroke-linecap="round"/>
 <path d="M228,170 C244,160 252,156 258,150" fill="none" stroke="{P['orange']}" stroke-width="9" stroke-linecap="round"/>
 {lit(path("M20,190 L520,190 C500,250 440,290 360,290 L160,290 C90,290 40,250 20,190 Z"), 270, 240, P['red'], P['red_sh'], 0.94,
-     extra=f'<path d="M50,215 L490,215" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round"/>')}
+     extra=f'<path d="M50,215 L490,215" fill="none" stroke="{P["white"]}" stroke-width="10" stroke-linecap="round"/>')}
 <rect x="14" y="176" width="512" height="24" rx="12" fill="{P['wood']}" {st(5)}/>
 ''', "a red rowing boat with a cat holding a fishing rod")
 
@@ -61,13 +63,13 @@ pivot(F + "hook.svg", 0.5, 1 - 12 / 70)
 
 # ---------------------------------------------------------------- bucket back and front (200 x 170), pivot at the opening
 svg(F + "bucket_back.svg", 200, 170, f'''
-<ellipse cx="100" cy="40" rx="86" ry="24" fill="#3E6E8E" {st(5)}/>
+<ellipse cx="100" cy="40" rx="86" ry="24" fill="{P["bucket_inside"]}" {st(5)}/>
 <path d="M20,40 C20,-20 180,-20 180,40" fill="none" stroke="{OL}" stroke-width="6" stroke-linecap="round"/>
-''', "the inside of the bucket and its handle")
+''', "the inside of the bucket and its handle", drawn_at=BUCKET_SCALE)
 svg(F + "bucket_front.svg", 200, 170, f'''
 {lit(path("M14,40 C14,64 186,64 186,40 L166,160 C140,168 60,168 34,160 Z"), 100, 100, P['blue'], P['blue_sh'], 0.92,
      extra=f'<path d="M40,80 L50,150" fill="none" stroke="{P["blue_hl"]}" stroke-width="10" stroke-linecap="round"/>')}
-''', "the blue bucket")
+''', "the blue bucket", drawn_at=BUCKET_SCALE)
 for n in ("bucket_back.svg", "bucket_front.svg"):
     pivot(F + n, 0.5, 1 - 40 / 170)
 
@@ -78,13 +80,13 @@ def fish(name, main, shade, hl, stripes):
 <path d="M40,65 L6,26 C4,20 10,18 14,22 L40,48 Z M40,65 L6,104 C4,110 10,112 14,108 L40,82 Z" fill="{shade}" {st(4)}/>
 {lit(ell(108, 65, 72, 48), 108, 65, main, shade, 0.92, extra=stripes + f'<ellipse cx="90" cy="40" rx="24" ry="10" fill="{hl}"/>')}
 <path d="M96,20 C110,2 130,2 140,22" fill="{shade}" {st(4)}/>
-<circle cx="146" cy="56" r="13" fill="#FFFFFF" {st(3)}/><circle cx="149" cy="57" r="7" fill="{P['pupil']}"/>
+<circle cx="146" cy="56" r="13" fill="{P["white"]}" {st(3)}/><circle cx="149" cy="57" r="7" fill="{P['pupil']}"/>
 <path d="M170,80 C164,86 158,86 154,82" fill="none" stroke="{OL}" stroke-width="4" stroke-linecap="round"/>
 ''', name)
 
 
 fish("fish_orange.svg", P['orange'], P['orange_sh'], P['orange_hl'],
-     f'<path d="M86,22 C74,50 74,80 86,108 M116,18 C104,50 104,80 116,112" fill="none" stroke="#FFFFFF" stroke-width="9"/>')
+     f'<path d="M86,22 C74,50 74,80 86,108 M116,18 C104,50 104,80 116,112" fill="none" stroke="{P["white"]}" stroke-width="9"/>')
 fish("fish_pink.svg", P['pink'], P['pink_sh'], P['pink_hl'],
      "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{P["pink_hl"]}"/>' for x, y in [(80, 70), (104, 90), (120, 60), (96, 50)]))
 fish("fish_yellow.svg", P['yellow'], P['yellow_sh'], P['yellow_hl'],

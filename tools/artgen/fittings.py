@@ -26,10 +26,10 @@ door("cupboard_door_left.svg", 178)
 door("cupboard_door_right.svg", 26)
 
 svg(K + "cupboard_inside.svg", 204, 154, f'''
-<rect x="4" y="4" width="196" height="146" rx="14" fill="#2F7458" {st(4)}/>
-<rect x="14" y="12" width="176" height="26" rx="8" fill="#25604A"/>
-<path d="M12,140 L192,140" fill="none" stroke="#3F8A6C" stroke-width="8" stroke-linecap="round"/>
-<path d="M16,20 L16,132" fill="none" stroke="#3F8A6C" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
+<rect x="4" y="4" width="196" height="146" rx="14" fill="{P["mint_shadow"]}" {st(4)}/>
+<rect x="14" y="12" width="176" height="26" rx="8" fill="{P["mint_shadow_dk"]}"/>
+<path d="M12,140 L192,140" fill="none" stroke="{P["mint_shadow_line"]}" stroke-width="8" stroke-linecap="round"/>
+<path d="M16,20 L16,132" fill="none" stroke="{P["mint_shadow_line"]}" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
 ''', "the inside of a cupboard, in shade; things stand on its floor, about y 136")
 
 # ---------------------------------------------------------------- bowl, honey jar, cereal box
@@ -69,7 +69,7 @@ svg(K + "fridge_open.svg", 390, 345, f'''
 <!-- the body with its inside -->
 <rect x="104" y="-20" width="272" height="362" rx="30" fill="{P['sky_sh']}" {st()}/>
 <rect x="120" y="10" width="240" height="318" rx="16" fill="{P['cream']}" {st(4)}/>
-<rect x="126" y="14" width="228" height="40" rx="12" fill="#FFFFFF" opacity="0.7"/>
+<rect x="126" y="14" width="228" height="40" rx="12" fill="{P["white"]}" opacity="0.7"/>
 <path d="M124,110 L356,110" fill="none" stroke="{P['metal_sh']}" stroke-width="7" stroke-linecap="round"/>
 <path d="M124,107 L356,107" fill="none" stroke="{P['metal_hl']}" stroke-width="3" stroke-linecap="round"/>
 <path d="M124,220 L356,220" fill="none" stroke="{P['metal_sh']}" stroke-width="7" stroke-linecap="round"/>

@@ -8,33 +8,33 @@ F = "football/"
 
 # ---------------------------------------------------------------- background (1024 x 1368)
 # The goal line is at picture y 369 (world y 3.15); the ball rests at picture y 1184 (world -5).
-stripes = "\n".join(f'<rect x="0" y="{y}" width="1024" height="120" fill="{"#8BCB63" if i % 2 else "#97D46F"}"/>'
+stripes = "\n".join(f'<rect x="0" y="{y}" width="1024" height="120" fill="{P["grass_stripe"] if i % 2 else P["green_hl"]}"/>'
                     for i, y in enumerate(range(250, 1368, 120)))
 crowd = "\n".join(f'<circle cx="{x}" cy="{y}" r="26" fill="{c}" stroke="{BGOL}" stroke-width="3"/>'
                   for i, (x, y) in enumerate((x, y) for y in (60, 120) for x in range(30 + (y // 60 % 2) * 40, 1024, 80))
                   for c in [[P['pink_hl'], P['sky_hl'], P['yellow_hl'], P['orange_hl'], P['mint_hl']][i % 5]])
 svg(F + "background.svg", 1024, 1368, f'''
-<rect x="0" y="0" width="1024" height="180" fill="#F6E7CF"/>
+<rect x="0" y="0" width="1024" height="180" fill="{P["wall_cream"]}"/>
 {crowd}
 <rect x="0" y="170" width="1024" height="80" fill="{P['blue']}"/>
 <rect x="0" y="170" width="1024" height="80" fill="none" stroke="{BGOL}" stroke-width="4"/>
-{"".join(f'<circle cx="{x}" cy="210" r="12" fill="#FFFFFF" opacity="0.8"/>' for x in range(60, 1024, 120))}
+{"".join(f'<circle cx="{x}" cy="210" r="12" fill="{P["white"]}" opacity="0.8"/>' for x in range(60, 1024, 120))}
 {stripes}
-<path d="M0,369 L1024,369" fill="none" stroke="#FFFFFF" stroke-width="10"/>
-<path d="M120,369 L70,720 L954,720 L904,369" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linejoin="round"/>
-<path d="M330,720 C380,800 644,800 694,720" fill="none" stroke="#FFFFFF" stroke-width="10"/>
-<ellipse cx="512" cy="1230" rx="46" ry="18" fill="#FFFFFF" opacity="0.9"/>
+<path d="M0,369 L1024,369" fill="none" stroke="{P["white"]}" stroke-width="10"/>
+<path d="M120,369 L70,720 L954,720 L904,369" fill="none" stroke="{P["white"]}" stroke-width="10" stroke-linejoin="round"/>
+<path d="M330,720 C380,800 644,800 694,720" fill="none" stroke="{P["white"]}" stroke-width="10"/>
+<ellipse cx="512" cy="1230" rx="46" ry="18" fill="{P["white"]}" opacity="0.9"/>
 ''', "a sunny football pitch with a cheering crowd behind the goal")
 
 # ---------------------------------------------------------------- goal (580 x 380): posts 520 apart, bottom on the goal line
-net = "\n".join(f'<path d="M{x},30 L{x},356" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.7"/>' for x in range(60, 540, 34))
-net += "\n" + "\n".join(f'<path d="M34,{y} L546,{y}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.7"/>' for y in range(50, 360, 34))
+net = "\n".join(f'<path d="M{x},30 L{x},356" fill="none" stroke="{P["white"]}" stroke-width="3" opacity="0.7"/>' for x in range(60, 540, 34))
+net += "\n" + "\n".join(f'<path d="M34,{y} L546,{y}" fill="none" stroke="{P["white"]}" stroke-width="3" opacity="0.7"/>' for y in range(50, 360, 34))
 svg(F + "goal.svg", 580, 380, f'''
-<rect x="34" y="24" width="512" height="340" fill="#6FA94E" opacity="0.35"/>
+<rect x="34" y="24" width="512" height="340" fill="{P["pitch_shade"]}" opacity="0.35"/>
 {net}
-<rect x="16" y="8" width="36" height="364" rx="16" fill="#FFFFFF" {st(5)}/>
-<rect x="528" y="8" width="36" height="364" rx="16" fill="#FFFFFF" {st(5)}/>
-<rect x="16" y="8" width="548" height="34" rx="16" fill="#FFFFFF" {st(5)}/>
+<rect x="16" y="8" width="36" height="364" rx="16" fill="{P["white"]}" {st(5)}/>
+<rect x="528" y="8" width="36" height="364" rx="16" fill="{P["white"]}" {st(5)}/>
+<rect x="16" y="8" width="548" height="34" rx="16" fill="{P["white"]}" {st(5)}/>
 <path d="M26,20 L554,20" fill="none" stroke="{P['cream_sh']}" stroke-width="5" stroke-linecap="round"/>
 ''', "the white goal with its net")
 
@@ -42,10 +42,10 @@ svg(F + "goal.svg", 580, 380, f'''
 patches = "\n".join(f'<path d="M{x},{y} l12,-9 l12,9 l-5,14 l-14,0 Z" fill="{OL}"/>'
                     for x, y in [(48, 54), (20, 36), (76, 36), (30, 84), (68, 84)])
 svg(F + "ball.svg", 120, 120, f'''
-{lit(circ(60, 60, 52), 60, 60, '#FFFFFF', P['cream_sh'], 0.92, sw=5)}
+{lit(circ(60, 60, 52), 60, 60, P['white'], P['cream_sh'], 0.92, sw=5)}
 {patches}
 <circle cx="60" cy="60" r="52" {ol(5)}/>
-<ellipse cx="40" cy="30" rx="12" ry="7" fill="#FFFFFF"/>
+<ellipse cx="40" cy="30" rx="12" ry="7" fill="{P["white"]}"/>
 ''', "a black and white football")
 
 
@@ -54,7 +54,7 @@ def keeper(name, fur, fur_sh, face, jersey, jersey_sh, ears, top=None):
     """`top` is drawn over the head in place of the usual eyes (the frog's eyes sit on top)."""
     eyes = top if top is not None else (
         f'<circle cx="92" cy="68" r="7" fill="{P["pupil"]}"/><circle cx="128" cy="68" r="7" fill="{P["pupil"]}"/>'
-        f'<circle cx="94" cy="65" r="2.5" fill="#FFFFFF"/><circle cx="130" cy="65" r="2.5" fill="#FFFFFF"/>')
+        f'<circle cx="94" cy="65" r="2.5" fill="{P["white"]}"/><circle cx="130" cy="65" r="2.5" fill="{P["white"]}"/>')
     svg(F + f"keeper_{name}.svg", 220, 270, f'''
 <rect x="70" y="206" width="30" height="54" rx="12" fill="{fur}" {st(4)}/>
 <rect x="120" y="206" width="30" height="54" rx="12" fill="{fur}" {st(4)}/>
@@ -66,7 +66,7 @@ def keeper(name, fur, fur_sh, face, jersey, jersey_sh, ears, top=None):
 <circle cx="198" cy="48" r="22" fill="{P['yellow']}" {st(4)}/>
 {lit(rect(52, 116, 116, 104, 40), 110, 168, jersey, jersey_sh, 0.93)}
 <rect x="60" y="196" width="100" height="26" rx="10" fill="{OL}" opacity="0.85"/>
-<circle cx="110" cy="160" r="20" fill="#FFFFFF" {st(3)}/>
+<circle cx="110" cy="160" r="20" fill="{P["white"]}" {st(3)}/>
 <path d="M104,150 L112,146 L112,172" fill="none" stroke="{jersey_sh}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>
 {ears}
 {lit(circ(110, 74, 50), 110, 74, fur, fur_sh, 0.93)}
@@ -82,10 +82,10 @@ def keeper(name, fur, fur_sh, face, jersey, jersey_sh, ears, top=None):
 
 keeper("bear", P['fur'], P['fur_sh'], P['muzzle'], P['green'], P['green_sh'],
        f'<circle cx="72" cy="36" r="18" fill="{P["fur"]}" {st(4)}/><circle cx="148" cy="36" r="18" fill="{P["fur"]}" {st(4)}/>')
-keeper("bunny", "#F3EEF3", "#D9CFDA", "#FFFFFF", P['orange'], P['orange_sh'],
-       f'<path d="M84,40 C70,-10 96,-14 102,34 Z" fill="#F3EEF3" {st(4)}/><path d="M136,40 C150,-10 124,-14 118,34 Z" fill="#F3EEF3" {st(4)}/>')
-keeper("frog", P['green_hl'], P['green'], "#DDF0B8", P['blue'], P['blue_sh'],
+keeper("bunny", P["silver"], P["bunny_sh"], P["white"], P['orange'], P['orange_sh'],
+       f'<path d="M84,40 C70,-10 96,-14 102,34 Z" fill="{P["silver"]}" {st(4)}/><path d="M136,40 C150,-10 124,-14 118,34 Z" fill="{P["silver"]}" {st(4)}/>')
+keeper("frog", P['green_hl'], P['green'], P["frog_belly"], P['blue'], P['blue_sh'],
        "",
        f'<circle cx="82" cy="34" r="21" fill="{P["green_hl"]}" {st(4)}/><circle cx="138" cy="34" r="21" fill="{P["green_hl"]}" {st(4)}/>'
-       f'<circle cx="82" cy="34" r="13" fill="#FFFFFF"/><circle cx="138" cy="34" r="13" fill="#FFFFFF"/>'
+       f'<circle cx="82" cy="34" r="13" fill="{P["white"]}"/><circle cx="138" cy="34" r="13" fill="{P["white"]}"/>'
        f'<circle cx="84" cy="36" r="7" fill="{P["pupil"]}"/><circle cx="140" cy="36" r="7" fill="{P["pupil"]}"/>')

@@ -41,16 +41,16 @@ svg(K + "table.svg", 520, 300, f'''
 <!-- legs: back pair in shade, front pair lit -->
 {chr(10).join(legs)}
 <!-- cloth: top face, hanging front with stripes, scalloped hem -->
-<path d="{cloth_top}" fill="#FFF4EE"/>
+<path d="{cloth_top}" fill="{P["linen"]}"/>
 {chr(10).join(top_stripes)}
 <path d="{cloth_top}" {ol()}/>
 <path d="{scallops}" fill="{P['red']}"/>
 <path d="{scallops}" {ol()}/>
-<path d="{cloth_front}" fill="#FFF4EE"/>
+<path d="{cloth_front}" fill="{P["linen"]}"/>
 {chr(10).join(stripes)}
 <path d="M7,98 L513,98" fill="none" stroke="{P['red_sh']}" stroke-width="3" opacity="0.6"/>
 <path d="{cloth_front}" {ol()}/>
-<path d="M60,30 L150,30" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.8"/>
+<path d="M60,30 L150,30" fill="none" stroke="{P["white"]}" stroke-width="5" stroke-linecap="round" opacity="0.8"/>
 ''', "kitchen table with a red gingham cloth; things stand on the top face, about y 34")
 
 # ---------------------------------------------------------------- wall shelf
@@ -81,7 +81,7 @@ for i in range(10):
     star_pts.append(f"{178 + math.cos(a) * r:.1f},{244 + math.sin(a) * r:.1f}")
 drawing = f'''
 <g transform="rotate(-6 120 380)">
-<rect x="66" y="322" width="112" height="104" rx="4" fill="#FFFFFF" {st(4)}/>
+<rect x="66" y="322" width="112" height="104" rx="4" fill="{P["white"]}" {st(4)}/>
 <circle cx="150" cy="348" r="12" fill="{P['yellow']}"/>
 <path d="M72,420 C96,384 130,384 172,420 Z" fill="{P['green']}"/>
 <rect x="92" y="362" width="34" height="32" fill="{P['red']}"/>
@@ -136,9 +136,9 @@ svg(K + "counter.svg", 700, 300, f'''
 <!-- oven -->
 {lit(rect(448, 62, 228, 204, 16), 562, 164, P['cream'], P['cream_sh'], 0.96, ox=-2, oy=-2, sw=4,
      extra=knobs + chr(10) + f'<rect x="474" y="106" width="176" height="12" rx="6" fill="{P["metal"]}" {st(3)}/>')}
-<rect x="474" y="128" width="176" height="120" rx="16" fill="#4D5A63" {st(4)}/>
-<path d="M498,236 L548,140 L574,140 L524,236 Z" fill="#FFFFFF" opacity="0.22"/>
-<path d="M538,236 L588,140 L598,140 L548,236 Z" fill="#FFFFFF" opacity="0.18"/>
+<rect x="474" y="128" width="176" height="120" rx="16" fill="{P["screen"]}" {st(4)}/>
+<path d="M498,236 L548,140 L574,140 L524,236 Z" fill="{P["white"]}" opacity="0.22"/>
+<path d="M538,236 L588,140 L598,140 L548,236 Z" fill="{P["white"]}" opacity="0.18"/>
 <!-- worktop: top face, stove plate with two burners, front edge -->
 <path d="M24,6 L676,6 C682,6 686,9 688,13 L694,30 L6,30 L12,13 C14,9 18,6 24,6 Z" fill="{P['wood_hl']}" {st()}/>
 <path d="M460,9 L676,9 L684,27 L456,27 Z" fill="{P['metal']}" {st(3)}/>
@@ -173,10 +173,10 @@ for y in range(66, 146, 16):
     row += 1
 body = "M14,52 L246,52 C240,110 214,150 178,150 L82,150 C46,150 20,110 14,52 Z"
 svg(K + "fruit_basket.svg", 260, 160, f'''
-<ellipse cx="130" cy="50" rx="116" ry="24" fill="#8D5A2F"/>
-<ellipse cx="130" cy="54" rx="100" ry="14" fill="#7A4C27"/>
+<ellipse cx="130" cy="50" rx="116" ry="24" fill="{P["stem"]}"/>
+<ellipse cx="130" cy="54" rx="100" ry="14" fill="{P["wood_dk"]}"/>
 {lit(path(body), 130, 100, P['wood'], P['wood_sh'], 0.92, ox=-3, oy=-2, extra=chr(10).join(weave))}
 <ellipse cx="130" cy="50" rx="116" ry="24" fill="none" stroke="{OL}" stroke-width="20"/>
 <ellipse cx="130" cy="50" rx="116" ry="24" fill="none" stroke="{P['wood_hl']}" stroke-width="10"/>
-<path d="M40,36 C70,28 100,26 130,26" fill="none" stroke="#F3CB96" stroke-width="4" stroke-linecap="round"/>
+<path d="M40,36 C70,28 100,26 130,26" fill="none" stroke="{P["wood_grain"]}" stroke-width="4" stroke-linecap="round"/>
 ''', "open woven fruit basket, things are dropped inside")

@@ -9,9 +9,9 @@ def hl(shape_el, color, op=1.0):
 
 # ---------------------------------------------------------------- crumb
 svg(K + "crumb.svg", 24, 24, f'''
-<circle cx="12" cy="12" r="9.8" fill="#F2C36B" opacity="0.4"/>
-<circle cx="12" cy="12" r="8" fill="#F2C36B" stroke="#B07A3E" stroke-width="2"/>
-<circle cx="9.5" cy="9.5" r="3" fill="#FBE3B0"/>
+<circle cx="12" cy="12" r="9.8" fill="{P["crumb"]}" opacity="0.4"/>
+<circle cx="12" cy="12" r="8" fill="{P["crumb"]}" stroke="{BGOL}" stroke-width="2"/>
+<circle cx="9.5" cy="9.5" r="3" fill="{P["butter"]}"/>
 ''', "soft round crumb, a warm bread colour")
 
 # ---------------------------------------------------------------- apple
@@ -57,7 +57,7 @@ svg(K + "banana.svg", 150, 90, f'''
 {lit(path(ban_d), 76, 56, P['yellow'], P['yellow_sh'], 0.92, ox=-2, oy=-4,
      extra=f'<path d="M22,34 C40,62 80,70 118,56" fill="none" stroke="{P["yellow_hl"]}" stroke-width="7" stroke-linecap="round"/>')}
 <path d="M136,43 L141,29" fill="none" stroke="{OL}" stroke-width="13" stroke-linecap="round"/>
-<path d="M136,43 L141,29" fill="none" stroke="#9C8A3A" stroke-width="5" stroke-linecap="round"/>
+<path d="M136,43 L141,29" fill="none" stroke="{P["banana_stem"]}" stroke-width="5" stroke-linecap="round"/>
 <circle cx="11" cy="25" r="5" fill="{OL}"/>
 ''', "banana")
 
@@ -106,7 +106,7 @@ loaf_d = ("M18,92 L18,60 C18,32 40,16 66,18 C82,6 118,6 134,18 C160,16 182,32 18
           "L182,92 C182,99 178,102 171,102 L29,102 C22,102 18,99 18,92 Z")
 scores = "\n".join(
     f'<path d="{d}" fill="none" stroke="{OL}" stroke-width="9" stroke-linecap="round"/>\n'
-    f'<path d="{d}" fill="none" stroke="{P["bread_score"]}" stroke-width="4" stroke-linecap="round"/>'
+    f'<path d="{d}" fill="none" stroke="{P["biscuit"]}" stroke-width="4" stroke-linecap="round"/>'
     for d in ["M52,34 C58,42 62,48 64,58", "M92,26 C98,36 102,44 104,54", "M132,30 C138,40 142,48 144,58"])
 svg(K + "loaf.svg", 200, 110, f'''
 {lit(path(loaf_d), 100, 58, P['bread'], P['bread_sh'], 0.92, ox=-3, oy=-3,
@@ -118,7 +118,7 @@ svg(K + "loaf.svg", 200, 110, f'''
 def cup(name, main, hi, sh):
     body = "M12,22 L82,22 L75,84 C74,91 70,94 63,94 L31,94 C24,94 20,91 19,84 Z"
     handle = "M76,38 C104,32 106,70 72,76"
-    dots = "\n".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.85"/>'
+    dots = "\n".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{P["white"]}" opacity="0.85"/>'
                      for x, y, r in [(34, 50, 6), (58, 62, 6), (40, 76, 4.5), (64, 40, 4.5)])
     svg(K + name, 110, 100, f'''
 <path d="{handle}" fill="none" stroke="{OL}" stroke-width="18" stroke-linecap="round"/>
@@ -143,10 +143,10 @@ svg(K + "mug.svg", 124, 112, f'''
 <path d="{mug_handle}" fill="none" stroke="{P['pink']}" stroke-width="10" stroke-linecap="round"/>
 {lit(path(mug_body), 49, 64, P['pink'], P['pink_sh'], 0.9, ox=-3, oy=0,
      extra=f'<path d="M22,36 L22,92" fill="none" stroke="{P["pink_hl"]}" stroke-width="7" stroke-linecap="round"/>'
-           + chr(10) + f'<path d="{heart}" fill="#FFFFFF" stroke="{OL}" stroke-width="3" stroke-linejoin="round"/>')}
+           + chr(10) + f'<path d="{heart}" fill="{P["white"]}" stroke="{OL}" stroke-width="3" stroke-linejoin="round"/>')}
 <ellipse cx="49" cy="22" rx="37" ry="10" fill="{P['pink_hl']}" {st()}/>
-<ellipse cx="49" cy="23" rx="29" ry="6" fill="#6B3B2A"/>
-<ellipse cx="49" cy="24.5" rx="22" ry="3.6" fill="#8A5236"/>
+<ellipse cx="49" cy="23" rx="29" ry="6" fill="{P["cocoa"]}"/>
+<ellipse cx="49" cy="24.5" rx="22" ry="3.6" fill="{P["stem"]}"/>
 ''', "mug of cocoa with a heart")
 
 
@@ -166,7 +166,7 @@ def plate(name, w, h, rim, rim_sh, well_pattern=""):
 <ellipse cx="{cx}" cy="{cy + 1}" rx="{rx * 0.74:.1f}" ry="{ry * 0.66:.1f}" fill="{P['cream']}" stroke="{OL}" stroke-width="2.5"/>
 <ellipse cx="{cx + 2}" cy="{cy + 2}" rx="{rx * 0.5:.1f}" ry="{ry * 0.4:.1f}" fill="{P['cream_well']}"/>
 {well_pattern}
-<ellipse cx="{cx - rx * 0.62:.1f}" cy="{cy - ry * 0.45:.1f}" rx="{rx * 0.12:.1f}" ry="{ry * 0.18:.1f}" fill="#FFFFFF" opacity="0.7" transform="rotate(-20 {cx - rx * 0.62:.1f} {cy - ry * 0.45:.1f})"/>
+<ellipse cx="{cx - rx * 0.62:.1f}" cy="{cy - ry * 0.45:.1f}" rx="{rx * 0.12:.1f}" ry="{ry * 0.18:.1f}" fill="{P["white"]}" opacity="0.7" transform="rotate(-20 {cx - rx * 0.62:.1f} {cy - ry * 0.45:.1f})"/>
 '''
 
 

@@ -7,11 +7,11 @@ import math
 J = "jungle/"
 W, H = 1368, 1024
 PATH_Y = 820
-B = dict(sky_top="#A9DDF3", sky_low="#E6F6FB", sun="#FDE9A2", sun_ray="#FEF3C8", cloud="#FFFFFF",
-         hill_far="#CFE8B8", hill_mid="#B5DC98", hill_near="#9FD07E", grass="#8CC66B", grass_dk="#79B35A",
-         path="#F2D7A6", path_edge="#E3BF86", leaf="#7DBF5E", leaf_dk="#5FA548", leaf_lt="#A6D889",
-         trunk="#C99A68", trunk_dk="#A97B4C", flower1="#F7A9C0", flower2="#FCE08A", flower3="#F9C09A",
-         rock="#D5C8BA", rock_dk="#BCAE9F", water="#A7DCEB", water_lt="#D3EEF6")
+B = dict(sky_top=P["sky_top"], sky_low=P["sky_low"], sun=P["sun_pale"], sun_ray=P["sun_ray"], cloud=P["white"],
+         hill_far=P["hill_far"], hill_mid=P["hill_mid"], hill_near=P["grass_lt"], grass=P["grass"], grass_dk=P["grass_sh"],
+         path=P["path"], path_edge=P["path_edge"], leaf=P["leaf"], leaf_dk=P["leaf_sh"], leaf_lt=P["leaf_hl"],
+         trunk=P["trunk"], trunk_dk=P["trunk_sh"], flower1=P["pink_hl"], flower2=P["yellow_hl"], flower3=P["flower_peach"],
+         rock=P["rock"], rock_dk=P["rock_sh"], water=P["water"], water_lt=P["water_hl"])
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 
 
@@ -133,7 +133,7 @@ def screen3(parts, layer):
             parts.append(f'<path d="M{x - w},700 L{x - w / 3},{700 - h} Q{x},{700 - h - 40} {x + w / 3},{700 - h} '
                          f'L{x + w},700 Z" fill="{B["rock"]}" {S}/>')
             parts.append(f'<path d="M{x - w / 3 + 20},{700 - h + 10} Q{x},{700 - h - 30} {x + w / 3 - 20},{700 - h + 10} '
-                         f'L{x + 30},{700 - h + 60} L{x - 40},{700 - h + 50} Z" fill="#FFFFFF" opacity="0.7"/>')
+                         f'L{x + 30},{700 - h + 60} L{x - 40},{700 - h + 50} Z" fill="{P["white"]}" opacity="0.7"/>')
         palm(parts, 1310, 720, 0.9)
     else:
         bush(parts, 70, 940, 70, B["leaf_dk"])
@@ -178,7 +178,7 @@ def stall():
     p.append(f'<path d="M10,60 L410,60 L410,120 ' + " ".join(
         f'Q{410 - i * 57.1 - 28.5:.1f},150 {410 - (i + 1) * 57.1:.1f},120' for i in range(7)) + f' Z" {ol()}/>')
     p.append(f'<path d="M30,20 L390,20 L410,60 L10,60 Z" fill="{P["red_sh"]}" {st()}/>')
-    p.append(f'<path d="M60,30 L160,30" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+    p.append(f'<path d="M60,30 L160,30" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
     svg(J + "stall.svg", w, h, "\n".join(p), "the market stall on the first map screen")
 
 
@@ -211,7 +211,7 @@ house("house_bedroom.svg", P["sky_hl"], P["sky"], P["blue"], P["blue_sh"], P["pi
 house("house_kitchen.svg", P["yellow_hl"], P["yellow"], P["red"], P["red_sh"], P["teal"],
       # a chimney with a puff of steam and a pot on the roof
       f'<rect x="280" y="60" width="44" height="90" rx="8" fill="{P["red_sh"]}" {st()}/>'
-      f'<circle cx="302" cy="40" r="16" fill="#FFFFFF" {st(3)}/><circle cx="322" cy="18" r="12" fill="#FFFFFF" {st(3)}/>'
+      f'<circle cx="302" cy="40" r="16" fill="{P["white"]}" {st(3)}/><circle cx="322" cy="18" r="12" fill="{P["white"]}" {st(3)}/>'
       f'<path d="M160,120 L240,120 L232,160 Q200,172 168,160 Z" fill="{P["metal"]}" {st(4)}/>'
       f'<path d="M150,120 L250,120" stroke="{OL}" stroke-width="6" stroke-linecap="round"/>')
 
@@ -222,25 +222,25 @@ def cave(name, rock, rock_sh, face):
     p = [lit(path("M20,330 Q10,170 110,90 Q220,10 330,90 Q430,170 420,330 Z"), 220, 210, rock, rock_sh, 0.93)]
     for x, y, r in [(90, 200, 14), (350, 170, 18), (300, 280, 12)]:
         p.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{rock_sh}"/>')
-    p.append(f'<path d="M120,330 Q120,170 220,160 Q320,170 320,330 Z" fill="#4A3328" {st()}/>')
+    p.append(f'<path d="M120,330 Q120,170 220,160 Q320,170 320,330 Z" fill="{P["hollow"]}" {st()}/>')
     p.append(face)
     svg(J + name, w, h, "\n".join(p))
 
 
 def eyes(cx, cy, color):
-    return "".join(f'<ellipse cx="{cx + dx}" cy="{cy}" rx="16" ry="20" fill="#FFFFFF" {st(3)}/>'
+    return "".join(f'<ellipse cx="{cx + dx}" cy="{cy}" rx="16" ry="20" fill="{P["white"]}" {st(3)}/>'
                    f'<circle cx="{cx + dx + 3}" cy="{cy + 4}" r="9" fill="{color}"/>'
-                   f'<circle cx="{cx + dx + 6}" cy="{cy - 2}" r="3" fill="#FFFFFF"/>' for dx in (-26, 26))
+                   f'<circle cx="{cx + dx + 6}" cy="{cy - 2}" r="3" fill="{P["white"]}"/>' for dx in (-26, 26))
 
 
-cave("cave_lion.svg", "#E8C58A", "#D2A764",
+cave("cave_lion.svg", P["sandstone"], P["lion_rock_mid"],
      # a lion's mane and face peeking out of the dark
      "".join(f'<circle cx="{220 + 62 * math.cos(k * math.pi / 6):.1f}" cy="{262 + 56 * math.sin(k * math.pi / 6):.1f}" '
              f'r="22" fill="{P["orange"]}" {st(3)}/>' for k in range(12)) +
      f'<circle cx="220" cy="262" r="54" fill="{P["yellow"]}" {st()}/>' + eyes(220, 250, P["pupil"]) +
      f'<path d="M208,280 L232,280 L220,292 Z" fill="{P["mouth"]}" {st(3)}/>'
      f'<path d="M200,302 Q220,316 240,302" {ol(4)}/>')
-cave("cave_dragon.svg", "#C9B8DA", "#A992C4",
+cave("cave_dragon.svg", P["dragon_rock"], P["dragon_rock_mid"],
      # a little green dragon with round horns
      f'<circle cx="190" cy="208" r="12" fill="{P["yellow"]}" {st(3)}/><circle cx="250" cy="208" r="12" fill="{P["yellow"]}" {st(3)}/>'
      + lit(ell(220, 266, 62, 54), 220, 266, P["green"], P["green_sh"], 0.9) + eyes(220, 254, P["pupil"]) +
@@ -256,11 +256,11 @@ def round_button(name, main, sh, icon, size=180):
 
 
 round_button("arrow_right.svg", P["green"], P["green_sh"],
-             f'<path d="M62,58 L124,90 L62,122 Z" fill="#FFFFFF" {st()}/>')
+             f'<path d="M62,58 L124,90 L62,122 Z" fill="{P["white"]}" {st()}/>')
 round_button("arrow_left.svg", P["green"], P["green_sh"],
-             f'<path d="M118,58 L56,90 L118,122 Z" fill="#FFFFFF" {st()}/>')
+             f'<path d="M118,58 L56,90 L118,122 Z" fill="{P["white"]}" {st()}/>')
 round_button("go_in.svg", P["orange"], P["orange_sh"],
-             f'<path d="M56,70 L100,70 L100,50 L136,90 L100,130 L100,110 L56,110 Z" fill="#FFFFFF" {st()}/>')
+             f'<path d="M56,70 L100,70 L100,50 L136,90 L100,130 L100,110 L56,110 Z" fill="{P["white"]}" {st()}/>')
 
 
 def sign(name, board, board_sh, icon):

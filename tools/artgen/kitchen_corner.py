@@ -16,8 +16,8 @@ d = [f'<rect x="90" y="60" width="26" height="{th - 64}" rx="8" fill="{P["wood_s
      f'<rect x="{tw - 116}" y="60" width="26" height="{th - 64}" rx="8" fill="{P["wood_sh"]}" {st()}/>',
      lit(rect(tw / 2 - 20, 60, 40, th - 64, 10), tw / 2, th / 2 + 30, P["wood"], P["wood_sh"], 0.88, ox=-2, oy=0),
      lit(path(cloth), tw / 2, 45, P["mint"], P["mint_sh"], 0.95, ox=-3, oy=-2,
-         extra="\n".join(f'<circle cx="{40 + i * 37}" cy="{56 + (i % 2) * 8}" r="6" fill="#FFFFFF" opacity="0.9"/>' for i in range(9))),
-     f'<path d="M40,22 Q190,8 340,22" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.7"/>']
+         extra="\n".join(f'<circle cx="{40 + i * 37}" cy="{56 + (i % 2) * 8}" r="6" fill="{P["white"]}" opacity="0.9"/>' for i in range(9))),
+     f'<path d="M40,22 Q190,8 340,22" fill="none" stroke="{P["white"]}" stroke-width="5" stroke-linecap="round" opacity="0.7"/>']
 svg(K + "little_table.svg", tw, th, "\n".join(d), "little round table with a mint cloth; things stand on its top, y 20")
 layout["table"] = {"picture": "art/" + K + "little_table.svg", "size": [tw, th], "topY": 22}
 
@@ -37,7 +37,7 @@ layout["chair"] = {"picture": "art/" + K + "chair.svg", "size": [cw, ch], "seatY
 bw, bh = 170, 90
 body = "M10,24 L160,24 C160,62 130,84 85,84 C40,84 10,62 10,24 Z"
 d = [lit(path(body), 85, 54, P["blue"], P["blue_sh"], 0.94, ox=-2, oy=-2,
-         extra="\n".join(f'<circle cx="{34 + i * 26}" cy="{46 + (i % 2) * 10}" r="6" fill="#FFFFFF"/>' for i in range(5))),
+         extra="\n".join(f'<circle cx="{34 + i * 26}" cy="{46 + (i % 2) * 10}" r="6" fill="{P["white"]}"/>' for i in range(5))),
      f'<ellipse cx="85" cy="24" rx="75" ry="14" fill="{P["cream_well"]}" {st()}/>',
      f'<ellipse cx="85" cy="26" rx="56" ry="8" fill="{P["orange_hl"]}"/>']
 svg(K + "soup_bowl.svg", bw, bh, "\n".join(d), "blue bowl with white dots, the children's bowl at the little table")

@@ -8,9 +8,9 @@ import math
 M = "market/"
 W, H = 2600, 1024
 FLOOR = 800
-B = dict(sky="#CDEBF6", wall1="#F6DCC0", wall2="#EFD2E0", wall3="#D9E8C8", wall4="#F7E6B0", window="#BFE0EE",
-         roof="#E9B9A0", awning1="#F4B7A8", awning2="#FFF4EA", street="#E8D3B4", cobble="#DCC3A0",
-         cobble_line="#C9AD88", bunting1="#F7A9C0", bunting2="#FCE08A", bunting3="#A8D8EA")
+B = dict(sky=P["sky_pale"], wall1=P["peach_pale"], wall2=P["market_wall_pink"], wall3=P["market_wall_green"], wall4=P["butter"], window=P["market_window"],
+         roof=P["market_roof"], awning1=P["awning"], awning2=P["cream"], street=P["street"], cobble=P["cobble"],
+         cobble_line=P["cobble_line"], bunting1=P["pink_hl"], bunting2=P["yellow_hl"], bunting3=P["sky_hl"])
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 
 
@@ -69,7 +69,7 @@ def stall(name, awning, awning_sh, board):
     p.append('<path d="M10,70 L630,70 L630,130 ' + " ".join(
         f'Q{630 - i * 62 - 31},160 {630 - (i + 1) * 62},130' for i in range(10)) + f' Z" {ol()}/>')
     p.append(f'<path d="M40,22 L600,22 L630,70 L10,70 Z" fill="{awning_sh}" {st()}/>')
-    p.append(f'<path d="M80,34 L220,34" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+    p.append(f'<path d="M80,34 L220,34" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
     svg(M + name, w, h, "\n".join(p))
 
 
@@ -85,7 +85,7 @@ def crate(name, produce):
 def scales():
     w, h = 260, 230
     p = [lit(rect(60, 150, 140, 70, 14), 130, 185, P["metal"], P["metal_sh"], 0.92),
-         f'<circle cx="130" cy="185" r="24" fill="#FFFFFF" {st(4)}/>',
+         f'<circle cx="130" cy="185" r="24" fill="{P["white"]}" {st(4)}/>',
          f'<path d="M130,185 L142,171" stroke="{P["red"]}" stroke-width="5" stroke-linecap="round"/>',
          f'<rect x="120" y="100" width="20" height="52" fill="{P["metal_sh"]}" {st(4)}/>',
          lit(path("M20,92 L240,92 Q236,118 200,122 L60,122 Q24,118 20,92 Z"), 130, 106, P["metal_hl"], P["metal"], 0.92)]

@@ -30,8 +30,8 @@ svg(M + "popup.svg", 760, 620, f'''
 <circle cx="374" cy="220" r="120" fill="{P['sky_hl']}"/>
 <circle cx="328" cy="196" r="18" fill="{P['pupil']}"/>
 <circle cx="420" cy="196" r="18" fill="{P['pupil']}"/>
-<circle cx="334" cy="188" r="6" fill="#FFFFFF"/>
-<circle cx="426" cy="188" r="6" fill="#FFFFFF"/>
+<circle cx="334" cy="188" r="6" fill="{P["white"]}"/>
+<circle cx="426" cy="188" r="6" fill="{P["white"]}"/>
 <path d="M318,282 C350,250 398,250 430,282" fill="none" stroke="{OL}" stroke-width="10" stroke-linecap="round"/>
 <circle cx="290" cy="256" r="16" fill="{P['cheek']}" opacity="0.7"/>
 <circle cx="458" cy="256" r="16" fill="{P['cheek']}" opacity="0.7"/>
@@ -51,13 +51,13 @@ def round_button(name, main, shade, hl, inner, title):
 
 restart_arrow = f'''
 <path d="M150,108 A44,44 0 1 1 128,70" fill="none" stroke="{OL}" stroke-width="30" stroke-linecap="round"/>
-<path d="M150,108 A44,44 0 1 1 128,70" fill="none" stroke="#FFFFFF" stroke-width="18" stroke-linecap="round"/>
-<path d="M112,38 L162,58 L124,96 Z" fill="#FFFFFF" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M150,108 A44,44 0 1 1 128,70" fill="none" stroke="{P["white"]}" stroke-width="18" stroke-linecap="round"/>
+<path d="M112,38 L162,58 L124,96 Z" fill="{P["white"]}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
 '''
 round_button("restart.svg", P['green'], P['green_sh'], P['green_hl'], restart_arrow, "play again: a white turning arrow on green")
 
 house = f'''
-<path d="M58,112 L108,62 L158,112 L146,112 L146,160 L70,160 L70,112 Z" fill="#FFFFFF" stroke="{OL}" stroke-width="7" stroke-linejoin="round"/>
+<path d="M58,112 L108,62 L158,112 L146,112 L146,160 L70,160 L70,112 Z" fill="{P["white"]}" stroke="{OL}" stroke-width="7" stroke-linejoin="round"/>
 <rect x="96" y="124" width="26" height="36" rx="6" fill="{P['orange']}" stroke="{OL}" stroke-width="5"/>
 '''
 round_button("home.svg", P['blue'], P['blue_sh'], P['blue_hl'], house, "home: a white house on blue")

@@ -9,9 +9,9 @@ from common import *
 G = "playground/"
 W, H = 2600, 1024
 GRASS_Y = 794  # the top of the grass in the background picture
-B = dict(sky="#CDEBF6", sky_low="#EAF7FB", hill_far="#CFE8B8", hill_near="#B5DC98", grass="#9BD07A",
-         grass_dk="#86BE66", fence="#F3DDB8", fence_sh="#DDBF92", cloud="#FFFFFF", sun="#FDE9A2", leaf="#8CC870",
-         leaf_dk="#74B35A", trunk="#C99A68", sand="#F4D79A", sand_sh="#E2BD74", sand_hl="#FBE8BF")
+B = dict(sky=P["sky_pale"], sky_low=P["sky_low"], hill_far=P["hill_far"], hill_near=P["hill_mid"], grass=P["grass_lt"],
+         grass_dk=P["grass"], fence=P["oat"], fence_sh=P["fence_sh"], cloud=P["white"], sun=P["sun_pale"], leaf=P["leaf"],
+         leaf_dk=P["leaf_sh"], trunk=P["trunk"], sand=P["biscuit"], sand_sh=P["sand_sh"], sand_hl=P["sand_hl"])
 S = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 
 
@@ -100,8 +100,8 @@ svg(G + "target.svg", 220, 360, f'<path d="M70,180 L40,350 M150,180 L180,350" {o
 archer = [f'<rect x="62" y="180" width="30" height="110" rx="14" fill="{P["blue"]}" {st(4)}/>',
           f'<rect x="98" y="180" width="30" height="110" rx="14" fill="{P["blue_sh"]}" {st(4)}/>',
           lit(rect(50, 90, 90, 110, 34), 95, 145, P["orange"], P["orange_sh"], 0.92),
-          lit(circ(95, 60, 46), 95, 60, P["muzzle"], "#E5C193", 0.92),
-          f'<circle cx="112" cy="56" r="7" fill="{P["pupil"]}"/><circle cx="114" cy="53" r="2.5" fill="#FFF"/>',
+          lit(circ(95, 60, 46), 95, 60, P["muzzle"], P["muzzle_sh"], 0.92),
+          f'<circle cx="112" cy="56" r="7" fill="{P["pupil"]}"/><circle cx="114" cy="53" r="2.5" fill="{P["white"]}"/>',
           f'<path d="M104,80 Q116,88 126,78" {ol(4)}/>',
           f'<path d="M44,44 Q95,-6 146,44 Z" fill="{P["green"]}" {st(4)}/>',
           f'<path d="M120,130 L176,120" {ol(16)}/><path d="M120,130 L176,120" stroke="{P["orange"]}" stroke-width="8" stroke-linecap="round"/>']
@@ -127,16 +127,18 @@ castle += [f'<path d="M120,220 L120,170 Q140,146 160,170 L160,220 Z" fill="{B["s
            f'<path d="M140,4 L168,12 L140,20 Z" fill="{P["red"]}" {st(3)}/>',
            f'<circle cx="80" cy="140" r="10" fill="{P["sky"]}" {st(3)}/><circle cx="200" cy="140" r="10" fill="{P["sky"]}" {st(3)}/>']
 svg(G + "sand_castle.svg", 280, 230, "\n".join(castle), "a sand castle with a little red flag")
+# The heap grows from 0.45 to its full size: its lines suit both ends.
+HEAP_SCALE = 0.67
 svg(G + "sand_heap.svg", 260, 90, lit(path("M10,86 Q60,10 130,14 Q200,10 250,86 Z"), 130, 60, B["sand"], B["sand_sh"], 0.92)
     + f'<circle cx="90" cy="50" r="6" fill="{B["sand_hl"]}"/><circle cx="160" cy="40" r="5" fill="{B["sand_hl"]}"/>',
-    "a heap of sand")
+    "a heap of sand", drawn_at=HEAP_SCALE)
 svg(G + "sand_grain.svg", 24, 24, f'<circle cx="12" cy="12" r="9" fill="{B["sand"]}" stroke="{B["sand_sh"]}" stroke-width="3"/>', "a grain of sand")
 
 # ---------------------------------------------------------------- digger
 body = [lit(rect(20, 60, 250, 110, 24), 145, 115, P["yellow"], P["yellow_sh"], 0.95),
         lit(rect(130, 0, 120, 90, 18), 190, 45, P["yellow"], P["yellow_sh"], 0.93),
         f'<rect x="150" y="16" width="80" height="50" rx="10" fill="{P["sky_hl"]}" {st(4)}/>',
-        lit(rect(10, 160, 270, 56, 28), 145, 188, P["metal_dk"], "#4E5860", 0.95)]
+        lit(rect(10, 160, 270, 56, 28), 145, 188, P["metal_dk"], P["metal_deep"], 0.95)]
 for x in (44, 100, 156, 212, 258):
     body.append(f'<circle cx="{x if x < 258 else 246}" cy="188" r="18" fill="{P["metal"]}" {st(4)}/>')
 svg(G + "digger_body.svg", 290, 226, "\n".join(body), "a toy digger; its arm's shoulder is at (40, 80)")

@@ -27,7 +27,7 @@ def round_button(name, size, main, shade, light, icon, title):
     svg(S + name, size, size, body, title)
 
 
-W = "#FFFFFF"
+W = P["white"]
 ICON_OL = f'stroke="{OL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 
 play_icon = f'<path d="M38,26 L76,50 L38,74 Z" fill="{W}" {ICON_OL}/>'
@@ -112,9 +112,9 @@ for i, col in enumerate(bands):
     rr = 230 - i * 22
     arcs.append(f'<path d="M{260 - rr},240 A{rr},{rr} 0 0 1 {260 + rr},240" fill="none" stroke="{col}" stroke-width="22"/>')
 svg(S + "logo_rainbow.svg", 520, 260, "\n".join([
-    '<path d="M30,240 A230,230 0 0 1 490,240" fill="none" stroke="#5B3A29" stroke-width="6"/>',
+    f'<path d="M30,240 A230,230 0 0 1 490,240" fill="none" stroke="{OL}" stroke-width="6"/>',
     *arcs,
-    '<path d="M142,240 A118,118 0 0 1 378,240" fill="none" stroke="#5B3A29" stroke-width="6"/>',
+    f'<path d="M142,240 A118,118 0 0 1 378,240" fill="none" stroke="{OL}" stroke-width="6"/>',
     f'<ellipse cx="60" cy="236" rx="58" ry="26" fill="{W}" {st(5)}/>',
     f'<ellipse cx="460" cy="236" rx="58" ry="26" fill="{W}" {st(5)}/>',
 ]), "logo piece 2: a rainbow resting on two clouds")
@@ -150,7 +150,7 @@ flowers = "".join(flower(x, y, c) for x, y, c in [
     (1190, 950, P["orange_hl"]), (1290, 905, P["purple_hl"]), (640, 965, P["red_hl"]), (760, 935, P["yellow_hl"])])
 svg(S + "menu_background.svg", 1368, 1024, f'''
 <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="100%">
-<stop offset="0%" stop-color="{P["sky"]}"/><stop offset="100%" stop-color="#DDF2F8"/></linearGradient></defs>
+<stop offset="0%" stop-color="{P["sky"]}"/><stop offset="100%" stop-color="{P["sky_low"]}"/></linearGradient></defs>
 <rect x="0" y="0" width="1368" height="1024" fill="url(#sky)"/>
 {cloud(110, 120, 1.4)}{cloud(1040, 90, 1.2)}{cloud(560, 40, 0.9)}{cloud(1180, 300, 0.8)}
 <path d="M0,700 C200,600 420,640 620,700 C820,760 1060,600 1368,660 L1368,1024 L0,1024 Z" fill="{P["green_hl"]}" stroke="{BGOL}" stroke-width="4"/>
@@ -255,3 +255,10 @@ svg(S + "curtain.svg", 1368, 1040, f'''
 <rect x="0" y="0" width="1368" height="70" fill="{P["yellow"]}" {st(5)}/>
 {"".join(f'<circle cx="{x}" cy="35" r="12" fill="{P["orange"]}" {st(3)}/>' for x in range(60, 1368, 124))}
 ''', "a red theatre curtain with a yellow pelmet")
+
+# The main menu's "more games" panel shows the balloon and the house as small tiles.
+TILE_SCALE = 0.53
+copy_drawn_at(S + "loading.svg", S + "tile_balloon.svg", TILE_SCALE, "the balloon, for a small tile")
+copy_drawn_at(S + "logo_house.svg", S + "tile_house.svg", TILE_SCALE, "the playhouse, for a small tile")
+# The settings' confirmation card shows the home button's house at 190 pixels.
+copy_drawn_at(S + "home.svg", S + "home_card.svg", 190 / 120, "the home button's house, for the confirmation card")

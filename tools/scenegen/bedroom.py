@@ -83,8 +83,8 @@ room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("b
 
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]
-# Where they stand leaves the seats and the bed in sight.
-PEOPLE = [("Mama", (-12.1, -4.5), (1, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
+# Where they stand leaves the seats and the bed in sight, and nobody is cut by the edge of the first view.
+PEOPLE = [("Mama", (-12.1, -4.5), (1, 1, 2)), ("Leo", (-7.6, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
           ("Mia", (5.6, -4.0), (0, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in PEOPLE:
     room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))

@@ -1,12 +1,13 @@
 # Writes content/scenes/Kitchen Interior.json: the kitchen laid out on its background picture
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
-from playscene import area, box, component, local, obj, play_scene, sprite, thing
+from playscene import area, box, component, local, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
+from playscene.praise import praise
 from playscene.saving import door, save_service
 from playscene.settings_panel import settings_panel
 
@@ -70,11 +71,20 @@ kitchen.add(area("Feeding Plate", (4.5, -0.33), [2.0, 1.3], [(0, 0)], picture=K 
                  components=[component("ColorHandler", eatingParticles=local("Crumbs"), character="Bear")]))
 
 # The bear stands on the floor line (its picture's pivot is at its feet); a tap makes it giggle
-# and wiggle, but it is not a thing to carry around.
+# and wiggle, but it is not a thing to carry around. Once it has eaten what it was given, the
+# child is praised.
+bear_eat = "anim/kitchen/bear_eat_praised.json"
+write_json(bear_eat, {"name": "EatNow", "loop": False, "length": 1.2, "curves": [
+    {"path": "", "property": "sprite", "interpolation": "constant",
+     "keys": [[0, "art/characters/bear_eat.svg"], [0.9, "art/characters/bear.svg"]]},
+    {"path": "", "property": "localScale.y", "interpolation": "smooth",
+     "keys": [[0, 1], [0.3, 1.08], [0.6, 0.96], [0.9, 1.04], [1.2, 1]]}],
+    "events": [{"time": 1.2, "method": "yahoo"}]}, comment="EatNow, then praise; written by tools/scenegen/kitchen.py")
+bear_praise, bear_stars = praise("Bear", task_sound="audio/yum.wav")
 kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
-                component("AnimationController", clips=["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]),
-                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"),
-                position=[6.6, -3.24]))
+                component("AnimationController", clips=["anim/kitchen/bear_idle.json", bear_eat]),
+                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"), bear_praise,
+                position=[6.6, -3.24], children=bear_stars))
 
 shelf_points = [(-1.3, 0.22), (0, 0.22), (1.3, 0.22)]
 kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,

@@ -1,8 +1,9 @@
 # Writes content/scenes/Lion Cave.json: the lion's cave, where a sleepy lion blinks, crystals
 # twinkle, a lantern lights up with a tap, a rattle rattles and sparkles while it is shaken and
-# springs back to its rock, and two children play with a bone and a ball of wool. The back key
-# leads to the third map screen.
+# springs back to its rock, and two children play with a bone and a ball of wool while the
+# grown-ups wait in the character bar. The back key leads to the third map screen.
 from playscene import box, component, find_component, obj, play_scene, sprite, thing
+from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of, world_order
 from playscene.furniture import object_switch
 from playscene.pieces import audio_source
@@ -45,11 +46,16 @@ cave.add(obj("Rattle", sprite(C + "rattle.svg", 150), box([1.1, 2.0]),
                            position=[0, 0.5]),
                        obj("Shake", audio_source("audio/whirr.wav", loop=True, play_on_awake=False))]))
 
-CHILDREN = [("Mia", (-5.2, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
+# Clear of the character bar's button at the bottom left of the first view.
+CHILDREN = [("Mia", (-4.3, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
 for name, feet, (shirt, pent, shoes) in CHILDREN:
     child = cave.add(character(name, feet, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
+# The grown-ups wait in the character bar.
+IN_BAR = [("Mama", (1, 1, 2)), ("Papa", (1, 0, 1)), ("Grandma", (2, 1, 0))]
+character_bar(cave, [(name, dict(shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips)) for name, (shirt, pent, shoes) in IN_BAR])
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
+HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 ITEM = "templates/things/item.json"
 cave.add(thing("Bone", ITEM, HANDS, C + "bone.svg", [1.5, 0.9], world_order(-4.3), position=(-2.2, -4.3)))
 cave.add(thing("Ball Of Wool", ITEM, HANDS, C + "wool.svg", [1.1, 1.0], world_order(-4.2), position=(5.2, -4.2)))

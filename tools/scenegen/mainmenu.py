@@ -72,8 +72,8 @@ exit_popup = full_screen("Exit Popup", image(color=(0, 0, 0, 0.45)), component(
     children=[exit_panel], active=False)
 
 # The more-games panel is always there; its pictures and buttons are switched on to show it.
-tiles = [("Kitchen Tile", A + "ad_icon_kitchen.svg", (-220, 40)), ("Balloon Tile", A + "loading.svg", (0, 40)),
-         ("House Tile", A + "logo_house.svg", (220, 40))]
+tiles = [("Kitchen Tile", A + "ad_icon_kitchen.svg", (-220, 40)), ("Balloon Tile", A + "tile_balloon.svg", (0, 40)),
+         ("House Tile", A + "tile_house.svg", (220, 40))]
 more_panel = ui("Panel", component("Image", sprite=A + "panel.svg", enabled=False), size=(900, 640), children=[
     *[ui(n, component("Image", sprite=p, raycastTarget=False, preserveAspect=True, enabled=False), position=pos,
          size=(180, 180)) for n, p, pos in tiles],

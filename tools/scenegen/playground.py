@@ -1,8 +1,10 @@
 # Writes content/scenes/Playground.json: the playground behind the houses, with the spiral slide,
 # the trampoline, the archery spot, the sandpit with its castle, the toy digger, a corner where a
-# plane is built of springy pieces, a paper plane that sparkles until it is picked up, and two
-# children to play with. The back key leads to the second map screen.
+# plane is built of springy pieces, a paper plane that sparkles until it is picked up, two
+# children to play with and the grown-ups waiting in the character bar. The back key leads to
+# the second map screen.
 from playscene import component, find_component, obj, play_scene, thing
+from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of, world_order
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
@@ -23,12 +25,17 @@ digger(park, (11.6, FOOT))
 cheer_button(park, "Cheer", (-10.3, 2.6), sparkles_at=(-10.3, 2.6))
 
 TOYS = ["Slide", "Trampoline", "Archery Spot"]
-CHILDREN = [("Mia", (-3.9, PEOPLE_Y), (2, 1, 2)), ("Leo", (2.6, PEOPLE_Y), (1, 0, 0))]
+CHILDREN = [("Mia", (-3.9, PEOPLE_Y), (2, 1, 2)), ("Leo", (2.2, PEOPLE_Y), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in CHILDREN:
     child = park.add(character(name, feet, areas=TOYS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
     # Where the archery spot sends a character back to.
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
+# The grown-ups wait in the character bar; they ride the toys too.
+IN_BAR = [("Mama", (0, 2, 2)), ("Papa", (1, 2, 1)), ("Grandma", (2, 0, 1))]
+character_bar(park, [(name, dict(areas=TOYS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
+                     for name, (shirt, pent, shoes) in IN_BAR])
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
+HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 
 # A paper plane on the grass sparkles until a child picks it up.
 park.add(thing("Paper Plane", "templates/things/item.json", HANDS, G + "plane_wing.svg", [1.6, 1.4], world_order(-4.2),

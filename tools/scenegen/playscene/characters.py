@@ -14,7 +14,7 @@ import math
 import os
 
 from .pieces import box, sprite
-from .scene import CONTENT, component, obj, write_json
+from .scene import CONTENT, component, find_component, obj, write_json
 
 with open(os.path.join(CONTENT, "art", "characters", "layout.json"), encoding="utf-8") as _f:
     LAYOUT = json.load(_f)
@@ -54,6 +54,22 @@ def world_order(y, screen_height=1024):
     return abs(int(screen_height / 2) - int(y * 100))
 
 
+# A natural blink: the eyes stay open a few seconds, then close for a tenth or two.
+EYES_OPEN_SECONDS = (2.0, 5.0)
+EYES_SHUT_SECONDS = (0.1, 0.2)
+
+
+def _blink(eyelids, bones, base):
+    """The closed eyes again, shown now and then by a blink of their own, so that they never get
+    in the way of the clips that shut the eyes for longer (lying down to sleep)."""
+    lids = _mesh("Blink", eyelids["picture"], eyelids["center"], bones, ORDER["eyelids"], base)
+    find_component(lids, "MeshSprite")["color"] = [1, 1, 1, 0]  # open eyes until the blink starts
+    lids["components"].append(component("BlinkEffectMesh", hiddenSecondsMin=EYES_OPEN_SECONDS[0],
+                                        hiddenSecondsMax=EYES_OPEN_SECONDS[1], shownSecondsMin=EYES_SHUT_SECONDS[0],
+                                        shownSecondsMax=EYES_SHUT_SECONDS[1]))
+    return lids
+
+
 def _mesh(name, picture, center, bones, order, base, active=None, rows=None, rotation=None):
     return obj(name, component("MeshSprite", sprite=picture, bones=bones, sortingOrder=base + order,
                                meshColumns=1 if rows else None, meshRows=rows),
@@ -85,27 +101,34 @@ def _clips(size, s):
     breathe = {"path": SPINE, "property": "localScale.y", "interpolation": "smooth",
                "keys": [[0, 1], [1.5, 1.03], [3, 1]]}
 
+    def pose(t, start, end):
+        """Keys from `start` to `end` in t seconds; held at `end` from the start when t is None
+        (a looping clip starts each loop at its first key: a pose that moved there would be
+        taken again every loop)."""
+        return [[0, end]] if t is None else [[0, start], [t, end]]
+
     def sit_pose(t):
-        curves = [{"path": "Bones/Hips", "property": "localPosition.y", "keys": [[0, s["hip"]], [t, 0.12]]}]
+        curves = [{"path": "Bones/Hips", "property": "localPosition.y", "keys": pose(t, s["hip"], 0.12)}]
         for leg, side in legs:
-            curves.append({"path": leg, "property": "localScale.x", "keys": [[0, 1], [t, 0.32]]})
+            curves.append({"path": leg, "property": "localScale.x", "keys": pose(t, 1, 0.32)})
             curves.append({"path": leg + "/" + leg.split("/")[-1][:-1] + "3", "property": "localScale.x",
-                           "keys": [[0, 1], [t, round(1 / 0.32, 4)]]})
-            curves.append({"path": leg, "property": "rotation", "keys": [[0, -90], [t, -90 + side * 14]]})
+                           "keys": pose(t, 1, round(1 / 0.32, 4))})
+            curves.append({"path": leg, "property": "rotation", "keys": pose(t, -90, -90 + side * 14)})
         return curves
 
     idle = {"name": "Idle", "loop": True, "length": 3,
             "curves": [breathe, {"path": SPINE + "/Neck", "property": "rotation", "interpolation": "smooth",
                                  "keys": [[0, 0], [0.75, 2], [2.25, -2], [3, 0]]}]}
-    sit = {"name": "Sit", "loop": True, "length": 3, "curves": sit_pose(0.2) + [breathe]}
+    # Sitting and lying hold their pose while they breathe, loop after loop.
+    sit = {"name": "Sit", "loop": True, "length": 3, "curves": sit_pose(None) + [breathe]}
     # Lying on its back across a bed: the whole body turns a right angle at the hips, head to the
-    # left on the pillow, eyes shut.
+    # left on the pillow, eyes shut (the blink stops; every other state brings it back).
+    lying = [round((s["torso_h"] + s["head_h"] - s["hip"]) / 2, 4), round(s["torso_w"] / 2, 4)]
     lie = {"name": "Lie", "loop": True, "length": 3,
-           "curves": [{"path": "Bones/Hips", "property": "rotation", "keys": [[0, 0], [0.3, 90]]},
-                      {"path": "Bones/Hips", "property": "localPosition",
-                       "keys": [[0, [0, s["hip"]]], [0.3, [round((s["torso_h"] + s["head_h"] - s["hip"]) / 2, 4),
-                                                            round(s["torso_w"] / 2, 4)]]]},
-                      {"path": "SpriteMeshes/Eyelids", "property": "active", "keys": [[0, False], [0.3, True]]},
+           "curves": [{"path": "Bones/Hips", "property": "rotation", "keys": pose(None, 0, 90)},
+                      {"path": "Bones/Hips", "property": "localPosition", "keys": pose(None, [0, s["hip"]], lying)},
+                      {"path": "SpriteMeshes/Eyelids", "property": "active", "keys": pose(None, False, True)},
+                      {"path": "SpriteMeshes/Blink", "property": "active", "keys": pose(None, True, False)},
                       {"path": SPINE, "property": "localScale.y", "interpolation": "smooth",
                        "keys": [[0, 1], [1.5, 1.05], [3, 1]]}]}
     # Eating at the table: sitting, the right hand goes to the mouth twice; the arm comes in front
@@ -207,7 +230,8 @@ def character(name, position, areas=(), shirt=0, pent=0, shoes=0, path=None, in_
         _mesh("Body", parts["body"]["picture"], parts["body"]["center"], [spine], ORDER["body"], base),
         _mesh("Head", parts["head"]["picture"], parts["head"]["center"], [neck], ORDER["head"], base),
         _mesh("Eyelids", parts["eyelids"]["picture"], parts["eyelids"]["center"], [neck], ORDER["eyelids"], base, active=False),
-        _mesh("Mouth", parts["mouth"]["picture"], parts["mouth"]["center"], [neck], ORDER["mouth"], base, active=False)])
+        _mesh("Mouth", parts["mouth"]["picture"], parts["mouth"]["center"], [neck], ORDER["mouth"], base, active=False),
+        _blink(parts["eyelids"], [neck], base)])
 
     def g(key):
         return garments[key]["picture"], garments[key]["center"]

@@ -6,6 +6,7 @@
 #   instruments(bedroom, ["Mama", "Leo"], areas=TOY_AREAS, spots=[(-8, -4.3), (7, -4.3)])
 
 from .pieces import box, sprite
+from .praise import praise
 from .scene import component, find_component, local, obj
 from .toys import clip
 
@@ -21,14 +22,19 @@ POUR_POINT = (0.3, 0.85)
 def tea_set(scene, kettle, cups, places):
     """Makes each cup of `cups` (things already in the scene) a place for `kettle` too: the kettle
     dropped on a cup pours tea into it ("Put Tea"), the cup steams, and the kettle goes back to
-    the first free point of `places`. The kettle may then also land on the cups."""
+    the first free point of `places`. The kettle may then also land on the cups. At the end of
+    each pour the child is praised (a cheer and stars in the middle of the view), just before the
+    kettle goes back: AfterAnimation switches the kettle's animation off, so no later event of
+    the clip would run."""
     pour = clip("anim/kitchen/kettle_pour.json", "Put Tea", 1.6, [
         {"path": "", "property": "rotation", "interpolation": "smooth", "keys": [[0, 0], [0.4, 38], [1.2, 38], [1.6, 0]]}],
-        events=[{"time": 1.6, "method": "AfterAnimation"}])
+        events=[{"time": 1.6, "method": "yahoo"}, {"time": 1.6, "method": "AfterAnimation"}])
     k = scene.find(kettle)
+    helpers, stars = praise(kettle)
     k.setdefault("components", []).extend([
         component("AnimationController", clips=[pour], enabled=False),
-        component("Kattle", placingAreas=list(places))])
+        component("Kattle", placingAreas=list(places)), helpers])
+    k.setdefault("children", []).extend(stars)
     find_component(k, "Interactable")["arrayOfAreasToCollideWith"] += list(cups)
     for path in cups:
         cup = scene.find(path)

@@ -50,7 +50,7 @@ def settings_panel(scene, portrait=False):
             full_screen("Popup Cover", image(color=(0, 0, 0, 0)), active=False),
             full_screen("Popup", image(color=(0, 0, 0, 0.5)), active=False, children=[
                 ui("Card", image(A + "panel_blue.svg"), size=(760, 520), children=[
-                    ui("Home Picture", image(A + "home.svg", raycast=False), position=(0, 80), size=(190, 190)),
+                    ui("Home Picture", image(A + "home_card.svg", raycast=False), position=(0, 80), size=(190, 190)),
                     button("Yes Button", A + "yes.svg", (150, 150),
                            [call(p + "/Confirmation", "YesButton", cls="ConfirmationPopup")], position=(-150, -130)),
                     button("No Button", A + "no.svg", (150, 150),

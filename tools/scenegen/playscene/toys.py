@@ -14,6 +14,7 @@ import math
 import os
 
 from .pieces import audio_source, box, sprite
+from .praise import praise
 from .scene import CONTENT, component, local, obj, write_json
 
 G = "art/playground/"
@@ -146,10 +147,13 @@ def archery(scene, name, foot, target_x, order=200):
         {"path": "Arrow", "property": "active", "keys": [[0, True], [0.95, False]]},
         {"path": "Arrow", "property": "localPosition", "keys": [[0, [0.2, 0]], [0.3, [0.05, 0]], [0.35, [0.2, 0]],
                                                                 [0.75, [flight, 0.35]]]}],
-        events=[{"time": 0.35, "method": "Play"}])
+        events=[{"time": 0.35, "method": "Play"}, {"time": 0.8, "method": "yahoo"}])
     arrow = obj("Arrow", sprite(G + "arrow.svg", order + 12), position=[0.2, 0], active=False)
+    # An arrow in the target is praised.
+    bow_praise, bow_stars = praise("Archer/Bow")
     bow = obj("Bow", sprite(G + "bow.svg", order + 11), audio_source("audio/twang.wav", play_on_awake=False),
-              component("AnimationController", clips=[shot], enabled=False), position=bow_local, children=[arrow])
+              component("AnimationController", clips=[shot], enabled=False), bow_praise, position=bow_local,
+              children=[arrow] + bow_stars)
     scene.add(obj("Target", sprite(G + "target.svg", order - 5), position=[target_x, round(foot[1] + 1.8, 4)]))
     scene.add(obj("Archer", sprite(G + "archer.svg", order + 10), position=[archer_x, archer_y], active=False,
                   children=[bow]))
@@ -173,6 +177,7 @@ def sandpit(scene, foot, order=150):
         {"path": "", "property": "localScale", "keys": [[0, [0.45, 0.45]], [0.6, [1, 1]]]}])
     shrink = clip("anim/toys/heap_destroy.json", "Mud Destroy", 0.8, [
         {"path": "", "property": "localScale", "keys": [[0, [1, 1]], [0.8, [0.45, 0.45]]]}])
+    castle_praise, castle_stars = praise("sand castle")
     scene.add(obj("Sand Pit", sprite(G + "sandpit.svg", order), audio_source(play_on_awake=False),
                   component("SandCastleController", objects=["sand castle", "sand layer"], audio="audio/crumble.wav",
                             particles="Sand Pit/Sand Puff"),
@@ -185,16 +190,8 @@ def sandpit(scene, foot, order=150):
                                 position=[-0.6, 0.2])]))
     scene.add(obj("sand castle", box([2.6, 2.2], offset=[0, 1.15]),
                   component("AnimationController", clips=[stand, destroy, build]),
-                  component("GeneralFunctions", soundsAppreciation=["audio/hooray.wav", "audio/cheer.wav"],
-                            taskSounds=["sand castle/Cheer"], particlesAppreciation=["sand castle/Praise Stars"]),
-                  position=[foot[0] - 0.9, base_y],
-                  children=[obj("Picture", sprite(G + "sand_castle.svg", order + 5), position=[0, 1.15]),
-                            obj("Cheer", audio_source("audio/applause_1.wav", play_on_awake=False)),
-                            obj("Praise Stars", component("ParticleSystem", playOnAwake=False, looping=False, duration=0.6,
-                                                          startLifetime=1.2, startSpeed=[2, 4.5], startSize=0.45, gravity=1.5,
-                                                          spread=360, emissionRate=0, bursts=[{"time": 0, "count": 30}],
-                                                          sprite=G + "star.svg", sortingOrder=900),
-                                active=False)]))
+                  castle_praise, position=[foot[0] - 0.9, base_y],
+                  children=[obj("Picture", sprite(G + "sand_castle.svg", order + 5), position=[0, 1.15])] + castle_stars))
     scene.add(obj("sand layer", box([2.4, 2.0], offset=[0, 0.8]),
                   component("AnimationController", clips=[rest, grow, shrink]),
                   position=[foot[0] + 1.5, base_y], scale=[0.45, 0.45, 1],
@@ -225,12 +222,15 @@ def digger(scene, foot, order=150):
 
 def plane_corner(scene, centre, order=120):
     """A board with a plane built of pieces: each piece breathes as a hint, follows the finger with
-    a glow and flies back into its place when let go."""
-    scene.add(obj("Plane Board", sprite(G + "plane_board.svg", order), position=list(centre)))
+    a glow and flies back into its place when let go; when the plane is whole again, it cheers."""
     pieces = [("Plane Body", "plane_body.svg", (0.25, 0.1), [4.0, 0.9], 1.0),
               ("Plane Wing", "plane_wing.svg", (0.6, -0.35), [2.4, 0.9], 1.0),
               ("Plane Tail", "plane_tail.svg", (-1.55, 0.75), [1.1, 1.3], 1.0),
               ("Propeller", "plane_propeller.svg", (2.35, 0.1), [0.9, 1.6], 1.0)]
+    helpers, stars = praise("Plane Board", task_sound="audio/applause_2.wav")
+    scene.add(obj("Plane Board", sprite(G + "plane_board.svg", order), helpers,
+                  component("PiecesInPlacePraise", pieces=[name for name, *_ in pieces]),
+                  position=list(centre), children=stars))
     for i, (name, picture, (dx, dy), size, s) in enumerate(pieces):
         glow = obj("Glow", component("SpriteRenderer", sprite=G + "piece_glow.svg", sortingOrder=order + 1, color=[1, 1, 1, 0]),
                    scale=[round(max(size) / 1.6, 4), round(max(size) / 1.6, 4), 1])

@@ -1,0 +1,50 @@
+// The first view of every place with people in it: nobody stands cut in half by the edge of the
+// screen. A child sees whole people to play with, and the others wait beyond the edge until the
+// view pans to them.
+
+#include <string>
+
+#include "engine/core/Camera.h"
+#include "engine/physics/Collider2D.h"
+#include "game/characters/CharacterManager.h"
+#include "tests/game/PlaySceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+const char* const kPlaces[] = {"Kitchen Interior", "Bedroom Interior", "Market",
+                               "Playground",       "Lion Cave",        "Dragon Cave"};
+
+class FirstView : public PlaySceneFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstView, ShowsEveryoneWholeOrNotAtAll) {
+    ASSERT_TRUE(loadScene(GetParam()));
+    step(70);  // past the opening second, when a place may still settle
+    ASSERT_TRUE(loggedProblems().empty()) << logText();
+
+    auto* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    float halfWidth = cam->orthographicSize * 1368.0f / 1024.0f;
+    float centre = cam->sceneObject().worldPosition().x;
+    int inView = 0;
+    for (engine::SceneObject* person : engine().findAllWithTag("Character")) {
+        auto* manager = person->getComponent<CharacterManager>();
+        if (!person->activeInHierarchy() || !manager || manager->isInCharacterBar) continue;
+        engine::Bounds b = person->getComponent<engine::Collider2D>()->bounds();
+        bool outside = b.max().x <= centre - halfWidth || b.min().x >= centre + halfWidth;
+        bool inside = b.min().x >= centre - halfWidth && b.max().x <= centre + halfWidth;
+        EXPECT_TRUE(inside || outside) << person->name() << " is cut by the edge of the first view";
+        inView += inside;
+    }
+    EXPECT_GE(inView, 1) << "someone is there to play with";
+}
+
+std::string placeName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string n = info.param;
+    return n.substr(0, n.find(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FirstView, ::testing::ValuesIn(kPlaces), placeName);
+
+}  // namespace
+}  // namespace playhouse::testing
