@@ -136,11 +136,7 @@ void CharacterManager::placeCharacterAtPoint(PlacingObjectData& area, int pointI
     engine::Ref<PlacingObjectData> areaRef(area);
     engine::Ref<engine::SceneObject> pointRef(point);
 
-    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
-    sceneObject().setParent(point, true);
-    sceneObject().setLocalScale(originalScale);
-    sceneObject().setLocalRotation(originalRotation);
-    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+    takePlaceAtPoint(area, *point);
     engine::tweenPosition(sceneObject(), point->worldPosition(), kSnapSeconds).onComplete(*this, [areaRef, pointRef] {
         if (PlacingObjectData* a = areaRef.get()) a->PlayObjectPlacedEvent(pointRef.get());
     });

@@ -111,6 +111,14 @@ void Interactable::placeBelowIntoAreaWithoutPoints(PlacingObjectData& area) {
     lastInteractedWithObject = &area.sceneObject();
 }
 
+void Interactable::takePlaceAtPoint(PlacingObjectData& area, engine::SceneObject& point) {
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
+    sceneObject().setParent(&point, true);
+    sceneObject().setLocalScale(originalScale);
+    sceneObject().setLocalRotation(originalRotation);
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+}
+
 void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex, bool near) {
     engine::SceneObject* point = area.arrayOfPoints[static_cast<size_t>(pointIndex)].get();
     if (!point) {
@@ -121,11 +129,7 @@ void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex, bool ne
     engine::Ref<PlacingObjectData> areaRef(area);
     engine::Ref<engine::SceneObject> pointRef(point);
 
-    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
-    sceneObject().setParent(point, true);
-    sceneObject().setLocalScale(originalScale);
-    sceneObject().setLocalRotation(originalRotation);
-    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+    takePlaceAtPoint(area, *point);
 
     // The move onto the point; its arrival tells the area (and feeds, for a near drop).
     engine::tweenPosition(sceneObject(), point->worldPosition(), kSnapSeconds).onComplete(*this, [this, areaRef, pointRef, near] {
