@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/anim/AnimationController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -75,6 +78,7 @@ Ordered objectEntry(const engine::SceneObject& o, const engine::DumpContext& ctx
     entry["position"] = vec3(o.worldPosition());
     entry["localPosition"] = vec3(o.localPosition());
     entry["localScale"] = vec3(o.localScale());
+    entry["localEulerAngles"] = vec3(o.localEulerAngles());
     Ordered renderers = Ordered::array();
     Ordered components = Ordered::array();
     for (const auto& c : o.components()) {
@@ -85,7 +89,16 @@ Ordered objectEntry(const engine::SceneObject& o, const engine::DumpContext& ctx
         if (const engine::ClassInfo* info = c->classInfo())
             for (const engine::FieldInfo* f : info->allFields()) fields[f->name] = ordered(f->write(*c, ctx));
         std::string className = c->className().empty() ? plainClassName(*c) : c->className();
-        components.push_back({{"class", className}, {"fields", std::move(fields)}});
+        Ordered component = {{"class", className}, {"enabled", c->enabled()}};
+        // What a replay did that no field holds: the state an animation plays, whether a
+        // particle system or a sound is playing.
+        if (const auto* anim = dynamic_cast<const engine::AnimationController*>(c.get()))
+            component["state"] = anim->currentState();
+        if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(c.get()))
+            component["playing"] = particles->isPlaying();
+        if (const auto* sound = dynamic_cast<const engine::AudioSource*>(c.get())) component["playing"] = sound->isPlaying();
+        component["fields"] = std::move(fields);
+        components.push_back(std::move(component));
     }
     entry["renderers"] = std::move(renderers);
     entry["components"] = std::move(components);

@@ -3,8 +3,9 @@
 //
 //   {"scene": NAME, "screen": [W, H], "camera": {"position": [x, y, z], "orthographicSize": s},
 //    "objects": [{"path", "name", "tag", "activeSelf", "activeInHierarchy", "parent",
-//                 "position", "localPosition", "localScale", "renderers": [{"layer", "order"}],
-//                 "components": [{"class", "fields": {FIELD: VALUE}}],
+//                 "position", "localPosition", "localScale", "localEulerAngles",
+//                 "renderers": [{"layer", "order"}],
+//                 "components": [{"class", "enabled", "state", "playing", "fields": {FIELD: VALUE}}],
 //                 "screenRect": [x, y, width, height], "drawn": BOOL,    (objects under a canvas)
 //                 "interactable": BOOL}, ...]}                         (objects with a Button)
 //
@@ -15,7 +16,9 @@
 // Every scene object is listed (those that survive scene loads included) in hierarchy order. A
 // path is the object names from the scene root joined with "/". "camera" is null without a main
 // camera, "parent" null for root objects. "fields" holds every reflected field of the
-// component (base class fields first, in the order they are registered); references are written as object paths, empty
+// component (base class fields first, in the order they are registered); "state" (the animation
+// state an AnimationController plays, "" for none) and "playing" (a ParticleSystem or an
+// AudioSource) appear on those classes only. References are written as object paths, empty
 // references as null. Numbers that were floats are written with the fewest digits that read
 // back as the same float.
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Draws every scene of content/scenes headless into docs/places/<scene>.png and writes the README's
-# list of places (between its "places" markers): one line and one picture per place. A scene
-# without a line below gets its name as its line. Builds the program first when it is missing.
+# Draws every scene of content/scenes headless into docs/places/<scene>.png, plays the recordings of
+# docs/ into their pictures, and writes the README's list of places (between its "places" markers):
+# one line and one picture per place. A scene without a line below gets its name as its line. Builds
+# the program first when it is missing.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,17 @@ for file in content/scenes/*.json; do
   build/app/playhouse --scene "$scene" --headless --frames "$frames" --data-dir "$data" --screenshot "$picture" \
     >/dev/null
   printf '%s\t%s\n' "$scene" "$picture" >> "$listing"
+done
+
+# The moments the README and the notes show: each recording of docs/ played into the picture of
+# its name (docs/<name>.replay -> docs/<name>.png), in the scene it was recorded in.
+declare -A replay_scene=(
+  [character-bar]="Kitchen Interior" [playground]="Playground" [lion-cave]="Lion Cave" [dragon-cave]="Dragon Cave"
+)
+for name in "${!replay_scene[@]}"; do
+  rm -f "$data"/*.dat
+  build/app/playhouse --scene "${replay_scene[$name]}" --headless --data-dir "$data" --replay "docs/$name.replay" \
+    --screenshot "docs/$name.png" >/dev/null
 done
 
 python3 - "$listing" <<'PY'

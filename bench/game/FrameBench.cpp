@@ -1,17 +1,21 @@
-// A drawn frame of the kitchen (the heaviest scene) at 1368 x 1024 in the software renderer,
-// as headless runs and tests draw it; and an idle frame of an empty scene.
+// A drawn frame of the kitchen at 1368 x 1024 in the software renderer, as headless runs and
+// tests draw it, and the settled first view of every scene (to see which is the heaviest); and
+// an idle frame of an empty scene.
 // Run with --benchmark_repetitions=9 to read the median.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include "bench/game/SceneNames.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawingSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "game/shell/PortraitScenes.h"
 
 namespace {
 
@@ -98,5 +102,36 @@ void BM_IdleFrameOfAnEmptyScene(benchmark::State& state) {
     for (auto _ : state) engine.step(1.0f / 60);
 }
 BENCHMARK(BM_IdleFrameOfAnEmptyScene)->Unit(benchmark::kMicrosecond);
+
+// The first view of one scene once it has settled (three seconds in: the wipe of a scene's
+// start is gone); the arcade games in portrait.
+void drawScene(benchmark::State& state, const std::string& name) {
+    engine::Log::setEchoToStderr(false);
+    engine::Engine engine(kContent);
+    const bool portrait = playhouse::isPortraitScene(name);
+    engine.screen().width = portrait ? 1024 : 1368;
+    engine.screen().height = portrait ? 1368 : 1024;
+    engine::OffscreenTarget target(engine.screen().width, engine.screen().height);
+    auto& drawing = engine.system<engine::DrawingSystem>();
+    if (!engine.loadSceneNow(name)) {
+        state.SkipWithError("the scene does not load");
+        return;
+    }
+    drawing.setTarget(&target);
+    for (int frame = 0; frame < 180; ++frame) engine.step(1.0f / 60);
+    for (auto _ : state) {
+        drawing.drawFrame();
+        benchmark::ClobberMemory();
+    }
+    drawing.setTarget(nullptr);
+}
+
+// One benchmark per scene file, registered when the program starts.
+[[maybe_unused]] const bool registered = [] {
+    for (const std::string& name : sceneNamesIn(kContent))
+        benchmark::RegisterBenchmark(("BM_DrawFirstView/" + name).c_str(), [name](benchmark::State& state) { drawScene(state, name); })
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

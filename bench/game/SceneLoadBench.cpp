@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/game/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -19,15 +20,6 @@ namespace fs = std::filesystem;
 // The project\'s content, or the folder in PLAYHOUSE_BENCH_CONTENT (to measure other content with the same code).
 const fs::path kContent = std::getenv("PLAYHOUSE_BENCH_CONTENT") ? fs::path(std::getenv("PLAYHOUSE_BENCH_CONTENT"))
                                                                  : fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
-
-std::vector<std::string> sceneNames() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(kContent / "scenes", ec))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 double peakMegabytes() {
     rusage usage{};
@@ -50,7 +42,7 @@ void loadScene(benchmark::State& state, const std::string& name) {
 
 // One benchmark per scene file, registered when the program starts.
 [[maybe_unused]] const bool registered = [] {
-    for (const std::string& name : sceneNames())
+    for (const std::string& name : sceneNamesIn(kContent))
         benchmark::RegisterBenchmark(("BM_LoadScene/" + name).c_str(),
                                      [name](benchmark::State& state) { loadScene(state, name); })
             ->Unit(benchmark::kMillisecond);

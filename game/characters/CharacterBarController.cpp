@@ -126,6 +126,15 @@ void CharacterBarController::onStart() {
     for (PlacingObjectData* area : sceneObject().getComponentsInChildren<PlacingObjectData>(true))
         if (engine::Collider2D* collider = area->sceneObject().getComponent<engine::Collider2D>()) collider->setEnabled(false);
     ClosePanel();
+    // Its characters and its button are at their closed size and place from the first frame, so
+    // nothing of them peeks out below the room while they would shrink and slide. (The bar itself
+    // already lies below the room; it stays active until the closing ends, so that the characters
+    // in it find their hands when they start.)
+    for (engine::SceneObject* character : barCharacters()) engine::killTweens(*character, /*complete=*/true);
+    if (engine::SceneObject* panel = characterPanelTransform.get()) engine::killTweens(*panel, /*complete=*/true);
+    // Nothing the child sees slides during this first closing, so a swipe pans the view at once
+    // instead of being swallowed for the length of a slide.
+    releasePanLock();
 }
 
 float CharacterBarController::halfViewWidth() const {

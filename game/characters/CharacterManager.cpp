@@ -192,6 +192,10 @@ void CharacterManager::ResetMyCharacter() {
         if (!stopRecursion) {
             stopRecursion = true;
             InteractedWith();
+        } else {
+            // It stays where it was picked up (a spot with no ground, where the scene stood it):
+            // drawn there by its height, no longer on the drag layer.
+            ChangeMySortingOrderAccordingToWorld();
         }
         stopRecursion = false;
     }

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/characters/CameraController.h"
+#include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/ClothAttacherObjects.h"
 #include "game/core/AnimationStates.h"
@@ -187,6 +188,10 @@ void ItemMover::OnTouchEnded() { startRoutine(x()); }
 
 engine::Routine ItemMover::x() {
     co_await engine::wait(kReleaseDelay);
+    dropSelectedItem();
+}
+
+void ItemMover::dropSelectedItem() {
     if (engine::SceneObject* object = selectedItem.get()) {
         Interactable* item = object->getComponent<Interactable>();
         selectedItem.reset();
@@ -199,6 +204,14 @@ engine::Routine ItemMover::x() {
     }
     CameraController::stop = false;
     stop = false;
+}
+
+void ItemMover::releaseNow() {
+    if (!selectedItem) return;
+    // The order of a real release: the bar's handler first, the drop after it.
+    CharacterBarController* bar = CharacterBarController::instance.get();
+    if (bar && bar->isActiveAndEnabled()) bar->OnTouchEnded();
+    dropSelectedItem();
 }
 
 void ItemMover::ChangeMyScaleAccordingToWorld(engine::SceneObject* objectToScale) {

@@ -47,8 +47,16 @@ public:
     // Applies the height scale rule to any object.
     void ChangeMyScaleAccordingToWorld(engine::SceneObject* objectToScale);
 
+    // Ends a drag at once, as if the finger had been lifted where it is now: the character bar
+    // may take a character held over it, then the held thing's own drop resolution runs. Does
+    // nothing when nothing is held. The save service calls it, so that nothing is ever recorded
+    // in the finger (at its held size, on the drag layer, in mid-air).
+    static void releaseNow();
+
 private:
     engine::Routine x();
+    // The release proper: the held thing's drop resolution, then the drag flags are cleared.
+    static void dropSelectedItem();
     void pickUp(engine::SceneObject& item);
     // The thing a picked character holds or the hat it wears, when the finger is on it too.
     engine::Collider2D* heldThingOrHat(CharacterManager& character, const std::vector<engine::Collider2D*>& found,

@@ -14,6 +14,7 @@
 #include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/ItemMover.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/ComponentByName.h"
 #include "nrbf/AtomicFile.h"
@@ -125,6 +126,10 @@ void StateSaverAndLoader::SaveTheState() {
         engine::Log::info("State of \"" + savingFileName + "\" not saved: the stored state is not back yet");
         return;
     }
+    // A thing still in the finger (the back key, or a door tapped with a second finger, while a
+    // thing is held) is let go where it is first, so it is recorded where it lands, at its resting
+    // size and sorting, never at its held size on the drag layer.
+    ItemMover::releaseNow();
     // The bar's characters and the lockers' contents are recorded as undraggable; the bar and the
     // lockers give the flag back when they open in the next visit.
     for (engine::Component* bar : sceneComponentsNamed(engine(), "CharacterBarController", false)) {
@@ -318,6 +323,9 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         thing->sceneObject().setLocalPosition({x, y, 0});
         thing->sceneObject().setLocalScale({scale, scale, 1});
     }
+    // A file written while a thing was held in the finger (by an earlier version) has it on a drag
+    // layer, at its held size, in mid-air: it is let go once everything else is back.
+    std::vector<engine::Ref<Interactable>> savedHeld;
     for (std::size_t i = 0; i < things; ++i) {
         Interactable* thing = arrayOfObjectStateToSave[i].get();
         if (!thing) continue;
@@ -327,6 +335,7 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         std::string layer = record.arrayOfSortingLayerName[i].value_or("Default");
         if (!engine::Layers::isSortingLayer(layer)) layer = "Default";
         thing->ChangeMySortingOrderAccordingToPlace(plusOne(record.arrayOfBaseSortingOrder[i]), layer);
+        if (layer == "Drag_Layer" || layer == "Drag") savedHeld.emplace_back(thing);
     }
     // A character is in the bar when it came back onto one of the bar's standing points (the
     // bar's children); clothes dress only characters out of it.
@@ -341,6 +350,12 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         engine::Log::warning(line);
     }
     refreshAreas();
+    for (const auto& thing : savedHeld) {
+        if (!thing || !thing->isActiveAndEnabled()) continue;
+        engine::Log::info("\"" + thing->sceneObject().path() + "\" was saved held: it is let go");
+        thing->sceneObject().setLocalScale(thing->originalScale);
+        thing->InteractedWith();
+    }
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(StateSaverAndLoader)

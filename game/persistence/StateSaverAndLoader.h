@@ -55,6 +55,8 @@ public:
 
     // Records the scene and writes its file. Refused (the stored file stays) while the stored state
     // of this visit has not been put back yet, so that leaving in the first second loses nothing.
+    // A thing still in the finger is let go first (it lands by its own drop rules) and moves under
+    // way are finished, so nothing is recorded held, halfway or shrunk.
     void SaveTheState();
 
     // The state file of this scene (empty when the scene's name cannot name a file).

@@ -119,6 +119,55 @@ TEST_F(Bedroom, ACharacterCarriedOntoASeatSitsOrLiesThere) {
     EXPECT_FALSE(part("Papa", "SpriteMeshes/Eyelids").activeSelf());
 }
 
+TEST_F(Bedroom, InBedTheBlanketCoversBodyAndArmsAndTheHeadLiesOnThePillow) {
+    lookAt(9);
+    const engine::Bounds blanket = object("Blanket").getComponent<engine::SpriteRenderer>()->worldBounds();
+    const engine::Bounds bed = object("Bed").getComponent<engine::SpriteRenderer>()->worldBounds();
+    // The pillow is drawn into the bed's picture: 160 by 160 pixels from its top left corner.
+    const Vec3 pillow{bed.min().x + 1.6f, bed.max().y - 1.6f, 0};
+    // The blanket's corners are rounded and its top curves: a part counts as covered well inside
+    // its rectangle (the left edge, at the sleeper's chin, is straight).
+    constexpr float kInside = 0.1f;
+    constexpr float kInsideLeft = 0.06f;
+    const int blanketOrder = object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder;
+    for (const char* who : {"Mia", "Leo", "Mama", "Papa", "Grandma"}) {
+        SCOPED_TRACE(who);
+        Vec3 from = object(who).worldPosition();
+        lookAt(from.x);
+        dragWorld(from.xy() + kGrab, object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f} + kGrab, 8);
+        lookAt(9);
+        step(40);
+        ASSERT_EQ(object(who).parent(), engine().find("Bed/Point 1"));
+        for (engine::MeshSprite* mesh : object(who).getComponentsInChildren<engine::MeshSprite>()) {
+            const std::string name = mesh->sceneObject().name();
+            if (name == "Head" || name == "Eyelids" || name == "Mouth") continue;
+            EXPECT_LT(mesh->sortingOrder, blanketOrder) << name;
+            float top = -100, left = 100, right = -100, bottom = 100;
+            for (const Vec3& p : mesh->worldVertices()) {
+                top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+                left = std::min(left, p.x), right = std::max(right, p.x);
+            }
+            EXPECT_LE(top, blanket.max().y - kInside) << mesh->sceneObject().path() << " peeks out at the top";
+            EXPECT_GE(bottom, blanket.min().y + kInside) << mesh->sceneObject().path();
+            // The top of the body, at the neck, lies under the head (drawn over it).
+            if (name != "Body") {
+                EXPECT_GE(left, blanket.min().x + kInsideLeft) << mesh->sceneObject().path();
+            }
+            EXPECT_LE(right, blanket.max().x - kInside) << mesh->sceneObject().path();
+        }
+        const Vec3 head = drawnAt(who, "SpriteMeshes/Head");
+        EXPECT_LT(head.x, blanket.min().x) << "the head is out of the blanket";
+        EXPECT_LT(std::abs(head.x - pillow.x), 0.9f) << "on the pillow";
+        EXPECT_LT(std::abs(head.y - pillow.y), 0.5f) << "on the pillow";
+        // Out of bed again, for the next one.
+        Vec3 lying = object(who).worldPosition();
+        dragWorld(lying.xy() + Vec2{0, 0.45f}, {6.5f, -3.4f}, 8);
+        step(40);
+        EXPECT_NEAR(part(who, "Bones/Hips").localScale().x, 1, 1e-3f) << "up again, as deep as ever";
+        EXPECT_NEAR(part(who, "Bones/Hips/Spine/Neck").localScale().x, 1, 1e-3f);
+    }
+}
+
 TEST_F(Bedroom, OnTheFloorACharacterStandsWhereItIsLetGoAndTheLowerOneIsInFront) {
     lookAt(0);
     carryCharacter("Mia", {-2, -3.0f});

@@ -46,30 +46,48 @@ TEST_F(Caves, EachPlaceIsReachedFromItsMapScreenAndLeftWithTheBackKey) {
     }
 }
 
-TEST_F(Caves, AThingMovedInACaveIsWhereItWasLeftAfterTheMap) {
-    enter("Lion Cave");
-    Vec3 from = object("Bone").worldPosition();
-    dragWorld(from.xy(), {-3.5f, -3.6f}, 8);
-    stepSeconds(0.5f);
-    Vec3 left = object("Bone").worldPosition();
-    ASSERT_GT(std::abs(left.x - from.x), 0.5f) << "it was moved";
-    backKey();
-    ASSERT_TRUE(stepUntilScene("Jungle Map 3", 2));
-    enter("Lion Cave");
-    stepSeconds(1.2f);
-    EXPECT_NEAR(object("Bone").worldPosition().x, left.x, 1e-3f);
-    EXPECT_NEAR(object("Bone").worldPosition().y, left.y, 1e-3f);
+TEST_F(Caves, AThingMovedInAPlaceIsWhereItWasLeftAfterTheMap) {
+    struct Case {
+        const char* place;
+        const char* map;  // where the back key leads
+        const char* thing;
+        float view;       // the camera's x while the thing is carried
+        Vec2 to;
+    };
+    for (Case c : {Case{"Lion Cave", "Jungle Map 3", "Bone", 0, {-3.5f, -3.6f}},
+                   Case{"Dragon Cave", "Jungle Map 3", "Crystal", 0, {-1.2f, -3.8f}},
+                   Case{"Playground", "Jungle Map 2", "Paper Plane", 4, {4.0f, -3.6f}}}) {
+        SCOPED_TRACE(c.place);
+        enter(c.place);
+        lookAt(c.view);
+        Vec3 from = object(c.thing).worldPosition();
+        dragWorld(from.xy() + Vec2{0, 0.3f}, c.to, 8);
+        stepSeconds(0.5f);
+        Vec3 left = object(c.thing).worldPosition();
+        ASSERT_GT(std::abs(left.x - from.x), 0.5f) << "it was moved";
+        backKey();
+        ASSERT_TRUE(stepUntilScene(c.map, 2));
+        enter(c.place);
+        stepSeconds(1.2f);
+        EXPECT_NEAR(object(c.thing).worldPosition().x, left.x, 1e-3f);
+        EXPECT_NEAR(object(c.thing).worldPosition().y, left.y, 1e-3f);
+    }
 }
 
 TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
     // The drag sets a carried thing's scale from its height; a thing drawn big or small by its
-    // scale alone would shrink or grow as soon as it is picked up.
-    enter("Dragon Cave");
-    for (const char* name : {"Gold Coin", "Crystal"}) {
-        SCOPED_TRACE(name);
-        auto* picture = object(name).getComponent<engine::SpriteRenderer>();
+    // scale alone would shrink or grow as soon as it is picked up, and keep that size once down.
+    struct Case {
+        const char* place;
+        const char* thing;
+    };
+    for (Case c : {Case{"Dragon Cave", "Gold Coin"}, Case{"Dragon Cave", "Crystal"}, Case{"Playground", "Paper Plane"}}) {
+        SCOPED_TRACE(c.thing);
+        enter(c.place);
+        lookAt(object(c.thing).worldPosition().x);
+        auto* picture = object(c.thing).getComponent<engine::SpriteRenderer>();
         float atRest = picture->worldBounds().size.x;
-        Vec2 from = object(name).worldPosition().xy() + Vec2{0, 0.2f};
+        Vec2 from = object(c.thing).worldPosition().xy() + Vec2{0, 0.2f};
         press(at(from.x, from.y));
         step();
         for (int i = 1; i <= 6; ++i) {
@@ -81,6 +99,7 @@ TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
         stepSeconds(1);
         EXPECT_GT(held, 0.8f * atRest);
         EXPECT_LT(held, 1.05f * atRest);
+        EXPECT_NEAR(picture->worldBounds().size.x, atRest, 0.05f * atRest) << "once let go";
     }
 }
 

@@ -1,11 +1,13 @@
 // The first view of every place with people in it: nobody stands cut in half by the edge of the
 // screen. A child sees whole people to play with, and the others wait beyond the edge until the
-// view pans to them.
+// view pans to them. No button is cut by the edge either.
 
 #include <string>
 
 #include "engine/core/Camera.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterManager.h"
 #include "tests/game/PlaySceneFixture.h"
 
@@ -37,6 +39,21 @@ TEST_P(FirstView, ShowsEveryoneWholeOrNotAtAll) {
         inView += inside;
     }
     EXPECT_GE(inView, 1) << "someone is there to play with";
+}
+
+TEST_P(FirstView, ShowsEveryButtonWholeOrNotAtAll) {
+    ASSERT_TRUE(loadScene(GetParam()));
+    step(70);
+    const float width = static_cast<float>(engine().screen().width);
+    for (engine::Button* button : engine().findComponents<engine::Button>()) {
+        auto* rect = button->sceneObject().getComponent<engine::RectTransform>();
+        if (!button->isActiveAndEnabled() || !rect) continue;
+        engine::Rect r = rect->screenRect();
+        bool inside = r.x >= 0 && r.x + r.width <= width;
+        bool outside = r.x + r.width <= 0 || r.x >= width;
+        EXPECT_TRUE(inside || outside) << button->sceneObject().path() << " spans " << r.x << " to " << r.x + r.width
+                                       << " pixels across a screen " << width << " wide";
+    }
 }
 
 std::string placeName(const ::testing::TestParamInfo<const char*>& info) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/furniture/LockerObject.h"
 #include "game/furniture/ObjectGenerator.h"
 #include "game/furniture/SwitcherObject.h"
@@ -89,6 +90,30 @@ TEST_F(KitchenFurniture, TheTapAndTheStoveRunUntilTappedAgain) {
         EXPECT_FALSE(system->isEmitting());
         EXPECT_FALSE(source->isPlaying());
     }
+}
+
+TEST_F(KitchenFurniture, TheTapsWaterFallsIntoTheSinksBasinAndEndsBehindItsFrontWall) {
+    lookAt(-6.16f);
+    auto* water = object("Tap/Water").getComponent<engine::ParticleSystem>();
+    auto* front = object("Tray/Basin Front").getComponent<engine::SpriteRenderer>();
+    const engine::Bounds wall = front->worldBounds();
+    EXPECT_GT(front->sortingOrder, water->sortingOrder) << "the wall is drawn over the water";
+    tapWorld({-6.8f, 1.1f});
+    int ending = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        for (const auto& drop : water->particles()) {
+            const engine::Vec3 drop3 = water->worldPositionOf(drop);
+            EXPECT_GT(drop3.x, wall.min().x + 0.1f) << "over the basin, not the drainer";
+            EXPECT_LT(drop3.x, wall.max().x - 0.1f);
+            EXPECT_GT(drop3.y, wall.min().y) << "never out of the basin's bottom";
+            if (drop.age > drop.lifetime - 2 * kFrame) {
+                ++ending;
+                EXPECT_LT(drop3.y, wall.max().y) << "a drop ends behind the basin's front wall";
+            }
+        }
+    }
+    EXPECT_GT(ending, 10);
 }
 
 TEST_F(KitchenFurniture, TheCookerHoodPuffsSteamAndItsWhooshStopsAfterThePuff) {

@@ -2,14 +2,16 @@
 // settings button, from a fixed seed. After each place (and each time the child left it and came
 // back): nothing was reported in the log, every thing a child can pick up still exists, is shown
 // or hidden as it was, and lies where a child can see it or on a placement area, and every state
-// file written decodes.
+// file written decodes. Coming back, every thing shown at the first visit is shown again, whole.
 //
 // PLAYHOUSE_SOAK_FRAMES sets the frames played in each place (a short run by default, for the
 // normal suite and the sanitizer build); PLAYHOUSE_SOAK_SEED changes the seed and
 // PLAYHOUSE_SOAK_SCENE plays one place only.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "engine/core/Camera.h"
 #include "engine/platform/Platform.h"
 #include "game/characters/CameraController.h"
+#include "game/characters/CharacterManager.h"
 #include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
@@ -120,6 +123,36 @@ protected:
         checkStateFiles(scene + ", " + when);
     }
 
+    // The things shown in a place (by name, their sizes), stock not yet handed out left aside. A
+    // character waiting in the character bar is drawn small there: it counts as whole.
+    std::map<std::string, std::vector<float>> shownThings() {
+        std::map<std::string, std::vector<float>> shown;
+        for (const Thing& t : things) {
+            engine::SceneObject* o = t.object.get();
+            if (!o || !t.activeSelf || t.handedOut) continue;
+            auto* character = o->getComponent<CharacterManager>();
+            shown[o->name()].push_back(character && character->isInCharacterBar ? kWhole : t.scale);
+        }
+        return shown;
+    }
+    static constexpr float kWhole = 1e9f;
+
+    // After leaving and coming back (the state file written and read in between): every thing
+    // shown at the first visit is shown again and not shrunk. The things are looked up again,
+    // since the place was built anew.
+    void checkNothingLostByLeaving(const std::string& scene, const std::map<std::string, std::vector<float>>& before) {
+        if (engine().activeSceneName() != scene) return;
+        std::map<std::string, std::vector<float>> now = shownThings();
+        for (const auto& [name, sizes] : before) {
+            float smallest = std::min(*std::min_element(sizes.begin(), sizes.end()), 1.0f);
+            const std::vector<float>& found = now[name];
+            long whole = std::count_if(found.begin(), found.end(), [&](float s) { return s > smallest * 0.5f; });
+            EXPECT_GE(whole, static_cast<long>(sizes.size()))
+                << scene << ", back after leaving: " << sizes.size() << " \"" << name << "\" shown at the first visit, "
+                << whole << " now";
+        }
+    }
+
     void checkStateFiles(const std::string& where) {
         const fs::path folder = engine::Platform::dataDirectory();
         if (!fs::exists(folder)) return;
@@ -220,6 +253,7 @@ TEST_F(RandomChild, PlaysEveryPlaceWithoutACrashAReportALostThingOrABadFile) {
         random.seed(static_cast<unsigned>(seed) + static_cast<unsigned>(std::hash<std::string>{}(scene)));
         enter(scene);
         if (HasFatalFailure()) return;
+        const auto firstVisit = shownThings();
         long start = frames;
         while (frames - start < perPlace) {
             play(static_cast<int>(perPlace - (frames - start)));
@@ -229,6 +263,7 @@ TEST_F(RandomChild, PlaysEveryPlaceWithoutACrashAReportALostThingOrABadFile) {
                 passThroughLoading();
                 checkStateFiles(scene + ", after leaving for \"" + engine().activeSceneName() + "\"");
                 enter(scene);
+                checkNothingLostByLeaving(scene, firstVisit);
                 checkPlace(scene, "back after leaving");
                 if (HasFatalFailure()) return;
             }

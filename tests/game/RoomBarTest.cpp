@@ -43,6 +43,7 @@ const Room kRooms[] = {
     {"Playground", "Grandma", "Mia", "Paper Plane", {1.2f, -4.3f}},
     {"Lion Cave", "Papa", "Leo", "Ball Of Wool", {4.2f, -4.2f}},
     {"Dragon Cave", "Mama", "Mia", "Crystal", {1.8f, -4.2f}},
+    {"Market", "Grandma", "Mia", "Grapes", {1.5f, -3.5f}},
 };
 
 class RoomBar : public PlaySceneFixture, public ::testing::WithParamInterface<Room> {
@@ -83,6 +84,17 @@ protected:
         return -1;
     }
 };
+
+TEST_P(RoomBar, ASwipeAtTheStartPansTheView) {
+    // The bar closes itself at the start without sliding anything in sight; that must not hold
+    // the view still while the child's first swipe goes by (well within the time of a slide).
+    const CameraController& pan = *CameraController::instance;
+    Vec3 start = camera().worldPosition();
+    float towards = start.x - pan.minimum_CameraX > pan.maximum_CameraX - start.x ? -1.0f : 1.0f;
+    float top = start.y + 4.6f;
+    drag(at(start.x + towards, top), at(start.x - towards, top), 10);
+    EXPECT_NEAR(camera().worldPosition().x, start.x + 2 * towards, 0.5f) << "the view followed the finger";
+}
 
 TEST_P(RoomBar, StartsHiddenAndOpensBelowTheRoom) {
     const Room& room = GetParam();
@@ -129,6 +141,26 @@ TEST_P(RoomBar, StartsHiddenAndOpensBelowTheRoom) {
     EXPECT_FALSE(barObject().activeSelf());
     EXPECT_FALSE(bar().isCharacterPanelOpen);
     EXPECT_NEAR(camera().worldPosition().y, cameraBefore.y, 1e-3f);
+}
+
+TEST_P(RoomBar, NothingOfTheClosedBarPeeksIntoTheViewFromTheFirstFrame) {
+    // SetUp stepped the first frame; the next second covers the closing slides the bar once
+    // played at the start.
+    for (int frame = 0; frame <= 60; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const float viewBottom = engine::Camera::main()->viewBounds().min().y;
+        for (engine::SceneObject* standing : bar().barCharacters()) {
+            float top = viewBottom - 10;
+            for (engine::MeshSprite* part : standing->getComponentsInChildren<engine::MeshSprite>())
+                for (const Vec3& p : part->worldVertices()) top = std::max(top, p.y);
+            EXPECT_LE(top, viewBottom + 1e-3f) << standing->name() << " shows above the bottom of the view";
+        }
+        if (barObject().activeInHierarchy()) {
+            EXPECT_LE(barObject().getComponent<engine::SpriteRenderer>()->worldBounds().max().y, viewBottom + 1e-3f);
+        }
+        EXPECT_NEAR(panelButton().localPosition().y, bar().ButtonYPositionWithHiddenPanel, 1e-3f) << "the button does not slide";
+        step();
+    }
 }
 
 TEST_P(RoomBar, HandsCharactersOutAndTakesThemBack) {

@@ -1,6 +1,7 @@
 // Tethered things: a balloon tied to a hook by a drawn string, dragged about and let go.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,8 +53,21 @@ protected:
     AttacherObjects* balloon = nullptr;
 };
 
+// How far the string's drawn points stray from the straight line between its ends, at most.
+float largestBow(const engine::LineRenderer& line) {
+    const Vec3 a = line.getPosition(0), b = line.getPosition(line.positionCount() - 1);
+    const Vec3 d = b - a;
+    const float span = std::sqrt(d.x * d.x + d.y * d.y);
+    float most = 0;
+    for (int i = 0; i < line.positionCount(); ++i) {
+        const Vec3 p = line.getPosition(i) - a;
+        most = std::max(most, span > 0 ? std::abs(p.x * d.y - p.y * d.x) / span : Vec3::distance(p, {}));
+    }
+    return most;
+}
+
 TEST_F(Tethered, TheStringRunsFromTheKnotToTheBalloonWhileItIsDragged) {
-    EXPECT_EQ(line().positionCount(), 2);
+    EXPECT_GT(line().positionCount(), 2) << "a slack string is drawn as a curve";
     EXPECT_NEAR(line().startWidth, 0.04f, 1e-6f);
     EXPECT_NEAR(line().startColor.b, 0.95f, 1e-6f);
     EXPECT_NEAR(line().startColor.a, 1, 1e-6f) << "a solid colour";
@@ -63,9 +77,12 @@ TEST_F(Tethered, TheStringRunsFromTheKnotToTheBalloonWhileItIsDragged) {
     for (int i = 1; i <= 6; ++i) {
         move(at(from.x + i, from.y - 0.5f * i));
         step(2);
+        const int last = line().positionCount() - 1;
         EXPECT_NEAR(line().getPosition(0).x, -3, 1e-4f) << "the fixed end stays";
-        EXPECT_NEAR(line().getPosition(1).x, tie().x, 1e-4f) << "the moving end follows";
-        EXPECT_NEAR(line().getPosition(1).y, tie().y, 1e-4f);
+        EXPECT_NEAR(line().getPosition(last).x, tie().x, 1e-4f) << "the moving end follows";
+        EXPECT_NEAR(line().getPosition(last).y, tie().y, 1e-4f);
+        EXPECT_GT(largestBow(line()), 0.02f) << "slack";
+        EXPECT_LE(largestBow(line()), 0.25f + 1e-4f) << "however long, it bows no more than a quarter unit";
     }
     release(at(from.x + 6, from.y - 3));
     step(4);
@@ -94,8 +111,8 @@ TEST_F(Tethered, ALetGoBalloonLandsOnAFreePlaceOrGlidesBack) {
         EXPECT_NEAR(b.localPosition().x, 0, 1e-3f) << "on its place after 0.25 s";
         EXPECT_NEAR(b.localPosition().y, 0, 1e-3f);
         step();
-        EXPECT_NEAR(line().getPosition(1).x, tie().x, 1e-4f) << "the string followed";
-        EXPECT_NEAR(line().getPosition(1).y, tie().y, 1e-4f);
+        EXPECT_NEAR(line().getPosition(line().positionCount() - 1).x, tie().x, 1e-4f) << "the string followed";
+        EXPECT_NEAR(line().getPosition(line().positionCount() - 1).y, tie().y, 1e-4f);
         // Home again for the next case.
         balloon->ResetAttacherObject();
         step(16);
@@ -146,6 +163,7 @@ TEST_F(BedroomToys, BalloonsAndTheKiteHangOnTheirStrings) {
         engine::LineRenderer& line = *a.thread()->sceneObject().getComponent<engine::LineRenderer>();
         EXPECT_NEAR(Vec3::distance(line.getPosition(0), a.startingStaticPoint->worldPosition()), 0, 1e-3f);
         EXPECT_NEAR(Vec3::distance(stringEnd(a), a.endingMovingPoint->worldPosition()), 0, 1e-3f);
+        EXPECT_GT(largestBow(line), 0.05f) << "hangs in a soft curve, not straight as a rod";
         engine::Bounds b = a.sceneObject().getComponent<engine::SpriteRenderer>()->worldBounds();
         EXPECT_GE(std::min(b.size.x, b.size.y), 0.8f) << "big enough for a small finger";
     }

@@ -198,20 +198,21 @@ d = [lit(rect(0, 10, 80, bh - 16, 24), 40, bh / 2, P["wood"], P["wood_sh"], 0.93
 for lx in (90, bw - 110):
     d.append(f'<rect x="{lx}" y="296" width="24" height="{bh - 300}" rx="6" fill="{P["wood_sh"]}" {st(4)}/>')
 svg(R + "bed.svg", bw, bh, "\n".join(d), "wooden bed with a pillow on the left; a sleeper lies on the mattress, y 176")
-# The blanket is drawn over whoever lies in the bed.
-kw, kh = 470, 120
-quilt = [lit(path(f"M10,10 Q{kw / 2},-6 {kw - 10},10 L{kw - 4},{kh - 20} Q{kw / 2},{kh + 6} 4,{kh - 20} Z"), kw / 2, kh / 2,
+# The blanket is drawn over whoever lies in the bed: from the pillow's right half (a sleeper's
+# chin) to the foot of the bed, deep enough to cover a lying body arms and all.
+kw, kh = 427, 175
+quilt = [lit(path(f"M8,14 Q{kw / 2},-4 {kw - 8},14 L{kw - 4},{kh - 20} Q{kw / 2},{kh + 6} 4,{kh - 20} Z"), kw / 2, kh / 2,
               P["sky"], P["sky_sh"], 0.95, ox=-3, oy=-3)]
 for i in range(5):
-    for j in range(2):
-        cx, cy = 50 + i * 92 + (46 if j else 0), 38 + j * 40
+    for j in range(3):
+        cx, cy = 46 + i * 84 + (42 if j % 2 else 0), 48 + j * 42
         if cx < kw - 30:
             quilt.append(wall_star(cx, cy, 13, P["white"]))
-quilt.append(f'<path d="M12,24 Q{kw / 2},8 {kw - 12},24" fill="none" stroke="{P["white"]}" stroke-width="8" stroke-linecap="round" opacity="0.8"/>')
+quilt.append(f'<path d="M12,26 Q{kw / 2},10 {kw - 12},26" fill="none" stroke="{P["white"]}" stroke-width="8" stroke-linecap="round" opacity="0.8"/>')
 svg(R + "blanket.svg", kw, kh, "\n".join(quilt), "blue starry blanket, drawn over the sleeper")
 x, y = at_floor(1900, bw, bh)
 place("bed", "bed.svg", x, y, bw, bh, mattressY=176, lieX=330)
-place("blanket", "blanket.svg", x + 150, y + 150, kw, kh)
+place("blanket", "blanket.svg", x + 193, y + 100, kw, kh)
 
 # ---------------------------------------------------------------------------------- laundry basket
 lw, lh = 190, 150

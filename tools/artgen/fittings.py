@@ -112,6 +112,29 @@ svg(K + "faucet.svg", 130, 110, f'''
 <circle cx="64" cy="8" r="8" fill="{P['blue']}" {st(4)}/>
 ''', "a tap on the wall; its water leaves the spout at the lower right, about (112, 100)")
 
+# The sink under the tap, as wide as a tray (260 x 70) so that it stands where a tray would: a
+# drainer on the left, where bread or cups wait, and a steel basin on the right under the spout
+# (its middle at x 210). The basin's front wall is a picture of its own too (110 x 30, drawn at
+# x 146, y 32 of the sink), drawn over the running water, so the water falls into the basin.
+drainer_top = "M22,16 L148,16 L148,34 L6,34 L8,26 C10,20 14,16 22,16 Z"
+drainer_front = "M6,34 L148,34 L148,62 L21,62 C15,62 11,60 10,54 Z"
+basin_front = "M4,4 L106,4 L102,22 C101,26 98,28 92,28 L18,28 C12,28 9,26 8,22 Z"
+ridges = "\n".join(f'<path d="M{x},20 L{x - 4},31" fill="none" stroke="{P["teal"]}" stroke-width="4" stroke-linecap="round"/>'
+                   for x in range(30, 146, 16))
+svg(K + "sink.svg", 260, 70, f'''
+<path d="{drainer_top}" fill="{P['teal_hl']}"/>
+{ridges}
+<path d="{drainer_top}" {ol()}/>
+{lit(path(drainer_front), 78, 48, P['teal'], P['teal_sh'], 0.94, ox=-2, oy=-1)}
+<rect x="146" y="12" width="110" height="26" rx="9" fill="{P['metal']}" {st(4)}/>
+<rect x="158" y="17" width="86" height="15" rx="6" fill="{P['metal_dk']}" {st(3)}/>
+<circle cx="210" cy="26" r="3" fill="{OL}"/>
+<g transform="translate(146,32)">{lit(path(basin_front), 55, 16, P['metal'], P['metal_sh'], 0.92, ox=-2, oy=-1)}</g>
+''', "a sink: a teal drainer on the left, a steel basin under the tap on the right")
+svg(K + "sink_front.svg", 110, 30, f'''
+{lit(path(basin_front), 55, 16, P['metal'], P['metal_sh'], 0.92, ox=-2, oy=-1)}
+''', "the front wall of the sink's basin, drawn over the water running into it")
+
 svg(K + "water_drop.svg", 24, 32, f'''
 <path d="M12,3 C16,12 21,17 21,22 C21,27 17,30 12,30 C7,30 3,27 3,22 C3,17 8,12 12,3 Z" fill="{P['sky']}" stroke="{P['sky_sh']}" stroke-width="2"/>
 <ellipse cx="9" cy="21" rx="2.5" ry="4" fill="{P['white']}" opacity="0.8"/>

@@ -159,6 +159,10 @@ svg(G + "plane_body.svg", 420, 90, lit(path("M20,20 L340,20 Q410,20 410,45 Q410,
     "the plane's body")
 svg(G + "plane_wing.svg", 260, 100, lit(path("M10,60 L200,10 Q250,6 240,30 L80,90 Q20,96 10,60 Z"), 130, 50,
                                        P["blue"], P["blue_sh"], 0.92), "the plane's wing")
+# The paper plane on the grass, drawn at the size it is shown and carried at: the drag sets a
+# thing's scale from its height, so a picture shrunk by its scale would grow in the finger.
+svg(G + "paper_plane.svg", 170, 84, lit(path("M8,50 L162,12 L74,66 Z"), 90, 42, P["sky_hl"], P["sky"], 0.92)
+    + lit(path("M74,66 L162,12 L92,78 Z"), 110, 52, P["sky"], P["sky_sh"], 0.9), "a paper plane")
 svg(G + "plane_tail.svg", 120, 130, lit(path("M10,120 L40,10 Q60,0 80,16 L110,120 Z"), 60, 70, P["yellow"], P["yellow_sh"], 0.9),
     "the plane's tail fin")
 svg(G + "plane_propeller.svg", 90, 160, lit(ell(45, 42, 16, 38), 45, 42, P["metal"], P["metal_sh"], 0.9)

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/CharacterBarController.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 
@@ -20,6 +21,16 @@ std::string pixels(float w, float h) {
     char text[64];
     std::snprintf(text, sizeof text, "%.0f x %.0f pixels", w, h);
     return text;
+}
+
+// A character standing in the character bar is touched only while the bar is open, at the bar's
+// size for it (the closed bar shrinks it out of sight): how much bigger that is than now.
+float growthInTheOpenBar(const engine::SceneObject& o) {
+    const engine::SceneObject* point = o.parent();
+    const engine::SceneObject* barObject = point ? point->parent() : nullptr;
+    const auto* bar = barObject ? barObject->getComponent<CharacterBarController>() : nullptr;
+    const float now = std::fabs(o.localScale().x);
+    return bar && now > 1e-3f ? bar->CharacterScalingUpFactor / now : 1;
 }
 
 }  // namespace
@@ -58,7 +69,8 @@ std::vector<std::string> smallTouchTargets(engine::Engine& engine, const std::st
                 (!thing && (collider->isTrigger() || !drawn)))
                 continue;
             engine::Bounds b = collider->bounds();
-            float w = b.size.x * pixelsPerUnit, h = b.size.y * pixelsPerUnit;
+            const float growth = growthInTheOpenBar(o);
+            float w = b.size.x * pixelsPerUnit * growth, h = b.size.y * pixelsPerUnit * growth;
             if (std::min(w, h) + 0.5f < minimumPixels)
                 out.push_back(sceneName + ": " + (thing ? "the thing " : "the collider of ") + o.path() + " measures " +
                               pixels(w, h) + minimum);

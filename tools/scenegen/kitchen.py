@@ -46,8 +46,11 @@ kitchen.add(area("Fridge Top", (-10.6, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)
                  sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
 kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-4.8, -1.74]))
-kitchen.add(area("Tray", (-6.9, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "tray.svg",
-                 order=160, sounds=["audio/clink.wav"], offset=[0, 0.45]))
+# The sink under the tap: its drainer on the left (the bread starts there), its basin on the right
+# (the third point). The basin's front wall is drawn over the tap's water, which falls into it.
+kitchen.add(area("Tray", (-6.9, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "sink.svg",
+                 order=160, sounds=["audio/clink.wav"], offset=[0, 0.45],
+                 extras=[obj("Basin Front", sprite(K + "sink_front.svg", 167), position=[0.71, -0.12])]))
 # On the right burner.
 kitchen.add(area("Stove", (-2.06, -0.33), [2.0, 1.4], [(0, 0)], reference="Counter", sounds=["audio/place_low.wav"],
                  offset=[0, 0.6]))
@@ -158,9 +161,10 @@ kitchen.add(food("Milk", "milk.svg", [0.8, 0.96], 206, [1, 1, 1, 1]), under="Fri
 kitchen.add(food("Juice", "juice.svg", [0.8, 0.96], 206, [0.96, 0.57, 0.16, 1]), under="Fridge Upper Shelf/Point 3")
 kitchen.add(food("Yogurt", "yogurt.svg", [0.8, 0.8], 206, [0.95, 0.48, 0.65, 1]), under="Fridge Lower Shelf/Point 2")
 
-# The tap over the sink tray runs water until tapped again; the stove's knobs light its flames.
+# The tap over the sink runs water into its basin until tapped again (each drop ends behind the
+# basin's front wall); the stove's knobs light its flames.
 water = obj("Water", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=60,
-                               startLifetime=0.32, startSpeed=0.6, startSize=0.18, gravity=7, direction=270, spread=8,
+                               startLifetime=0.4, startSpeed=0.6, startSize=0.18, gravity=7, direction=270, spread=8,
                                radius=0.04, sprite=K + "water_drop.svg", sortingOrder=165),
             position=[0.5, -0.5])
 kitchen.add(effect_switch("Tap", (-6.6, 1.05), [1.3, 1.1], ["Tap/Water"], "audio/water.wav", picture=K + "faucet.svg",

@@ -22,7 +22,7 @@ trampoline(park, "Trampoline", (-2.0, FOOT))
 archery(park, "Archery Spot", (0.6, FOOT), target_x=4.1)
 sandpit(park, (7.6, FOOT))
 digger(park, (11.6, FOOT))
-cheer_button(park, "Cheer", (-10.3, 2.6), sparkles_at=(-10.3, 2.6))
+cheer_button(park, "Cheer", (-10.1, 2.6), sparkles_at=(-10.1, 2.6))
 
 TOYS = ["Slide", "Trampoline", "Archery Spot"]
 CHILDREN = [("Mia", (-3.9, PEOPLE_Y), (2, 1, 2)), ("Leo", (2.2, PEOPLE_Y), (1, 0, 0))]
@@ -38,14 +38,13 @@ HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 
 # A paper plane on the grass sparkles until a child picks it up.
-park.add(thing("Paper Plane", "templates/things/item.json", HANDS, G + "plane_wing.svg", [1.6, 1.4], world_order(-4.2),
+park.add(thing("Paper Plane", "templates/things/item.json", HANDS, G + "paper_plane.svg", [1.2, 0.9], world_order(-4.2),
                position=(5.4, -4.2),
                components=[component("AeroplanePartHandler", grainPS="Paper Plane/Sparkles")]),
          )
-park.find("Paper Plane")["scale"] = [0.6, 0.6, 1]
 park.find("Paper Plane").setdefault("children", []).append(
     obj("Sparkles", component("ParticleSystem", looping=True, duration=1, startLifetime=0.9, startSpeed=0.6,
-                              startSize=0.35, spread=360, emissionRate=6, radius=0.9, sprite=G + "star.svg",
+                              startSize=0.3, spread=360, emissionRate=6, radius=0.6, sprite=G + "star.svg",
                               sortingOrder=world_order(-4.2) + 5)))
 
 settings_panel(park)

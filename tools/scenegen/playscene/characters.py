@@ -29,6 +29,13 @@ ORDER = dict(arm_left=0, arm_right=1, legs=2, body=3, shoes=4, pent_legs=5, pent
              head=9, eyelids=10, mouth=10)
 # The state names the areas play (their clipToPlay names a clip; only its name counts).
 SIT = "anim/characters/child_sit.json"
+# Lying: how deep the body is drawn (its upright width times this), and how high its middle line
+# is above the bed's lying point.
+LIE_DEPTH = 0.5
+LIE_LINE = 0.1
+# How far left of the lying point the head's middle lies, whatever the body's size: on the pillow
+# (the bed's pillow is 1.7 left of its lying point).
+LIE_HEAD_LEFT = 1.7
 LIE = "anim/characters/child_lie.json"
 
 SPINE = "Bones/Hips/Spine"
@@ -122,11 +129,15 @@ def _clips(size, s):
     # Sitting and lying hold their pose while they breathe, loop after loop.
     sit = {"name": "Sit", "loop": True, "length": 3, "curves": sit_pose(None) + [breathe]}
     # Lying on its back across a bed: the whole body turns a right angle at the hips, head to the
-    # left on the pillow, eyes shut (the blink stops; every other state brings it back).
-    lying = [round((s["torso_h"] + s["head_h"] - s["hip"]) / 2, 4), round(s["torso_w"] / 2, 4)]
+    # left on the pillow, eyes shut (the blink stops; every other state brings it back). Seen lying,
+    # the body is only half as deep (its width across the shoulders, upright), so the blanket
+    # covers it arms and all; the head keeps its shape.
+    lying = [round(s["head_cy"] - s["hip"] - LIE_HEAD_LEFT, 4), LIE_LINE]
     lie = {"name": "Lie", "loop": True, "length": 3,
            "curves": [{"path": "Bones/Hips", "property": "rotation", "keys": pose(None, 0, 90)},
                       {"path": "Bones/Hips", "property": "localPosition", "keys": pose(None, [0, s["hip"]], lying)},
+                      {"path": "Bones/Hips", "property": "localScale.x", "keys": pose(None, 1, LIE_DEPTH)},
+                      {"path": SPINE + "/Neck", "property": "localScale.x", "keys": pose(None, 1, round(1 / LIE_DEPTH, 4))},
                       {"path": "SpriteMeshes/Eyelids", "property": "active", "keys": pose(None, False, True)},
                       {"path": "SpriteMeshes/Blink", "property": "active", "keys": pose(None, True, False)},
                       {"path": SPINE, "property": "localScale.y", "interpolation": "smooth",
