@@ -29,8 +29,8 @@ TEST_F(BedroomFurniture, TheWardrobeDoorsLockTheClothesInUntilBothAreOpen) {
     const char* clothes[] = {"Red Shirt", "Purple Skirt", "Pink Shoes"};
     for (const char* c : clothes) EXPECT_FALSE(draggable(c)) << c;
     engine::AudioLog::clear();
-    tapWorld({-11.0f, 1.5f});
-    tapWorld({-9.0f, 1.5f});
+    tapWorld({-8.95f, 1.5f});
+    tapWorld({-6.95f, 1.5f});
     EXPECT_EQ(plays("audio/door_open.wav"), 2);
     step(50);
     EXPECT_FALSE(draggable("Red Shirt")) << "not before the doors have swung open";
@@ -38,7 +38,7 @@ TEST_F(BedroomFurniture, TheWardrobeDoorsLockTheClothesInUntilBothAreOpen) {
     for (const char* c : clothes) EXPECT_TRUE(draggable(c)) << c;
 
     // Shut again (the right door now lies to the right of its hinge): locked at once.
-    tapWorld({-7.0f, 1.5f});
+    tapWorld({-4.95f, 1.5f});
     EXPECT_EQ(locker("Wardrobe Right Door").CurrentState(), lockerState::close);
     for (const char* c : clothes) EXPECT_FALSE(draggable(c)) << c;
     EXPECT_EQ(plays("audio/door_close.wav"), 1);

@@ -220,8 +220,8 @@ TEST_F(Bedroom, AShirtFromTheWardrobeDressesACharacterAndTheOldOneLiesFoldedOnTh
     carryCharacter("Leo", {-8.5f, -4.3f});  // Leo wears shirt 1; the wardrobe's first shirt is shirt 0
     ASSERT_EQ(character("Leo").currentShirtNumber, 1);
     engine::SceneObject& item = object("Red Shirt");
-    tap(at(-11.0f, 1.5f));  // the wardrobe's doors open in a second
-    tap(at(-9.0f, 1.5f));
+    tap(at(-8.95f, 1.5f));  // the wardrobe's doors open in a second
+    tap(at(-6.95f, 1.5f));
     step(60);
     Vec3 leo = object("Leo").worldPosition();
     bring("Red Shirt", leo.xy() + Vec2{0, 1.0f});

@@ -28,10 +28,10 @@ TEST_F(KitchenFurniture, ACupboardDoorSwingsOpenInASecondAndOnlyThenTheBowlComes
     step(60);
     EXPECT_FALSE(draggable("Bowl"));
     engine::AudioLog::clear();
-    tapWorld({-7.3f, -2.0f});
+    tapWorld({-5.7f, -2.0f});
     EXPECT_EQ(locker("Left Cupboard Door").CurrentState(), lockerState::open);
     EXPECT_EQ(plays("audio/door_open.wav"), 1);
-    tapWorld({-8.0f, -2.0f});  // during the swing: swallowed
+    tapWorld({-6.4f, -2.0f});  // during the swing: swallowed
     EXPECT_EQ(locker("Left Cupboard Door").CurrentState(), lockerState::open);
     step(40);
     EXPECT_FALSE(draggable("Bowl"));
@@ -39,7 +39,7 @@ TEST_F(KitchenFurniture, ACupboardDoorSwingsOpenInASecondAndOnlyThenTheBowlComes
     EXPECT_TRUE(draggable("Bowl"));
 
     Vec2 bowl = object("Bowl").worldPosition().xy();
-    dragWorld(bowl, {2.9f, 0.1f}, 10);
+    dragWorld(bowl, {3.8f, 0.1f}, 10);
     EXPECT_EQ(object("Bowl").parent()->parent(), &object("Table Top")) << "carried to the table";
 }
 
@@ -48,7 +48,7 @@ TEST_F(KitchenFurniture, AThingDroppedOntoAShutCupboardFindsNoPlaceInIt) {
     step(60);
     Vec2 bowlHome = object("Bowl").worldPosition().xy();
     // The loaf from the tray, let go over the right cupboard's free point while its door is shut.
-    dragWorld(object("Loaf").worldPosition().xy(), {-4.5f, -2.4f}, 10);
+    dragWorld(object("Loaf").worldPosition().xy(), {-2.9f, -2.4f}, 10);
     step(30);
     EXPECT_NE(object("Loaf").parent(), engine().find("Right Cupboard/Point 2"));
     EXPECT_EQ(object("Bowl").worldPosition().xy().x, bowlHome.x);
@@ -57,12 +57,12 @@ TEST_F(KitchenFurniture, AThingDroppedOntoAShutCupboardFindsNoPlaceInIt) {
 TEST_F(KitchenFurniture, TheFridgeShowsItsInsideAndHidesItAgainWhenShut) {
     lookAt(-6.16f);
     EXPECT_EQ(engine().find("Milk"), nullptr) << "hidden while the fridge is shut";
-    tapWorld({-10.6f, -1.0f});
+    tapWorld({-8.05f, -1.0f});
     EXPECT_EQ(plays("audio/fridge_open.wav"), 1);
     step(6);
     ASSERT_NE(engine().find("Milk"), nullptr);
     EXPECT_TRUE(draggable("Milk"));
-    tapWorld({-12.5f, -1.0f});  // the open door
+    tapWorld({-9.95f, -1.0f});  // the open door
     EXPECT_EQ(engine().find("Milk"), nullptr);
     EXPECT_EQ(plays("audio/fridge_close.wav"), 2) << "once at start, once now";
 }
@@ -74,8 +74,8 @@ TEST_F(KitchenFurniture, TheTapAndTheStoveRunUntilTappedAgain) {
         Vec2 at;
         const char* sound;
     };
-    const Case cases[] = {{"Tap", "Tap/Water", {-6.8f, 1.1f}, "audio/water.wav"},
-                          {"Stove Knobs", "Stove Knobs/Flame 1", {-2.67f, -1.08f}, "audio/flame.wav"}};
+    const Case cases[] = {{"Tap", "Tap/Water", {-5.2f, 1.1f}, "audio/water.wav"},
+                          {"Stove Knobs", "Stove Knobs/Flame 1", {-1.07f, -1.08f}, "audio/flame.wav"}};
     lookAt(-6.16f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.switcher);
@@ -98,7 +98,7 @@ TEST_F(KitchenFurniture, TheTapsWaterFallsIntoTheSinksBasinAndEndsBehindItsFront
     auto* front = object("Tray/Basin Front").getComponent<engine::SpriteRenderer>();
     const engine::Bounds wall = front->worldBounds();
     EXPECT_GT(front->sortingOrder, water->sortingOrder) << "the wall is drawn over the water";
-    tapWorld({-6.8f, 1.1f});
+    tapWorld({-5.2f, 1.1f});
     int ending = 0;
     for (int frame = 0; frame < 60; ++frame) {
         step();
@@ -120,7 +120,7 @@ TEST_F(KitchenFurniture, TheCookerHoodPuffsSteamAndItsWhooshStopsAfterThePuff) {
     lookAt(-3);
     auto* steam = object("Cooker Hood/Steam").getComponent<engine::ParticleSystem>();
     auto* hood = object("Cooker Hood").getComponent<SwitcherObject>();
-    tapWorld({-2.45f, 2.8f});
+    tapWorld({-0.85f, 2.8f});
     EXPECT_EQ(steam->particleCount(), 10);
     EXPECT_TRUE(hood->audioSource()->isPlaying());
     EXPECT_EQ(hood->audioSource()->clip()->path, "audio/hood.wav");
@@ -129,7 +129,7 @@ TEST_F(KitchenFurniture, TheCookerHoodPuffsSteamAndItsWhooshStopsAfterThePuff) {
     step(6);
     EXPECT_FALSE(hood->audioSource()->isPlaying()) << "stopped after the puff's 1.2 s";
     EXPECT_FALSE(hood->isOn()) << "ready for the next puff";
-    tapWorld({-2.45f, 2.8f});
+    tapWorld({-0.85f, 2.8f});
     EXPECT_GE(steam->particleCount(), 10);
     EXPECT_TRUE(hood->audioSource()->isPlaying());
 }
@@ -139,7 +139,7 @@ TEST_F(KitchenFurniture, TheCrateHandsOutFruitOneATapAndStartsAgain) {
     const char* order[] = {"Crate Apple", "Crate Banana", "Crate Pear", "Crate Orange", "Crate Apple"};
     for (const char* name : order) {
         SCOPED_TRACE(name);
-        tapWorld({-0.45f, -4.0f});
+        tapWorld({0.85f, -4.0f});
         step(40);
         engine::SceneObject* fruit = engine().find(name);
         ASSERT_NE(fruit, nullptr);

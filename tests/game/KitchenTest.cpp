@@ -232,9 +232,9 @@ TEST_F(Kitchen, DraggingAcrossTheKitchenPansToBothEdges) {
     drag({200, 700}, {1300, 700}, 20);
     drag({200, 700}, {1300, 700}, 20);
     EXPECT_NEAR(camera().worldPosition().x, -6.16f, 1e-3);
-    drag({1300, 700}, {100, 700}, 20);
-    drag({1300, 700}, {100, 700}, 20);
-    drag({1300, 700}, {100, 700}, 20);
+    drag({1350, 700}, {100, 700}, 20);  // from the wall right of the cooker hood
+    drag({1350, 700}, {100, 700}, 20);
+    drag({1350, 700}, {100, 700}, 20);
     EXPECT_NEAR(camera().worldPosition().x, 6.16f, 1e-3);
     EXPECT_NEAR(camera().worldPosition().y, 0, 1e-6);
 }

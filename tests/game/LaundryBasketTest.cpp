@@ -16,7 +16,7 @@ protected:
     engine::SceneObject& bootsInTheBasket() {
         startAt("Bedroom Interior");
         stepSeconds(1.2f);
-        engine().find("Main Camera")->setWorldPosition({-8, 0, -10});
+        engine().find("Main Camera")->setWorldPosition({-6, 0, -10});
         for (const char* door : {"Wardrobe Left Door", "Wardrobe Right Door"}) {
             tap(screenOf(engine().find(door)->getComponent<engine::Collider2D>()->bounds().center));
             step(30);

@@ -55,8 +55,8 @@ protected:
         }
     }
     void openTheWardrobe() {
-        tap(screenOf({-11.0f, 1.5f, 0}));  // its doors
-        tap(screenOf({-9.0f, 1.5f, 0}));
+        tap(screenOf({-8.95f, 1.5f, 0}));  // its doors
+        tap(screenOf({-6.95f, 1.5f, 0}));
         step(60);
     }
     // Steps until the place is left, then lifts the finger there.

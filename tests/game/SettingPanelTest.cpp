@@ -35,7 +35,7 @@ protected:
 
 TEST_F(SettingsInTheKitchen, OpeningPausesTweensAndPhysicsAndSoundAndClosingResumesThem) {
     engine::SceneObject& ball = make("Ball");
-    ball.setWorldPosition({0, 3, 0});
+    ball.setWorldPosition({2, 3, 0});  // in the air above the plate, clear of the cooker hood
     ball.addComponent<engine::RigidBody2D>();
     ball.addComponent<engine::CircleCollider2D>();
     engine::SceneObject& bear = object("Bear");

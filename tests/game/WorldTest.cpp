@@ -132,11 +132,8 @@ TEST_F(World, ADamagedStateFileLeavesTheKitchenAsDesigned) {
 }
 
 TEST_F(World, TheKitchenDoorOpensAndLeadsToTheBedroom) {
-    lookAt(0);
     engine::SceneObject& door = object("Bedroom Door");
-    tap(screenOf(object("Fruit Crate").worldPosition()));  // the crate in front of the door
-    step();
-    EXPECT_TRUE(engine().find("Bedroom Door/Closed")) << "a tap on the crate is the crate's";
+    lookAt(door.worldPosition().x);  // at the kitchen's left end
     tap(screenOf(door.worldPosition() + Vec3{0, 0.6f, 0}));
     step();
     engine::SceneObject* button = engine().find("Bedroom Door/Canvas/Go In");
@@ -271,8 +268,8 @@ TEST_F(World, AGarmentLeftOnTheBedroomFloorIsThereOnReturn) {
     enter("Bedroom Interior");
     stepSeconds(0.3f);
     lookAt(-6.16f);
-    tap(screenOf({-11.0f, 1.5f, 0}));  // both wardrobe doors: the clothes are free once they have opened
-    tap(screenOf({-9.0f, 1.5f, 0}));
+    tap(screenOf({-8.95f, 1.5f, 0}));  // both wardrobe doors: the clothes are free once they have opened
+    tap(screenOf({-6.95f, 1.5f, 0}));
     step(60);
     dragWorld(position("Red Shirt").xy(), {-3.6f, -3.4f}, 10);
     step(40);

@@ -36,28 +36,30 @@ for y in range(80, FLOOR - 20, 110):
     row += 1
 add(f'<rect x="-10" y="-10" width="{W + 20}" height="36" fill="{B["crown"]}" {S}/>')
 
-# upper cupboards drawn flat into the wall, above the counter (x 470 to 900)
-for x in (470, 690):
+# The room door stands at the left end (x 15 to 245), the fridge beside it; the counter (x 630 to
+# 1330) has its wall cupboards, hood and splash-back above it, the table stands under the window.
+# upper cupboards drawn flat into the wall, above the counter (x 630 to 1060)
+for x in (630, 850):
     add(f'<rect x="{x}" y="70" width="210" height="240" rx="14" fill="{B["cup"]}" {S}/>')
     add(f'<rect x="{x + 22}" y="92" width="166" height="196" rx="10" fill="{B["cup_panel"]}"/>')
-add(f'<circle cx="662" cy="260" r="10" fill="{B["knob"]}" {S}/>')
-add(f'<circle cx="708" cy="260" r="10" fill="{B["knob"]}" {S}/>')
-add(f'<rect x="460" y="306" width="450" height="14" rx="6" fill="{B["cup_panel"]}" {S}/>')
+add(f'<circle cx="822" cy="260" r="10" fill="{B["knob"]}" {S}/>')
+add(f'<circle cx="868" cy="260" r="10" fill="{B["knob"]}" {S}/>')
+add(f'<rect x="620" y="306" width="450" height="14" rx="6" fill="{B["cup_panel"]}" {S}/>')
 
 # cooker hood above the stove (the stove is on the right part of the counter)
-add(f'<rect x="1010" y="-10" width="90" height="250" fill="{B["hood"]}" {S}/>')
-add(f'<path d="M1010,236 L1100,236 L1166,312 C1168,318 1164,322 1158,322 L952,322 '
-    f'C946,322 942,318 944,312 Z" fill="{B["hood"]}" {S}/>')
-add(f'<rect x="944" y="306" width="222" height="16" rx="6" fill="{B["hood_sh"]}" {S}/>')
+add(f'<rect x="1170" y="-10" width="90" height="250" fill="{B["hood"]}" {S}/>')
+add(f'<path d="M1170,236 L1260,236 L1326,312 C1328,318 1324,322 1318,322 L1112,322 '
+    f'C1106,322 1102,318 1104,312 Z" fill="{B["hood"]}" {S}/>')
+add(f'<rect x="1104" y="306" width="222" height="16" rx="6" fill="{B["hood_sh"]}" {S}/>')
 
 # tiled splash-back behind the counter
-sx0, sx1, sy0, sy1 = 460, 1180, 334, 552
+sx0, sx1, sy0, sy1 = 620, 1340, 334, 552
 add(f'<rect x="{sx0}" y="{sy0}" width="{sx1 - sx0}" height="{sy1 - sy0}" fill="{B["tile"]}"/>')
 for x in range(sx0 + 40, sx1, 40):
     add(f'<path d="M{x},{sy0} L{x},{sy1}" stroke="{B["grout"]}" stroke-width="3"/>')
 for y in range(sy0 + 40, sy1, 40):
     add(f'<path d="M{sx0},{y} L{sx1},{y}" stroke="{B["grout"]}" stroke-width="3"/>')
-for i, (tx, ty) in enumerate([(560, 374), (720, 414), (880, 374), (1040, 414), (600, 454), (960, 454), (1120, 374)]):
+for i, (tx, ty) in enumerate([(720, 374), (880, 414), (1040, 374), (1200, 414), (760, 454), (1120, 454), (1280, 374)]):
     cx, cy = tx + 20, ty + 20
     for a in range(4):
         ang = a * math.pi / 2
@@ -65,18 +67,18 @@ for i, (tx, ty) in enumerate([(560, 374), (720, 414), (880, 374), (1040, 414), (
 add(f'<rect x="{sx0}" y="{sy0}" width="{sx1 - sx0}" height="{sy1 - sy0}" fill="none" {S}/>')
 
 # utensil rail with a ladle, a spatula and a whisk hanging on the tiles
-add(f'<path d="M520,366 L880,366" stroke="{BGOL}" stroke-width="8" stroke-linecap="round"/>')
-add(f'<path d="M520,366 L880,366" stroke="{B["utensil"]}" stroke-width="3" stroke-linecap="round"/>')
-add(f'<path d="M580,366 L580,470" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
-    f'<path d="M580,366 L580,470" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
-add(f'<path d="M556,470 C556,500 604,500 604,470 Z" fill="{B["utensil"]}" {S}/>')
-add(f'<path d="M680,366 L680,440" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
-    f'<path d="M680,366 L680,440" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
-add(f'<rect x="662" y="436" width="36" height="54" rx="10" fill="{B["utensil"]}" {S}/>')
-add(f'<path d="M780,366 L780,420" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
-    f'<path d="M780,366 L780,420" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
+add(f'<path d="M680,366 L1040,366" stroke="{BGOL}" stroke-width="8" stroke-linecap="round"/>')
+add(f'<path d="M680,366 L1040,366" stroke="{B["utensil"]}" stroke-width="3" stroke-linecap="round"/>')
+add(f'<path d="M740,366 L740,470" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
+    f'<path d="M740,366 L740,470" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
+add(f'<path d="M716,470 C716,500 764,500 764,470 Z" fill="{B["utensil"]}" {S}/>')
+add(f'<path d="M840,366 L840,440" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
+    f'<path d="M840,366 L840,440" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
+add(f'<rect x="822" y="436" width="36" height="54" rx="10" fill="{B["utensil"]}" {S}/>')
+add(f'<path d="M940,366 L940,420" stroke="{BGOL}" stroke-width="12" stroke-linecap="round"/>'
+    f'<path d="M940,366 L940,420" stroke="{B["utensil"]}" stroke-width="5" stroke-linecap="round"/>')
 for dx in (-14, -5, 5, 14):
-    add(f'<path d="M780,418 C{780 + dx * 1.6},440 {780 + dx * 1.3},486 780,494" fill="none" {S}/>')
+    add(f'<path d="M940,418 C{940 + dx * 1.6},440 {940 + dx * 1.3},486 940,494" fill="none" {S}/>')
 
 # wall clock between the cupboards and the window: dots, no numbers
 add(f'<circle cx="2370" cy="150" r="56" fill="{B["clock"]}" {S}/>')
@@ -87,30 +89,30 @@ for i in range(12):
 add(f'<path d="M2370,150 L2370,124 M2370,150 L2389,160" stroke="{BGOL}" stroke-width="5" stroke-linecap="round"/>')
 
 # window with sky, sun, clouds and hills, curtains at the sides
-wx0, wy0, wx1, wy1 = 1330, 140, 1870, 460
+wx0, wy0, wx1, wy1 = 1420, 140, 1960, 460
 add(f'<defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="{wy0}" x2="0" y2="{wy1}">'
     f'<stop offset="0" stop-color="{B["sky_top"]}"/><stop offset="1" stop-color="{B["sky_low"]}"/></linearGradient></defs>')
 add(f'<rect x="{wx0 - 22}" y="{wy0 - 22}" width="{wx1 - wx0 + 44}" height="{wy1 - wy0 + 44}" rx="16" fill="{B["frame"]}" {S}/>')
 add(f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" rx="6" fill="url(#sky)"/>')
-add(f'<circle cx="1790" cy="200" r="34" fill="{B["sun"]}"/>')
-for cx, cy, s in [(1420, 200, 1.0), (1660, 250, 0.8)]:
+add(f'<circle cx="1880" cy="200" r="34" fill="{B["sun"]}"/>')
+for cx, cy, s in [(1510, 200, 1.0), (1750, 250, 0.8)]:
     for dx, dy, r in [(-30, 6, 20), (0, -4, 28), (32, 6, 20), (0, 12, 18)]:
         add(f'<circle cx="{cx + dx * s:.1f}" cy="{cy + dy * s:.1f}" r="{r * s:.1f}" fill="{B["cloud"]}"/>')
-add(f'<path d="M{wx0},{wy1} L{wx0},400 C1420,350 1520,360 1620,404 C1700,372 1800,360 {wx1},390 L{wx1},{wy1} Z" fill="{B["hill1"]}"/>')
-add(f'<path d="M{wx0},{wy1} L{wx0},436 C1480,400 1620,410 1720,440 C1780,430 1830,424 {wx1},428 L{wx1},{wy1} Z" fill="{B["hill2"]}"/>')
-add(f'<rect x="1757" y="350" width="10" height="50" fill="{B["trunk"]}"/>')
-add(f'<circle cx="1762" cy="342" r="26" fill="{B["tree"]}"/>')
+add(f'<path d="M{wx0},{wy1} L{wx0},400 C1510,350 1610,360 1710,404 C1790,372 1890,360 {wx1},390 L{wx1},{wy1} Z" fill="{B["hill1"]}"/>')
+add(f'<path d="M{wx0},{wy1} L{wx0},436 C1570,400 1710,410 1810,440 C1870,430 1920,424 {wx1},428 L{wx1},{wy1} Z" fill="{B["hill2"]}"/>')
+add(f'<rect x="1847" y="350" width="10" height="50" fill="{B["trunk"]}"/>')
+add(f'<circle cx="1852" cy="342" r="26" fill="{B["tree"]}"/>')
 add(f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" rx="6" fill="none" {S}/>')
-add(f'<rect x="1593" y="{wy0}" width="14" height="{wy1 - wy0}" fill="{B["frame"]}" {S}/>')
+add(f'<rect x="1683" y="{wy0}" width="14" height="{wy1 - wy0}" fill="{B["frame"]}" {S}/>')
 add(f'<rect x="{wx0}" y="293" width="{wx1 - wx0}" height="14" fill="{B["frame"]}" {S}/>')
-add(f'<path d="M1350,168 L1380,150 M1350,198 L1412,160" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+add(f'<path d="M1440,168 L1470,150 M1440,198 L1502,160" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
 add(f'<rect x="{wx0 - 40}" y="{wy1 + 16}" width="{wx1 - wx0 + 80}" height="24" rx="8" fill="{B["frame"]}" {S}/>')
 # a small plant on the sill
-add(f'<path d="M1404,420 C1392,396 1396,384 1410,378 C1414,392 1414,406 1410,420 Z" fill="{B["leaf"]}" {S}/>')
-add(f'<path d="M1416,420 C1424,392 1440,386 1452,390 C1446,406 1432,416 1420,422 Z" fill="{B["leaf"]}" {S}/>')
-add(f'<path d="M1390,420 L1446,420 L1438,474 C1437,478 1434,480 1430,480 L1406,480 C1402,480 1399,478 1398,474 Z" fill="{B["pot"]}" {S}/>')
+add(f'<path d="M1494,420 C1482,396 1486,384 1500,378 C1504,392 1504,406 1500,420 Z" fill="{B["leaf"]}" {S}/>')
+add(f'<path d="M1506,420 C1514,392 1530,386 1542,390 C1536,406 1522,416 1510,422 Z" fill="{B["leaf"]}" {S}/>')
+add(f'<path d="M1480,420 L1536,420 L1528,474 C1527,478 1524,480 1520,480 L1496,480 C1492,480 1489,478 1488,474 Z" fill="{B["pot"]}" {S}/>')
 # curtains and rod
-for x0, flip in ((1262, 1), (1938, -1)):
+for x0, flip in ((1352, 1), (2028, -1)):
     xo = x0 + flip * 96
     d = (f"M{x0},102 L{xo},102 C{xo - flip * 10},200 {xo - flip * 40},260 {xo - flip * 46},300 "
          f"C{xo - flip * 20},360 {xo - flip * 26},440 {xo - flip * 10},512 L{x0},512 Z")
@@ -120,15 +122,17 @@ for x0, flip in ((1262, 1), (1938, -1)):
         add(f'<path d="M{fx},110 C{fx + flip * 6},220 {fx - flip * 2},380 {fx + flip * 4},504" fill="none" '
             f'stroke="{B["curtain_sh"]}" stroke-width="7" stroke-linecap="round"/>')
     add(f'<rect x="{x0 - (0 if flip == 1 else 60)}" y="292" width="60" height="16" rx="8" fill="{B["curtain_sh"]}" {S}/>')
-add(f'<path d="M1240,102 L1960,102" stroke="{BGOL}" stroke-width="14" stroke-linecap="round"/>')
-add(f'<path d="M1240,102 L1960,102" stroke="{B["rod"]}" stroke-width="6" stroke-linecap="round"/>')
-add(f'<circle cx="1236" cy="102" r="12" fill="{B["rod"]}" {S}/><circle cx="1964" cy="102" r="12" fill="{B["rod"]}" {S}/>')
+add(f'<path d="M1330,102 L2050,102" stroke="{BGOL}" stroke-width="14" stroke-linecap="round"/>')
+add(f'<path d="M1330,102 L2050,102" stroke="{B["rod"]}" stroke-width="6" stroke-linecap="round"/>')
+add(f'<circle cx="1326" cy="102" r="12" fill="{B["rod"]}" {S}/><circle cx="2054" cy="102" r="12" fill="{B["rod"]}" {S}/>')
 
 # ceiling lamp above the table
-add(f'<path d="M1600,20 L1600,56" stroke="{BGOL}" stroke-width="5"/>')
-add(f'<path d="M1556,90 C1556,60 1644,60 1644,90 Z" fill="{B["lamp"]}" {S}/>')
+add(f'<path d="M1690,20 L1690,56" stroke="{BGOL}" stroke-width="5"/>')
+add(f'<path d="M1646,90 C1646,60 1734,60 1734,90 Z" fill="{B["lamp"]}" {S}/>')
 
-# a framed picture above the bear's place: a flower in a vase
+# a framed picture above the bear's place: a flower in a vase, drawn smaller beside the window's
+# curtain and clear of the cups' shelf
+add('<g transform="translate(380,-7.5) scale(0.85)">')
 add(f'<rect x="1960" y="150" width="160" height="190" rx="12" fill="{B["rod"]}" {S}/>')
 add(f'<rect x="1978" y="168" width="124" height="154" rx="6" fill="{B["frame"]}" {S}/>')
 add(f'<path d="M2040,270 L2040,216" stroke="{B["leaf"]}" stroke-width="6" stroke-linecap="round"/>')
@@ -137,6 +141,7 @@ for a in range(6):
     add(f'<circle cx="{2040 + 13 * math.cos(ang):.1f}" cy="{212 + 13 * math.sin(ang):.1f}" r="10" fill="{B["curtain"]}"/>')
 add(f'<circle cx="2040" cy="212" r="8" fill="{B["sun"]}"/>')
 add(f'<path d="M2018,268 L2062,268 L2056,308 L2024,308 Z" fill="{B["tile"]}" {S}/>')
+add('</g>')
 
 # skirting board and the wooden floor
 add(f'<rect x="-10" y="{FLOOR - 30}" width="{W + 20}" height="34" fill="{B["skirting"]}" {S}/>')
@@ -153,7 +158,7 @@ for i, (y, h) in enumerate(rows):
         add(f'<path d="M{x},{y + h * 0.35:.0f} C{x + 40},{y + h * 0.2:.0f} {x + 90},{y + h * 0.5:.0f} {x + 140},{y + h * 0.35:.0f}" '
             f'fill="none" stroke="{B["floor_light"]}" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
 # sunlight from the window on the floor
-add(f'<path d="M1400,{FLOOR + 4} L1820,{FLOOR + 4} L1980,{H} L1440,{H} Z" fill="{P["sunlight"]}" opacity="0.2"/>')
+add(f'<path d="M1490,{FLOOR + 4} L1910,{FLOOR + 4} L2070,{H} L1530,{H} Z" fill="{P["sunlight"]}" opacity="0.2"/>')
 
 svg("kitchen/background.svg", W, H, "\n".join(parts),
     "kitchen wall and floor; the floor is the lower 220 px (its top at y 804)")

@@ -96,15 +96,15 @@ for x0, flip in ((1250, 1), (1830, -1)):
 add(f'<path d="M1228,132 L1852,132" stroke="{BGOL}" stroke-width="14" stroke-linecap="round"/>')
 add(f'<path d="M1228,132 L1852,132" stroke="{B["rod"]}" stroke-width="6" stroke-linecap="round"/>')
 
-# a child's painting (a rainbow) above the bed and a framed moon by the wardrobe
+# a child's painting (a rainbow) above the bed and a framed moon above the door
 add(f'<rect x="2080" y="190" width="220" height="170" rx="12" fill="{B["rod"]}" {S}/>')
 add(f'<rect x="2098" y="208" width="184" height="134" rx="6" fill="{B["frame"]}" {S}/>')
 for i, c in enumerate([P["rainbow_red"], P["rainbow_orange"], P["rainbow_yellow"], P["rainbow_green"], P["rainbow_blue"]]):
     r = 70 - i * 11
     add(f'<path d="M{2190 - r},326 A{r},{r} 0 0 1 {2190 + r},326" fill="none" stroke="{c}" stroke-width="11"/>')
-add(f'<rect x="620" y="180" width="130" height="150" rx="12" fill="{B["rod"]}" {S}/>')
-add(f'<rect x="636" y="196" width="98" height="118" rx="6" fill="{P["bedroom_window_glass"]}" {S}/>')
-add(f'<path d="M700,226 A34,34 0 1 0 700,290 A26,26 0 1 1 700,226 Z" fill="{B["sun"]}" {S}/>')
+add(f'<rect x="70" y="166" width="130" height="150" rx="12" fill="{B["rod"]}" {S}/>')
+add(f'<rect x="86" y="182" width="98" height="118" rx="6" fill="{P["bedroom_window_glass"]}" {S}/>')
+add(f'<path d="M150,212 A34,34 0 1 0 150,276 A26,26 0 1 1 150,212 Z" fill="{B["sun"]}" {S}/>')
 
 # skirting and floor
 add(f'<rect x="-10" y="{FLOOR - 30}" width="{W + 20}" height="34" fill="{B["skirting"]}" {S}/>')
@@ -142,7 +142,9 @@ for y in shelves:
 body.append(lit(rect(0, 0, ww, 34, 14), ww / 2, 17, wood, wood_sh, 0.94, ox=-2, oy=-2))
 body.append(f'<rect x="{ww / 2 - 50}" y="8" width="100" height="16" rx="8" fill="{wood_hl}"/>')
 svg(R + "wardrobe.svg", ww, wh, "\n".join(body), "open wardrobe with three shelves and a rail; doors may go in front")
-x, y = at_floor(60, ww, wh)
+# The room door stands at the left end (x 15 to 245); the wardrobe beside it, the armchair under
+# the wall shelves, the laundry basket between the armchair and the sofa, then the bed.
+x, y = at_floor(265, ww, wh)
 place("wardrobe", "wardrobe.svg", x, y, ww, wh, shelfTops=shelves, doorHinges=[[34, 52], [ww - 34, 52]])
 
 # ---------------------------------------------------------------------------------- shelf
@@ -222,7 +224,7 @@ d = [lit(path(f"M10,30 L{lw - 10},30 L{lw - 24},{lh - 6} L24,{lh - 6} Z"), lw / 
      lit(rect(0, 18, lw, 26, 12), lw / 2, 31, P["straw_hl"], P["straw_sh"], 0.92, ox=-1, oy=-1),
      f'<path d="M40,40 Q60,6 90,34" fill="{P["pink"]}" {st(4)}/>']
 svg(R + "laundry_basket.svg", lw, lh, "\n".join(d), "laundry basket; clothes dropped in go back where they belong")
-x, y = at_floor(560, lw, lh)
+x, y = at_floor(1070, lw, lh)
 place("laundryBasket", "laundry_basket.svg", x, y, lw, lh)
 
 # ---------------------------------------------------------------------------------- rug

@@ -289,21 +289,59 @@ svg(J + "sparkle.svg", 48, 48, f'<path d="M24,2 L30,18 L46,24 L30,30 L24,46 L18,
 
 
 # ---------------------------------------------------------------- doors between the rooms
-def door(name, wall, open_):
-    w, h = 170, 290
-    p = [f'<rect x="8" y="8" width="154" height="278" rx="16" fill="{P["wood_sh"]}" {st()}/>']
+# A room door a grown-up walks through: Papa is 362 px tall, the leaf 434 px (1.2 times him) and
+# 190 px wide (wider than him with his arms), in a frame that stands on the floor line. The
+# picture's bottom rows are the floor line (4 px of room at the top and the sides only).
+DOOR_W, DOOR_H = 230, 464
+LEAF_X0, LEAF_X1, LEAF_Y0, FLOOR_Y = 20, 210, 30, 464
+
+
+def door_frame():
+    """The frame: two posts and a lintel, a lighter wood than the leaf."""
+    d = (f"M4,{FLOOR_Y} L4,22 Q4,4 22,4 L{DOOR_W - 22},4 Q{DOOR_W - 4},4 {DOOR_W - 4},22 L{DOOR_W - 4},{FLOOR_Y} L{LEAF_X1},{FLOOR_Y} "
+         f"L{LEAF_X1},{LEAF_Y0} L{LEAF_X0},{LEAF_Y0} L{LEAF_X0},{FLOOR_Y} Z")
+    return lit(path(d), DOOR_W / 2, 200, P["pine"], P["wood"], 0.97, -1, -2)
+
+
+def door_panels():
+    """Four raised panels, two short ones above two tall ones, as on a house's door."""
+    p = []
+    for x in (LEAF_X0 + 22, LEAF_X0 + 103):
+        for y, h in ((58, 120), (208, 220)):
+            p.append(lit(rect(x, y, 66, h, 10), x + 33, y + h / 2, P["wood_hl"], P["wood_sh"], 0.9, -2, -2, sw=DSW))
+    return p
+
+
+def door_knob(cx, cy, r=13):
+    return lit(circ(cx, cy, r), cx, cy, P["yellow"], P["yellow_sh"], 0.82, -2, -2, sw=4,
+               extra=f'<circle cx="{cx - 4}" cy="{cy - 4}" r="{r / 3.5:.1f}" fill="{P["yellow_hl"]}"/>')
+
+
+def door(name, open_):
+    p = []
     if open_:
-        # the doorway with the next room's warm light, and the door swung inwards
-        p.append(f'<rect x="22" y="22" width="126" height="264" rx="10" fill="{P["yellow_hl"]}"/>')
-        p.append(f'<path d="M22,286 L22,22 L62,40 L62,286 Z" fill="{wall}" {st()}/>')
-        p.append(f'<circle cx="52" cy="160" r="7" fill="{P["yellow"]}" {st(3)}/>')
+        # the doorway: the next room's wall in warm light, its floor boards, and the leaf swung
+        # into it, seen nearly edge on at the hinge side
+        p.append(f'<rect x="{LEAF_X0}" y="{LEAF_Y0}" width="{LEAF_X1 - LEAF_X0}" height="{FLOOR_Y - LEAF_Y0}" fill="{P["sunlight"]}"/>')
+        p.append(f'<path d="M{LEAF_X0 + 60},{LEAF_Y0} L{LEAF_X1},{LEAF_Y0} L{LEAF_X1},{FLOOR_Y - 70} L{LEAF_X0 + 60},{FLOOR_Y - 70} Z" '
+                 f'fill="{P["lamp_pale"]}" opacity="0.6"/>')
+        for y in (FLOOR_Y - 70, FLOOR_Y - 46, FLOOR_Y - 22):
+            p.append(f'<rect x="{LEAF_X0}" y="{y}" width="{LEAF_X1 - LEAF_X0}" height="24" fill="{P["floor_board"] if y % 48 else P["floor_light"]}"/>')
+            p.append(f'<path d="M{LEAF_X0},{y} L{LEAF_X1},{y}" stroke="{P["floor_line"]}" stroke-width="{DSW}"/>')
+        leaf = f"M{LEAF_X0},{LEAF_Y0} L{LEAF_X0 + 56},{LEAF_Y0 + 30} L{LEAF_X0 + 56},{FLOOR_Y - 24} L{LEAF_X0},{FLOOR_Y} Z"
+        p.append(lit(path(leaf), LEAF_X0 + 28, 240, P["wood"], P["wood_sh"], 0.9, -1, -2))
+        p.append(f'<path d="M{LEAF_X0 + 14},{LEAF_Y0 + 40} L{LEAF_X0 + 42},{LEAF_Y0 + 56} L{LEAF_X0 + 42},{FLOOR_Y - 50} '
+                 f'L{LEAF_X0 + 14},{FLOOR_Y - 38} Z" fill="none" stroke="{P["wood_sh"]}" stroke-width="{DSW}" stroke-linejoin="round"/>')
+        p.append(door_knob(LEAF_X0 + 48, 250, 10))
     else:
-        p.append(lit(rect(22, 22, 126, 264, 10), 85, 154, wall, P["wood_sh"], 0.93))
-        for y in (48, 162):
-            p.append(f'<rect x="40" y="{y}" width="90" height="96" rx="12" fill="none" stroke="{P["wood_sh"]}" stroke-width="5"/>')
-        p.append(f'<circle cx="130" cy="158" r="9" fill="{P["yellow"]}" {st(3)}/>')
-    svg("doors/" + name, w, h, "\n".join(p))
+        p.append(lit(rect(LEAF_X0, LEAF_Y0, LEAF_X1 - LEAF_X0, FLOOR_Y - LEAF_Y0 + 10), DOOR_W / 2, 247, P["wood"], P["wood_sh"], 0.96, -2, -3))
+        p += door_panels()
+        p.append(door_knob(LEAF_X1 - 27, 250))
+        p.append(f'<circle cx="{LEAF_X1 - 27}" cy="278" r="4" fill="{P["wood_dk"]}"/>')  # the keyhole under the knob
+    p.append(door_frame())
+    svg("doors/" + name, DOOR_W, DOOR_H, "\n".join(p),
+        "a room door in its frame; the picture's lowest row is the floor line")
 
 
-door("door_closed.svg", P["wood"], False)
-door("door_open.svg", P["wood"], True)
+door("door_closed.svg", False)
+door("door_open.svg", True)

@@ -42,7 +42,7 @@ def size(key):
 
 
 room = play_scene("Bedroom Interior", background=L["background"]["picture"], music="audio/bedroom_music.ogg",
-                  floor=([0, -3.7], [26, 1.9]))
+                  floor=([0, -3.7], [26, 1.9]), camera_x=0.6)
 room.add(obj("Rug", sprite(L["rug"]["picture"], -900), position=centre("rug")))
 
 # The wardrobe: a plain open cabinet with three shelves of folded clothes. Its two hinge points
@@ -83,8 +83,9 @@ room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("b
 
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]
-# Where they stand leaves the seats and the bed in sight, and nobody is cut by the edge of the first view.
-PEOPLE = [("Mama", (-12.1, -4.5), (1, 1, 2)), ("Leo", (-7.6, -4.5), (1, 2, 0)), ("Grandma", (-1.45, -3.55), (2, 1, 1)),
+# Where they stand leaves the seats, the bed, the laundry basket and the room's door in sight, and
+# nobody is cut by the edge of the first view.
+PEOPLE = [("Mama", (-9.4, -4.5), (1, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (0.3, -3.55), (2, 1, 1)),
           ("Mia", (5.6, -4.0), (0, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in PEOPLE:
     room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
@@ -116,16 +117,16 @@ def toy(name, key, position=None, order=101):
 room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
 room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
-room.add(toy("Ball", "ball", position=(-8.4, -3.4), order=world_order(-3.4)))
-room.add(toy("Blocks", "blocks", position=(7.6, -4.3), order=world_order(-4.3)))
+room.add(toy("Ball", "ball", position=(-8.6, -3.4), order=world_order(-3.4)))
+room.add(toy("Blocks", "blocks", position=(8.1, -4.3), order=world_order(-4.3)))
 # A guitar and a drum: put in a hand, they make the character play.
-instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-4.4, -4.4), (9.6, -4.4)])
+instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.6, -4.4)])
 
 # The wardrobe's doors swing open on their hinges and lock the clothes in while shut; the left
-# one opens less, the room's wall being close.
+# one opens less, the room's door being close.
 F = "art/bedroom/furniture/"
 door_y = centre("wardrobe")[1] + local("wardrobe", 0, 52 + 268)[1]
-for side, hinge, opens_to in (("Left", 0, 115), ("Right", 1, 150)):
+for side, hinge, opens_to in (("Left", 0, 100), ("Right", 1, 150)):
     hx = centre("wardrobe")[0] + local("wardrobe", *L["wardrobe"]["doorHinges"][hinge])[0]
     room.add(swing_door(f"Wardrobe {side} Door", (hx, door_y), F + f"wardrobe_door_{side.lower()}.svg", [2.06, 5.36], 110,
                         WARDROBE, opens_to=opens_to, hinge_on_right=side == "Right"))
@@ -183,8 +184,8 @@ character_bar(room)
 
 settings_panel(room)
 
-# The door to the kitchen, on the wall beside the wardrobe (the laundry basket stands in front of it).
-room.add(door("Kitchen Door", (-6.45, -1.47), "Kitchen Interior", button_offset=(0, 2.15)))
+# The door to the kitchen, at the bedroom's left end beside the wardrobe, standing on the floor line.
+room.add(door("Kitchen Door", -11.7, -2.96, "Kitchen Interior"))
 
 # Last: the save service lists what the bedroom holds now; the back key leads to the houses.
 save_service(room, back_to="Jungle Map 2")

@@ -12,6 +12,7 @@ from playscene.saving import door, save_service
 from playscene.settings_panel import settings_panel
 
 K = "art/kitchen/"
+FLOOR_LINE = -2.96  # where the wall meets the floor (background y 804 and its edge line)
 ITEM = "templates/things/item.json"
 FOOD = "templates/things/food.json"
 
@@ -23,7 +24,7 @@ FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
 # The family: Leo sits at the little table (he eats from its bowl); the others stand about and sit
 # on its chairs when carried there. Cups and food fit in every hand; food also goes in the bowl.
 # Nobody stands where the first view's edge would cut them in half.
-FAMILY = [("Papa", (3.3, -4.55)), ("Mia", (12.6, -3.75))]
+FAMILY = [("Papa", (4.2, -4.55)), ("Mia", (12.6, -3.75))]
 LEO = "Left Chair/Point 1/Leo"
 # Grandma and Mama wait in the character bar.
 IN_BAR = [("Grandma", (2, 1, 1)), ("Mama", (0, 1, 2))]
@@ -38,38 +39,38 @@ FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl"]
 # The open floor, where dropped things fall; under the counter and the fridge there is none, so
 # a thing let go there that nothing takes goes back to its place.
 kitchen = play_scene("Kitchen Interior", background=K + "background.svg", music="audio/kitchen_music.ogg",
-                     floor=([5.85, -3.6], [14.3, 1.3]), camera_x=1.08)
+                     floor=([6.6, -3.6], [12.8, 1.3]), camera_x=1.6)
 
 # Furniture (pictures) and the places on them; each area sits at the surface line of its picture.
-kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-10.6, -0.44]))
-kitchen.add(area("Fridge Top", (-10.6, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)], reference="Fridge",
+kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-8.05, -0.44]))
+kitchen.add(area("Fridge Top", (-8.05, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)], reference="Fridge",
                  sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
-kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-4.8, -1.74]))
+kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74]))
 # The sink under the tap: its drainer on the left (the bread starts there), its basin on the right
 # (the third point). The basin's front wall is drawn over the tap's water, which falls into it.
-kitchen.add(area("Tray", (-6.9, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "sink.svg",
+kitchen.add(area("Tray", (-5.3, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "sink.svg",
                  order=160, sounds=["audio/clink.wav"], offset=[0, 0.45],
                  extras=[obj("Basin Front", sprite(K + "sink_front.svg", 167), position=[0.71, -0.12])]))
 # On the right burner.
-kitchen.add(area("Stove", (-2.06, -0.33), [2.0, 1.4], [(0, 0)], reference="Counter", sounds=["audio/place_low.wav"],
+kitchen.add(area("Stove", (-0.46, -0.33), [2.0, 1.4], [(0, 0)], reference="Counter", sounds=["audio/place_low.wav"],
                  offset=[0, 0.6]))
 # The basket has no points: what lands in it lies where it was let go, sorted by its height in the
 # world. The fruit it starts with is drawn just above the basket, below anything put in later, so
 # what a child puts in last is seen.
 kitchen.add(obj("Fruit Basket", sprite(K + "fruit_basket.svg", 170), box([2.4, 1.5], offset=[0, 0.2]),
-                component("PlacingObjectData"), position=[-4.45, 0.38]))
+                component("PlacingObjectData"), position=[-2.85, 0.38]))
 
-kitchen.add(obj("Table", sprite(K + "table.svg", 300), position=[3.0, -1.74]))
-kitchen.add(area("Table Top", (2.9, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
+kitchen.add(obj("Table", sprite(K + "table.svg", 300), position=[3.9, -1.74]))
+kitchen.add(area("Table Top", (3.8, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
                  sounds=["audio/place_low.wav"], offset=[0, 0.42]))
-kitchen.add(area("Plate", (1.2, -0.33), [1.8, 1.2], [(0, 0)], picture=K + "plate.svg", order=310,
+kitchen.add(area("Plate", (2.1, -0.33), [1.8, 1.2], [(0, 0)], picture=K + "plate.svg", order=310,
                  sounds=["audio/clink.wav"], offset=[0, 0.35]))
 crumbs = obj("Crumbs", component("ParticleSystem", playOnAwake=False, looping=False, duration=0.8, startLifetime=0.7,
                                  startSpeed=2.2, startSize=0.16, gravity=5, spread=70, emissionRate=0,
                                  bursts=[{"time": 0, "count": 14}], sprite=K + "crumb.svg", sortingOrder=600))
 # The bear's plate eats what lands on it: the bear chews and the crumbs fly in the food's colour.
-kitchen.add(area("Feeding Plate", (4.5, -0.33), [2.0, 1.3], [(0, 0)], picture=K + "feeding_plate.svg", order=310,
+kitchen.add(area("Feeding Plate", (5.4, -0.33), [2.0, 1.3], [(0, 0)], picture=K + "feeding_plate.svg", order=310,
                  sounds=["audio/eat.wav"], offset=[0, 0.4], extras=[crumbs], isTouchedObjectReset=True,
                  components=[component("ColorHandler", eatingParticles=local("Crumbs"), character="Bear")]))
 
@@ -87,7 +88,7 @@ bear_praise, bear_stars = praise("Bear", task_sound="audio/yum.wav")
 kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
                 component("AnimationController", clips=["anim/kitchen/bear_idle.json", bear_eat]),
                 box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"), bear_praise,
-                position=[6.6, -3.24], children=bear_stars))
+                position=[7.1, -3.24], children=bear_stars))
 
 shelf_points = [(-1.3, 0.22), (0, 0.22), (1.3, 0.22)]
 kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
@@ -136,7 +137,7 @@ for i, (name, picture, size, color, position) in enumerate(fruit):
 
 # Behind the counter's two doors, cupboards; the doors swing open on their hinges (the left one
 # on its left edge, the right one on its right edge) and lock what stands inside while shut.
-for side, hinge_x, inside_x in (("Left", -8.06, -7.04), ("Right", -3.94, -4.96)):
+for side, hinge_x, inside_x in (("Left", -6.46, -5.44), ("Right", -2.34, -3.36)):
     kitchen.add(obj(f"{side} Cupboard Inside", sprite(K + "cupboard_inside.svg", 151), position=[inside_x, -2.17]))
     kitchen.add(area(f"{side} Cupboard", (inside_x, -2.17), [1.9, 1.4], [(-0.45, -0.59), (0.45, -0.59)],
                      reference=f"{side} Cupboard Inside", sounds=["audio/place_low.wav"]))
@@ -150,12 +151,12 @@ kitchen.add(food("Cereal", "cereal_box.svg", [0.8, 1.04], 152, [0.96, 0.57, 0.16
 # left); a tap on that door shuts it. What stands on its shelves hides while it is shut.
 fridge_open = obj("Open", sprite(K + "fridge_open.svg", 205), box([0.95, 3.3], offset=[-1.5, 0]), position=[-0.45, -0.825])
 fridge_shut = obj("Closed", box([2.7, 4.5]), position=[0, -0.3])
-kitchen.add(picture_locker("Fridge Door", (-10.6, -0.44), fridge_shut, fridge_open,
+kitchen.add(picture_locker("Fridge Door", (-8.05, -0.44), fridge_shut, fridge_open,
                            ["Fridge Upper Shelf", "Fridge Lower Shelf"], "audio/fridge_open.wav", "audio/fridge_close.wav"))
 fridge_points = [(-0.75, -0.385), (0, -0.385), (0.75, -0.385)]  # on the shelves
-kitchen.add(area("Fridge Upper Shelf", (-10.55, -0.22), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
+kitchen.add(area("Fridge Upper Shelf", (-8.0, -0.22), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
                  sounds=["audio/clink.wav"]))
-kitchen.add(area("Fridge Lower Shelf", (-10.55, -1.32), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
+kitchen.add(area("Fridge Lower Shelf", (-8.0, -1.32), [2.3, 0.9], fridge_points, reference="Fridge Door/Open",
                  sounds=["audio/clink.wav"]))
 kitchen.add(food("Milk", "milk.svg", [0.8, 0.96], 206, [1, 1, 1, 1]), under="Fridge Upper Shelf/Point 1")
 kitchen.add(food("Juice", "juice.svg", [0.8, 0.96], 206, [0.96, 0.57, 0.16, 1]), under="Fridge Upper Shelf/Point 3")
@@ -167,13 +168,13 @@ water = obj("Water", component("ParticleSystem", playOnAwake=False, looping=True
                                startLifetime=0.4, startSpeed=0.6, startSize=0.18, gravity=7, direction=270, spread=8,
                                radius=0.04, sprite=K + "water_drop.svg", sortingOrder=165),
             position=[0.5, -0.5])
-kitchen.add(effect_switch("Tap", (-6.6, 1.05), [1.3, 1.1], ["Tap/Water"], "audio/water.wav", picture=K + "faucet.svg",
+kitchen.add(effect_switch("Tap", (-5.0, 1.05), [1.3, 1.1], ["Tap/Water"], "audio/water.wav", picture=K + "faucet.svg",
                           order=166, children=[water]))
 flames = [obj(f"Flame {i + 1}", component("ParticleSystem", playOnAwake=False, looping=True, duration=1, emissionRate=38,
                                           startLifetime=0.45, startSpeed=0.7, startSize=0.26, endSize=0.35, gravity=-0.6,
                                           spread=26, radius=0.22, fadeOut=True, sprite=K + "flame.svg", sortingOrder=150),
               position=[x, 0.62]) for i, x in enumerate((-0.47, 0.61))]
-kitchen.add(effect_switch("Stove Knobs", (-2.67, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
+kitchen.add(effect_switch("Stove Knobs", (-1.07, -1.08), [1.9, 0.85], ["Stove Knobs/Flame 1", "Stove Knobs/Flame 2"],
                           "audio/flame.wav", children=flames))
 
 # The cooker hood blows: a tap sends a puff of steam from the pot up into it, with its whoosh, and
@@ -183,14 +184,14 @@ steam = obj("Steam", component("ParticleSystem", playOnAwake=False, looping=Fals
                                startSpeed=0.7, startSize=0.3, endSize=2.4, gravity=-1.2, spread=50, radius=0.3,
                                fadeOut=True, startColor=[1, 1, 1, 0.85], sortingOrder=160),
             position=[0.35, -0.75])
-kitchen.add(effect_switch("Cooker Hood", (-2.45, 2.55), [2.2, 1.5], ["Cooker Hood/Steam"], "audio/hood.wav",
+kitchen.add(effect_switch("Cooker Hood", (-0.85, 2.55), [2.2, 1.5], ["Cooker Hood/Steam"], "audio/hood.wav",
                           looping=False, children=[steam]))
 
-# A crate of fruit at the front of the floor (clear of the bedroom door behind it) hands out one
+# A crate of fruit at the front of the floor, between the counter and the table, hands out one
 # fruit a tap; the fruit pops out beside the crate.
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
                for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
-kitchen.add(generator("Fruit Crate", (-0.45, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 900, crate_fruit, drop_at=(1.6, 0.6)))
+kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 900, crate_fruit, drop_at=(1.6, 0.6)))
 
 eating_corner(kitchen, centre_px=2400, eater=LEO)
 SEATS = ["Left Chair", "Right Chair"]
@@ -203,8 +204,9 @@ character_bar(kitchen, [(name, dict(areas=SEATS, shirt=shirt, pent=pent, shoes=s
 
 settings_panel(kitchen)
 
-# The door to the bedroom, on the wall between the counter and the table.
-kitchen.add(door("Bedroom Door", (-0.72, -1.47), "Bedroom Interior", button_offset=(0, 2.15)))
+# The door to the bedroom, at the kitchen's left end beyond the fridge (its door swings open
+# clear of it), standing on the floor line.
+kitchen.add(door("Bedroom Door", -11.7, FLOOR_LINE, "Bedroom Interior"))
 
 # Last: the save service lists what the kitchen holds now; the back key leads to the houses.
 save_service(kitchen, back_to="Jungle Map 2")

@@ -1,7 +1,7 @@
 # The save service of a free-play place, its back key and its doors.
 #
 #   from playscene.saving import save_service
-#   kitchen.add(door("Bedroom Door", (-1.55, -1.47), "Bedroom Interior"))
+#   kitchen.add(door("Bedroom Door", -11.7, -2.96, "Bedroom Interior"))   # x, floor line
 #   save_service(kitchen, back_to="Jungle Map 2")      # last, once everything is in the scene
 #
 # adds "Save" (StateSaverAndLoader) with its lists filled from the scene as it stands, and
@@ -106,19 +106,28 @@ def save_service(scene, back_to, sort_loose=True, refresh=()):
     return saver
 
 
-def door(name, position, target_scene, button_offset=(0, 2.1), order=90):
-    """A door standing at `position` (its middle) that leads to `target_scene`: its closed and open
-    pictures, and the button that leads through, in the world at `button_offset` from the door
-    (shown while the door is open). Tapping the door opens or closes it."""
+# The door's picture (art/doors, from tools/artgen/jungle.py): 2.3 x 4.64 units, its lowest row
+# on the floor line. The leaf is 4.34 units tall, 1.2 times the tallest grown-up.
+DOOR_SIZE = (2.3, 4.64)
+GO_IN_SIZE = 1.3  # the button's side in world units: 130 pixels, big enough for a small finger
+
+
+def door(name, x, floor_y, target_scene, order=90):
+    """A room door standing on the floor line `floor_y` at `x` (its middle) that leads to
+    `target_scene`: its closed and open pictures, and the button that leads through, in the world
+    in the open doorway's light, clear of the leaf swung in on the left (shown while the door is
+    open). Tapping the door opens or closes it."""
+    half_height = DOOR_SIZE[1] / 2
+    button = (0.25, 0.75)  # from the door's middle: the upper part of the doorway
     return obj(name, component("DoorScripts", openDoor=f"{name}/Open", closeDoor=f"{name}/Closed",
                                nextButton=f"{name}/Canvas/Go In", nextSceneName=target_scene,
                                openingSound="audio/door_open.wav", closingSound="audio/door_close.wav"),
-               position=list(position),
+               position=[x, round(floor_y + half_height, 4)],
                children=[obj("Closed", sprite("art/doors/door_closed.svg", order)),
                          obj("Open", sprite("art/doors/door_open.svg", order), active=False),
-                         obj("Canvas", component("RectTransform", sizeDelta=[1.3, 1.3]),
+                         obj("Canvas", component("RectTransform", sizeDelta=[GO_IN_SIZE, GO_IN_SIZE]),
                              component("Canvas", renderMode="WorldSpace", sortingOrder=5),
-                             position=list(button_offset),
-                             children=[obj("Go In", component("RectTransform", sizeDelta=[1.3, 1.3]),
+                             position=list(button),
+                             children=[obj("Go In", component("RectTransform", sizeDelta=[GO_IN_SIZE, GO_IN_SIZE]),
                                            component("Image", sprite="art/jungle/go_in.svg", preserveAspect=True),
                                            component("Button"))])])
