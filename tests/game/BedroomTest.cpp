@@ -134,7 +134,7 @@ TEST_F(Bedroom, InBedTheBlanketCoversBodyAndArmsAndTheHeadLiesOnThePillow) {
         SCOPED_TRACE(who);
         Vec3 from = object(who).worldPosition();
         lookAt(from.x);
-        dragWorld(from.xy() + kGrab, object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f} + kGrab, 8);
+        carryCharacter(who, object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f});
         lookAt(9);
         step(40);
         ASSERT_EQ(object(who).parent(), engine().find("Bed/Point 1"));
