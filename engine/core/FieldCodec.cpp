@@ -257,21 +257,26 @@ bool FieldCodec<TemplateRef>::read(const nlohmann::json& j, TemplateRef& v, Load
     return false;
 }
 
-bool FieldCodec<Ref<SceneObject>>::read(const nlohmann::json& j, Ref<SceneObject>& v, LoadContext& ctx,
-                                        const std::string& f) {
-    v.reset();
+bool codec_detail::readObjectPath(const nlohmann::json& j, LoadContext& ctx, const std::string& f,
+                                  std::function<void(SceneObject&, LoadContext&)> found) {
     if (j.is_null()) return true;
     if (!j.is_string()) {
         ctx.error(f, "expected the path of an object, found " + codec_detail::describe(j));
         return false;
     }
     std::string path = j.get<std::string>();
-    ctx.defer([&v, path, f](const ObjectResolver& r, LoadContext& c) {
+    ctx.defer([path, f, found = std::move(found)](const ObjectResolver& r, LoadContext& c) {
         SceneObject* o = r.resolve(path);
         if (!o) return c.error(f, "no object at \"" + path + "\"");
-        v.reset(o);
+        found(*o, c);
     });
     return true;
+}
+
+bool FieldCodec<Ref<SceneObject>>::read(const nlohmann::json& j, Ref<SceneObject>& v, LoadContext& ctx,
+                                        const std::string& f) {
+    v.reset();
+    return codec_detail::readObjectPath(j, ctx, f, [&v](SceneObject& o, LoadContext&) { v.reset(&o); });
 }
 
 nlohmann::json FieldCodec<Ref<SceneObject>>::write(const Ref<SceneObject>& v, const DumpContext& ctx) {

@@ -100,6 +100,11 @@ bool checkContentPath(const std::string& path, LoadContext& ctx, const std::stri
 SceneObject* objectOf(Component* c);
 std::vector<Component*> componentsOf(SceneObject& o);
 std::string dumpPathOfComponent(const Component* c, const DumpContext& ctx);
+// Reads the path of an object (null: no object, nothing is called). Once every object of the load
+// exists, `found` is called with the object at that path; a missing object is a content error
+// naming the path. False, with the error, when `j` is neither null nor a string.
+bool readObjectPath(const nlohmann::json& j, LoadContext& ctx, const std::string& f,
+                    std::function<void(SceneObject&, LoadContext&)> found);
 }  // namespace codec_detail
 
 template <>
@@ -227,20 +232,12 @@ template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static bool read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx, const std::string& f) {
         v.reset();
-        if (j.is_null()) return true;
-        if (!j.is_string()) {
-            ctx.error(f, "expected the path of an object, found " + codec_detail::describe(j));
-            return false;
-        }
-        std::string path = j.get<std::string>();
-        ctx.defer([&v, path, f](const ObjectResolver& r, LoadContext& c) {
-            SceneObject* o = r.resolve(path);
-            if (!o) return c.error(f, "no object at \"" + path + "\"");
-            for (Component* comp : codec_detail::componentsOf(*o))
+        std::string path = j.is_string() ? j.get<std::string>() : std::string();
+        return codec_detail::readObjectPath(j, ctx, f, [&v, path, f](SceneObject& o, LoadContext& c) {
+            for (Component* comp : codec_detail::componentsOf(o))
                 if (T* t = dynamic_cast<T*>(comp)) return v.reset(t);
             c.error(f, "the object \"" + path + "\" has no component of the needed type");
         });
-        return true;
     }
     static nlohmann::json write(const Ref<T>& v, const DumpContext& ctx) {
         if (!v) return nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Font.h"
 #include "engine/render/RenderTarget.h"
@@ -25,6 +26,27 @@ SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), cha
 bool invisible(Color c) { return channel(c.a) == 0; }
 bool invisible(std::span<const Vertex2D> vertices) {
     return std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return invisible(v.color); });
+}
+
+// The texels of a picture, locked for drawing in memory onto `surface`.
+struct LockedTexels {
+    void* pixels = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Locks a streaming texture of the surface's own 4-byte format; nothing for any other texture
+// (SDL draws that one itself). The caller unlocks it.
+std::optional<LockedTexels> lockTexels(SDL_Texture* texture, const SDL_Surface& surface) {
+    Uint32 format = 0;
+    int access = 0;
+    LockedTexels t;
+    SDL_QueryTexture(texture, &format, &access, &t.width, &t.height);
+    if (access != SDL_TEXTUREACCESS_STREAMING || format != surface.format->format || SDL_BYTESPERPIXEL(format) != 4)
+        return std::nullopt;
+    if (SDL_LockTexture(texture, nullptr, &t.pixels, &t.pitch) != 0) return std::nullopt;
+    return t;
 }
 
 }  // namespace
@@ -234,14 +256,10 @@ bool Draw2D::drawInMemory(const Sprite& sprite, const std::array<Vec2, 4>& c, Co
         return false;
     SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels);
     if (!texture) return true;
-    Uint32 format = 0;
-    int access = 0, w = 0, h = 0;
-    SDL_QueryTexture(texture, &format, &access, &w, &h);
-    if (access != SDL_TEXTUREACCESS_STREAMING || format != surface->format->format || SDL_BYTESPERPIXEL(format) != 4)
-        return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    std::optional<LockedTexels> locked = lockTexels(texture, *surface);
+    if (!locked) return false;
+    void* pixels = locked->pixels;
+    const int pitch = locked->pitch, w = locked->width, h = locked->height;
     flush();
     SDL_RenderFlush(r);  // what SDL has queued lies below
 
@@ -290,14 +308,10 @@ bool Draw2D::drawTrianglesInMemory(SDL_Texture* texture, std::span<const Vertex2
     const Color tint = vertices[0].color;
     for (const Vertex2D& v : vertices)
         if (v.color.r != tint.r || v.color.g != tint.g || v.color.b != tint.b || v.color.a != tint.a) return false;
-    Uint32 format = 0;
-    int access = 0, w = 0, h = 0;
-    SDL_QueryTexture(texture, &format, &access, &w, &h);
-    if (access != SDL_TEXTUREACCESS_STREAMING || format != surface->format->format || SDL_BYTESPERPIXEL(format) != 4)
-        return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    std::optional<LockedTexels> locked = lockTexels(texture, *surface);
+    if (!locked) return false;
+    void* pixels = locked->pixels;
+    const int pitch = locked->pitch, w = locked->width, h = locked->height;
     SDL_RenderFlush(r);  // what SDL has queued lies below
 
     const float height = static_cast<float>(target_.height());

@@ -390,29 +390,22 @@ void CharacterBarController::takeCharacter(engine::SceneObject& character) {
 }
 
 int CharacterBarController::FindTheNearestChildPoint(engine::SceneObject* objectDragged) {
-    if (!objectDragged) return 0;
-    engine::Vec3 position = objectDragged->worldPosition();
-    int result = 0;
-    float best = 0;
-    for (size_t k = 0; k < arrayOfStandingPoints.size(); ++k) {
-        engine::SceneObject* point = arrayOfStandingPoints[k].get();
-        float d = point ? engine::Vec3::distance(point->worldPosition(), position) : kOccupied;
-        if (k == 0 || d < best) {
-            best = d;
-            result = static_cast<int>(k);
-        }
-    }
-    return result;
+    return nearestStandingPoint(objectDragged, /*freeOnly=*/false);
 }
 
 int CharacterBarController::FindTheNearestChild_WithoutParent(engine::SceneObject* objectDragged) {
+    return nearestStandingPoint(objectDragged, /*freeOnly=*/true);
+}
+
+int CharacterBarController::nearestStandingPoint(engine::SceneObject* objectDragged, bool freeOnly) const {
     if (!objectDragged) return 0;
     engine::Vec3 position = objectDragged->worldPosition();
     int result = 0;
     float best = 0;
     for (size_t k = 0; k < arrayOfStandingPoints.size(); ++k) {
         engine::SceneObject* point = arrayOfStandingPoints[k].get();
-        float d = !point || point->childCount() > 0 ? kOccupied : engine::Vec3::distance(point->worldPosition(), position);
+        const bool occupied = !point || (freeOnly && point->childCount() > 0);
+        float d = occupied ? kOccupied : engine::Vec3::distance(point->worldPosition(), position);
         if (k == 0 || d < best) {
             best = d;
             result = static_cast<int>(k);

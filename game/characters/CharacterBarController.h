@@ -92,6 +92,9 @@ private:
     void OnTouchMoved();
     void SetPanelRelatedSettings();
     int FindTheNearestChildPoint(engine::SceneObject* objectDragged);
+    // Index of the standing point nearest to `objectDragged` (0 when there is none); a missing
+    // point, and with `freeOnly` a taken one, counts as 100 units away.
+    int nearestStandingPoint(engine::SceneObject* objectDragged, bool freeOnly) const;
     void ScaleUpCharacter();
     void ScaleDownCharacter();
     void OpenPanelFunctionality();

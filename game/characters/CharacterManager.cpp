@@ -18,14 +18,12 @@ namespace playhouse {
 namespace {
 
 constexpr float kOverlapRadius = 0.15f;
-constexpr float kGroundCheckRadius = 0.1f;
 constexpr float kStackSearchRadius = 2.0f;
 constexpr float kSameSpot = 0.1f;
 constexpr float kSnapSeconds = 0.25f;
 constexpr float kFallSeconds = 0.5f;
 // A drag that began this low began in the character bar, at the bottom of the view.
 constexpr float kBarHeight = -6.5f;
-
 
 }  // namespace
 
@@ -138,11 +136,7 @@ void CharacterManager::placeCharacterAtPoint(PlacingObjectData& area, int pointI
     engine::Ref<PlacingObjectData> areaRef(area);
     engine::Ref<engine::SceneObject> pointRef(point);
 
-    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
-    sceneObject().setParent(point, true);
-    sceneObject().setLocalScale(originalScale);
-    sceneObject().setLocalRotation(originalRotation);
-    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+    takePlaceAtPoint(area, *point);
     engine::tweenPosition(sceneObject(), point->worldPosition(), kSnapSeconds).onComplete(*this, [areaRef, pointRef] {
         if (PlacingObjectData* a = areaRef.get()) a->PlayObjectPlacedEvent(pointRef.get());
     });
@@ -152,25 +146,9 @@ void CharacterManager::placeCharacterAtPoint(PlacingObjectData& area, int pointI
 }
 
 void CharacterManager::DetectNearestGround(bool onGround) {
-    engine::Physics2D& physics = engine::Physics2D::current();
-    engine::Vec3 position = sceneObject().worldPosition();
-    if (onGround) {
-        for (engine::Collider2D* c : physics.overlapCircleAll(position.xy(), kGroundCheckRadius))
-            if (isGround(*c)) {
-                ChangeMySortingOrderAccordingToWorld();
-                return;
-            }
-    }
-    engine::SceneObject* nearest = nearestGroundBelow(physics, position);
-    if (!nearest) {
-        // No ground below: rather than hang in the air, the character goes back to where its
-        // drag began (or to the bar), like every other drop that fits nowhere.
-        ResetMyCharacter();
-        return;
-    }
-    engine::tweenPositionY(sceneObject(), nearest->worldPosition().y, kFallSeconds).onComplete(*this, [this] {
-        ChangeMySortingOrderAccordingToWorld();
-    });
+    // No ground below: rather than hang in the air, the character goes back to where its drag
+    // began (or to the bar), like every other drop that fits nowhere.
+    settleOnGround(*this, onGround, [this] { ChangeMySortingOrderAccordingToWorld(); }, [this] { ResetMyCharacter(); });
 }
 
 void CharacterManager::ChangeMySortingOrderAccordingToWorld() {

@@ -19,12 +19,6 @@ constexpr float kSnapSeconds = 0.25f;
 constexpr float kFallSeconds = 0.5f;
 constexpr float kRegrowSeconds = 1.0f;
 
-
-PlacingObjectData* enabledAreaOf(engine::Collider2D& collider) {
-    PlacingObjectData* area = collider.sceneObject().getComponent<PlacingObjectData>();
-    return area && area->isActiveAndEnabled() ? area : nullptr;
-}
-
 }  // namespace
 
 void ClothAttacherObjects::reflect(engine::ClassBuilder<ClothAttacherObjects>& c) {
@@ -232,27 +226,6 @@ void ClothAttacherObjects::GoToGround() {
     if (!nearest) return;
     refitCollider();
     sceneObject().setLocalScale(originalScale);
-    engine::tweenPositionY(sceneObject(), nearest->worldPosition().y, kFallSeconds).onComplete(*this, [this] {
-        Interactable::ChangeMySortingOrderAccordingToWorld();
-    });
-}
-
-void ClothAttacherObjects::DetectNearestGround(bool onGround) {
-    engine::Physics2D& physics = engine::Physics2D::current();
-    engine::Vec3 position = sceneObject().worldPosition();
-    if (onGround) {
-        for (engine::Collider2D* c : physics.overlapCircleAll(position.xy(), kOverlapRadius))
-            if (isGround(*c)) {
-                Interactable::ChangeMySortingOrderAccordingToWorld();
-                return;
-            }
-    }
-    engine::SceneObject* nearest = nearestGroundBelow(physics, position);
-    if (!nearest) {
-        // No ground below: back where the scene had it rather than hanging in the air.
-        ResetMe();
-        return;
-    }
     engine::tweenPositionY(sceneObject(), nearest->worldPosition().y, kFallSeconds).onComplete(*this, [this] {
         Interactable::ChangeMySortingOrderAccordingToWorld();
     });

@@ -43,8 +43,6 @@ public:
     void ShowUnfolded();
 
 private:
-    void DetectNearestGround(bool onGround);
-
     void fold();
     // Shows picture `index` of `pictures` on the item; an index outside the array keeps the picture.
     void showPicture(const std::vector<SpriteRef>& pictures, const char* field);

@@ -1,10 +1,33 @@
 #include "game/furniture/RideToy.h"
 
+#include "engine/anim/AnimationController.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/tween/Tweens.h"
 
 namespace playhouse {
+
+void startRideIfWaiting(engine::Component& toy, bool& waiting, engine::Ref<engine::SceneObject>& rider,
+                        float snapSeconds, const std::string& state, std::function<void(engine::SceneObject&)> seated) {
+    engine::SceneObject& self = toy.sceneObject();
+    if (!waiting || self.childCount() == 0) return;
+    waiting = false;
+    engine::SceneObject& newRider = *self.child(0);
+    rider = &newRider;
+    setRiderCollider(newRider, false);
+    engine::Ref<engine::SceneObject> riderRef(newRider);
+    engine::tweenLocalPosition(newRider, {0, 0, 0}, snapSeconds)
+        .onComplete(toy, [riderRef, state, seated = std::move(seated)] {
+            engine::SceneObject* r = riderRef.get();
+            if (!r) return;
+            if (auto* anim = r->getComponent<engine::AnimationController>()) {
+                anim->reset();
+                anim->play(state);
+            }
+            seated(*r);
+        });
+}
 
 void setRiderCollider(engine::SceneObject& rider, bool enabled) {
     if (auto* collider = rider.getComponent<engine::Collider2D>()) collider->setEnabled(enabled);

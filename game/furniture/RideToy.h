@@ -6,10 +6,19 @@
 // A rider that was dragged off the toy is no longer its child: the toy then waits for a new
 // rider, so a different character placed on it afterwards rides too.
 
+#include <functional>
+
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider2D.h"
 
 namespace playhouse {
+
+// Starts a ride when the toy is `waiting` and has a child: the toy stops waiting, its first child
+// becomes `rider`, the rider's collider goes off and it snaps onto the toy (local origin) in
+// `snapSeconds`. Then, if the rider is still there, it plays the animation state `state` from the
+// start and `seated` runs with it (the toy's own part of the ride). The callbacks belong to `toy`.
+void startRideIfWaiting(engine::Component& toy, bool& waiting, engine::Ref<engine::SceneObject>& rider,
+                        float snapSeconds, const std::string& state, std::function<void(engine::SceneObject&)> seated);
 
 // The rider's own 2D collider, switched on or off (nothing without one).
 void setRiderCollider(engine::SceneObject& rider, bool enabled);

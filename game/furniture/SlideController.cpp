@@ -1,6 +1,5 @@
 #include "game/furniture/SlideController.h"
 
-#include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -16,24 +15,12 @@ void SlideController::frameStep() {
     engine::SceneObject& self = sceneObject();
     if (!check && riderLeft(character, self)) check = true;
 
-    if (check && self.childCount() > 0) {
-        check = false;
-        engine::SceneObject& rider = *self.child(0);
-        character = &rider;
-        setRiderCollider(rider, false);
+    startRideIfWaiting(*this, check, character, kSnapSeconds, "Take Slide", [this](engine::SceneObject& rider) {
         engine::Ref<engine::SceneObject> riderRef(rider);
-        engine::tweenLocalPosition(rider, {0, 0, 0}, kSnapSeconds).onComplete(*this, [riderRef, this] {
-            engine::SceneObject* r = riderRef.get();
-            if (!r) return;
-            if (auto* anim = r->getComponent<engine::AnimationController>()) {
-                anim->reset();
-                anim->play("Take Slide");
-            }
-            engine::tweenLocalPosition(*r, kEnd, kRideSeconds).onComplete(*this, [riderRef] {
-                if (engine::SceneObject* down = riderRef.get()) setRiderCollider(*down, true);
-            });
+        engine::tweenLocalPosition(rider, kEnd, kRideSeconds).onComplete(*this, [riderRef] {
+            if (engine::SceneObject* down = riderRef.get()) setRiderCollider(*down, true);
         });
-    }
+    });
 
     engine::SceneObject* rider = character.get();
     if (rider && riderTappedThisFrame(engine(), *rider)) {

@@ -2,7 +2,6 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Engine.h"
-#include "engine/tween/Tweens.h"
 #include "game/furniture/RideToy.h"
 
 namespace playhouse {
@@ -28,24 +27,11 @@ void TrampolineController::frameStep() {
         stopTrampoline();  // nobody jumps on it any more
     }
 
-    if (check && self.childCount() > 0) {
-        check = false;
-        engine::SceneObject& rider = *self.child(0);
-        character = &rider;
-        setRiderCollider(rider, false);
-        engine::Ref<engine::SceneObject> riderRef(rider);
-        engine::tweenLocalPosition(rider, {0, 0, 0}, kSnapSeconds).onComplete(*this, [riderRef, this] {
-            engine::SceneObject* r = riderRef.get();
-            if (!r) return;
-            if (auto* anim = r->getComponent<engine::AnimationController>()) {
-                anim->reset();
-                anim->play("TrampolineJump");
-            }
-            engine::SceneObject* mat = trampoline.get();
-            if (auto* matAnim = mat ? mat->getComponent<engine::AnimationController>() : nullptr) matAnim->setEnabled(true);
-            setRiderCollider(*r, true);
-        });
-    }
+    startRideIfWaiting(*this, check, character, kSnapSeconds, "TrampolineJump", [this](engine::SceneObject& rider) {
+        engine::SceneObject* mat = trampoline.get();
+        if (auto* matAnim = mat ? mat->getComponent<engine::AnimationController>() : nullptr) matAnim->setEnabled(true);
+        setRiderCollider(rider, true);
+    });
 
     engine::SceneObject* rider = character.get();
     if (rider && riderTappedThisFrame(engine(), *rider)) {

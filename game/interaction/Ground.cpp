@@ -1,10 +1,19 @@
 #include "game/interaction/Ground.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/tween/Tweens.h"
 
 namespace playhouse {
+
+namespace {
+
+constexpr float kStandingRadius = 0.1f;
+constexpr float kFallSeconds = 0.5f;
+
+}  // namespace
 
 bool isGround(const engine::Collider2D& collider) { return collider.sceneObject().compareTag("Ground"); }
 
@@ -20,6 +29,26 @@ engine::SceneObject* nearestGroundBelow(engine::Physics2D& physics, engine::Vec3
         }
     }
     return nearest;
+}
+
+void settleOnGround(engine::Component& thing, bool checkStanding, std::function<void()> landed,
+                    const std::function<void()>& noGround) {
+    engine::Physics2D& physics = engine::Physics2D::current();
+    engine::SceneObject& object = thing.sceneObject();
+    engine::Vec3 position = object.worldPosition();
+    if (checkStanding) {
+        for (engine::Collider2D* c : physics.overlapCircleAll(position.xy(), kStandingRadius))
+            if (isGround(*c)) {
+                landed();
+                return;
+            }
+    }
+    engine::SceneObject* nearest = nearestGroundBelow(physics, position);
+    if (!nearest) {
+        noGround();
+        return;
+    }
+    engine::tweenPositionY(object, nearest->worldPosition().y, kFallSeconds).onComplete(thing, std::move(landed));
 }
 
 }  // namespace playhouse

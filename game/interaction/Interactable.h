@@ -107,6 +107,10 @@ protected:
     void placeInsideAreaWithoutPoints(PlacingObjectData& area);
     void placeBelowIntoAreaWithoutPoints(PlacingObjectData& area);
     void placeAtPoint(PlacingObjectData& area, int pointIndex, bool near);
+    // The start of every placing at a point: the area's placed sound, then the point's child at
+    // the scene's scale and rotation, drawn from the area's order on "Default"; the move onto the
+    // point is the caller's.
+    void takePlaceAtPoint(PlacingObjectData& area, engine::SceneObject& point);
     void runFeedingEffect(PlacingObjectData& area, engine::SceneObject& point);
 
 private:

@@ -22,13 +22,6 @@ namespace {
 constexpr float kSnapSeconds = 0.25f;
 constexpr float kFallSeconds = 0.5f;
 
-// The area on a collider's object, when it is an enabled one.
-PlacingObjectData* enabledAreaOf(engine::Collider2D& collider) {
-    PlacingObjectData* area = collider.sceneObject().getComponent<PlacingObjectData>();
-    return area && area->isActiveAndEnabled() ? area : nullptr;
-}
-
-
 }  // namespace
 
 Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Collider2D*>& found, const char* logLine) {
@@ -118,6 +111,14 @@ void Interactable::placeBelowIntoAreaWithoutPoints(PlacingObjectData& area) {
     lastInteractedWithObject = &area.sceneObject();
 }
 
+void Interactable::takePlaceAtPoint(PlacingObjectData& area, engine::SceneObject& point) {
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
+    sceneObject().setParent(&point, true);
+    sceneObject().setLocalScale(originalScale);
+    sceneObject().setLocalRotation(originalRotation);
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+}
+
 void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex, bool near) {
     engine::SceneObject* point = area.arrayOfPoints[static_cast<size_t>(pointIndex)].get();
     if (!point) {
@@ -128,11 +129,7 @@ void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex, bool ne
     engine::Ref<PlacingObjectData> areaRef(area);
     engine::Ref<engine::SceneObject> pointRef(point);
 
-    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
-    sceneObject().setParent(point, true);
-    sceneObject().setLocalScale(originalScale);
-    sceneObject().setLocalRotation(originalRotation);
-    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+    takePlaceAtPoint(area, *point);
 
     // The move onto the point; its arrival tells the area (and feeds, for a near drop).
     engine::tweenPosition(sceneObject(), point->worldPosition(), kSnapSeconds).onComplete(*this, [this, areaRef, pointRef, near] {
@@ -217,24 +214,8 @@ int Interactable::FindNearestAvailableChildPointInArea(int Index) {
 }
 
 void Interactable::DetectNearestGround(bool onGround) {
-    engine::Physics2D& physics = engine::Physics2D::current();
-    engine::Vec3 position = sceneObject().worldPosition();
-    if (onGround) {
-        for (engine::Collider2D* c : physics.overlapCircleAll(position.xy(), 0.1f))
-            if (isGround(*c)) {
-                ChangeMySortingOrderAccordingToWorld();
-                return;
-            }
-    }
-    engine::SceneObject* nearest = nearestGroundBelow(physics, position);
-    if (!nearest) {
-        // No ground below: like every other drop that fits nowhere, back to the scene's place.
-        ResetMe();
-        return;
-    }
-    engine::tweenPositionY(sceneObject(), nearest->worldPosition().y, kFallSeconds).onComplete(*this, [this] {
-        ChangeMySortingOrderAccordingToWorld();
-    });
+    // With no ground below, like every other drop that fits nowhere, back to the scene's place.
+    settleOnGround(*this, onGround, [this] { ChangeMySortingOrderAccordingToWorld(); }, [this] { ResetMe(); });
 }
 
 }  // namespace playhouse

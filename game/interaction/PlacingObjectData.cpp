@@ -63,6 +63,11 @@ void PlacingObjectData::StopLoopSound() {
     }
 }
 
+PlacingObjectData* enabledAreaOf(engine::Collider2D& collider) {
+    PlacingObjectData* area = collider.sceneObject().getComponent<PlacingObjectData>();
+    return area && area->isActiveAndEnabled() ? area : nullptr;
+}
+
 PLAYHOUSE_REGISTER_COMPONENT(PlacingObjectData)
 
 }  // namespace playhouse

@@ -57,4 +57,7 @@ private:
     void recomputeFromReferences();
 };
 
+// The placement area on a collider's object, when it is an enabled one (else nullptr).
+PlacingObjectData* enabledAreaOf(engine::Collider2D& collider);
+
 }  // namespace playhouse

@@ -28,10 +28,7 @@ void LoadingBar::reflect(engine::ClassBuilder<LoadingBar>& c) {
 void LoadingBar::onStart() {
     engine().screen().setOrientation(engine::ScreenOrientation::Landscape);
     if (SettingPanel* panel = SettingPanel::Instance()) {
-        if (engine::CanvasScaler* scaler = panel->canvas.get()) {
-            scaler->referenceResolution = {1368, 1024};
-            scaler->matchWidthOrHeight = 1;
-        }
+        panel->fitCanvasTo(engine::ScreenOrientation::Landscape);
         panel->playOnlyMusic(0);
     }
     check = true;
@@ -83,11 +80,7 @@ engine::Routine LoadingBar::NextScene(std::string scene) {
     }
     if (isPortraitScene(scene)) {
         engine().screen().setOrientation(engine::ScreenOrientation::Portrait);
-        if (SettingPanel* panel = SettingPanel::Instance())
-            if (engine::CanvasScaler* scaler = panel->canvas.get()) {
-                scaler->referenceResolution = {1024, 1368};
-                scaler->matchWidthOrHeight = 0;
-            }
+        if (SettingPanel* panel = SettingPanel::Instance()) panel->fitCanvasTo(engine::ScreenOrientation::Portrait);
     }
     engine().loadScene(scene);
 }

@@ -50,10 +50,7 @@ void MainMenu::onStart() {
     engine().screen().sleepTimeout = -1;
     engine().screen().setOrientation(engine::ScreenOrientation::Landscape);
     if (SettingPanel* panel = SettingPanel::Instance()) {
-        if (engine::CanvasScaler* scaler = panel->canvas.get()) {
-            scaler->referenceResolution = {1368, 1024};
-            scaler->matchWidthOrHeight = 1;
-        }
+        panel->fitCanvasTo(engine::ScreenOrientation::Landscape);
         panel->playOnlyMusic(0);
     }
     if (engine::Platform::settings().getInt("FirstTimeGamePlay", 0) != 0) {

@@ -109,6 +109,14 @@ void SettingPanel::playOnlyMusic(size_t index) {
         if (engine::AudioSource* s = bgSounds[index].get()) s->play();
 }
 
+void SettingPanel::fitCanvasTo(engine::ScreenOrientation orientation) {
+    engine::CanvasScaler* scaler = canvas.get();
+    if (!scaler) return;
+    const bool upright = orientation == engine::ScreenOrientation::Portrait;
+    scaler->referenceResolution = upright ? engine::Vec2{1024, 1368} : engine::Vec2{1368, 1024};
+    scaler->matchWidthOrHeight = upright ? 0 : 1;
+}
+
 void SettingPanel::settingsButton() {
     if (openMenu) {
         startRoutine(CloseSettingsPanel());

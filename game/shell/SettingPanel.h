@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/core/Assets.h"
 
@@ -54,6 +55,9 @@ public:
     // Stops every music source, then plays the one at `index` (the scenes that have music of
     // their own in the list call this).
     void playOnlyMusic(size_t index);
+    // Gives the panel's canvas the reference shape of a screen turned that way (1368 x 1024
+    // matched by height when landscape, 1024 x 1368 matched by width when upright).
+    void fitCanvasTo(engine::ScreenOrientation orientation);
     // Sets the colour of the dimmer's image.
     void setDimmerColor(engine::Color color);
     bool isPaused() const { return canStartNow; }

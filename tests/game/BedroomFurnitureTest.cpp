@@ -7,28 +7,20 @@
 #include "game/furniture/LockerObject.h"
 #include "game/furniture/StateChangerObject.h"
 #include "game/interaction/Interactable.h"
-#include "tests/game/PlaySceneFixture.h"
+#include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
 namespace {
 
 using engine::Vec2;
 
-class BedroomFurniture : public PlaySceneFixture {
+class BedroomFurniture : public RealSceneFixture {
 protected:
     void SetUp() override {
-        PlaySceneFixture::SetUp();
-        ASSERT_TRUE(loadScene("Bedroom Interior"));
-        step();
-        ASSERT_TRUE(loggedProblems().empty()) << logText();
+        RealSceneFixture::SetUp();
+        enter("Bedroom Interior");
     }
-    void lookAt(float x) {
-        object("Main Camera").setWorldPosition({x, 0, -10});
-        step();
-    }
-    void tapWorld(Vec2 p) { tap(at(p.x, p.y)); }
     LockerObject& locker(const std::string& name) { return *object(name).getComponent<LockerObject>(); }
-    bool draggable(const std::string& name) { return engine().find(name)->getComponent<Interactable>()->isAllowToDrag; }
 };
 
 TEST_F(BedroomFurniture, TheWardrobeDoorsLockTheClothesInUntilBothAreOpen) {

@@ -8,7 +8,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/ClothAttacherObjects.h"
 #include "game/core/ItemMover.h"
-#include "tests/game/PlaySceneFixture.h"
+#include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
 namespace {
@@ -16,30 +16,15 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-// Where a finger takes a character: on its body, above its feet.
-constexpr Vec2 kGrab{0, 1.2f};
-
-class Bedroom : public PlaySceneFixture {
+class Bedroom : public RealSceneFixture {
 protected:
     void SetUp() override {
-        PlaySceneFixture::SetUp();
-        ASSERT_TRUE(loadScene("Bedroom Interior"));
-        step();
-        ASSERT_TRUE(loggedProblems().empty()) << logText();
-    }
-    // Pans so that world x is in the middle of the view.
-    void lookAt(float x) {
-        object("Main Camera").setWorldPosition({x, 0, -10});
-        step();
+        RealSceneFixture::SetUp();
+        enter("Bedroom Interior");
     }
     CharacterManager& character(const std::string& name) { return *engine().find(name)->getComponent<CharacterManager>(); }
     std::string state(const std::string& name) {
         return engine().find(name)->getComponent<engine::AnimationController>()->currentState();
-    }
-    // Drags a character by its body so that its feet end at `feet`.
-    void carry(const std::string& name, Vec2 feet) {
-        Vec3 from = engine().find(name)->worldPosition();
-        dragWorld(from.xy() + kGrab, feet + kGrab, 8);
     }
     // Drags a thing by its middle (a point `grab` above its position) to a world point.
     void bring(const std::string& name, Vec2 to, Vec2 grab = {0, 0}) {
@@ -101,7 +86,7 @@ TEST_F(Bedroom, ACharacterCarriedOntoASeatSitsOrLiesThere) {
         lookAt(area.worldPosition().x);
         engine::SceneObject* seat = area.child(0);
         engine::AudioLog::clear();
-        carry(c.who, seat->worldPosition().xy() + Vec2{0.2f, 0.3f});
+        carryCharacter(c.who, seat->worldPosition().xy() + Vec2{0.2f, 0.3f});
         engine::SceneObject& who = *engine().find(c.who);
         EXPECT_EQ(who.parent(), seat);
         EXPECT_EQ(state(c.who), c.state);
@@ -149,7 +134,7 @@ TEST_F(Bedroom, InBedTheBlanketCoversBodyAndArmsAndTheHeadLiesOnThePillow) {
         SCOPED_TRACE(who);
         Vec3 from = object(who).worldPosition();
         lookAt(from.x);
-        dragWorld(from.xy() + kGrab, object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f} + kGrab, 8);
+        carryCharacter(who, object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f});
         lookAt(9);
         step(40);
         ASSERT_EQ(object(who).parent(), engine().find("Bed/Point 1"));
@@ -185,8 +170,8 @@ TEST_F(Bedroom, InBedTheBlanketCoversBodyAndArmsAndTheHeadLiesOnThePillow) {
 
 TEST_F(Bedroom, OnTheFloorACharacterStandsWhereItIsLetGoAndTheLowerOneIsInFront) {
     lookAt(0);
-    carry("Mia", {-2, -3.0f});
-    carry("Mama", {0.5f, -4.3f});
+    carryCharacter("Mia", {-2, -3.0f});
+    carryCharacter("Mama", {0.5f, -4.3f});
     EXPECT_EQ(object("Mia").parent(), nullptr);
     EXPECT_NEAR(object("Mia").worldPosition().y, -3.0f, 1e-3);
     EXPECT_EQ(character("Mia").GetLowesetSortingOrder(), worldOrder(-3.0f));
@@ -194,13 +179,13 @@ TEST_F(Bedroom, OnTheFloorACharacterStandsWhereItIsLetGoAndTheLowerOneIsInFront)
     EXPECT_GT(character("Mama").GetLowesetSortingOrder(), character("Mia").GetHighestSortingOrder()) << "nearer, so in front";
 
     // Let go in the air, a character falls onto the floor's line.
-    carry("Leo", {5.5f, 2});  // between the sofa and the bed
+    carryCharacter("Leo", {5.5f, 2});  // between the sofa and the bed
     step(30);
     EXPECT_NEAR(object("Leo").worldPosition().y, object("Floor").worldPosition().y, 1e-3);
     EXPECT_EQ(state("Leo"), "Idle");
 
     // Two characters on one spot: the later one draws in front of the first.
-    carry("Leo", {-2.05f, -3.0f});
+    carryCharacter("Leo", {-2.05f, -3.0f});
     EXPECT_EQ(character("Leo").GetLowesetSortingOrder(), character("Mia").GetHighestSortingOrder() + worldOrder(-3.0f));
 }
 
@@ -232,7 +217,7 @@ TEST_F(Bedroom, AToyPutInAHandIsHeldAndMovesWithTheArm) {
 
 TEST_F(Bedroom, AShirtFromTheWardrobeDressesACharacterAndTheOldOneLiesFoldedOnTheFloor) {
     lookAt(-6);
-    carry("Leo", {-8.5f, -4.3f});  // Leo wears shirt 1; the wardrobe's first shirt is shirt 0
+    carryCharacter("Leo", {-8.5f, -4.3f});  // Leo wears shirt 1; the wardrobe's first shirt is shirt 0
     ASSERT_EQ(character("Leo").currentShirtNumber, 1);
     engine::SceneObject& item = object("Red Shirt");
     tap(at(-8.95f, 1.5f));  // the wardrobe's doors open in a second
@@ -251,7 +236,7 @@ TEST_F(Bedroom, AShirtFromTheWardrobeDressesACharacterAndTheOldOneLiesFoldedOnTh
     EXPECT_EQ(item.parent(), nullptr);
 
     // Into the laundry basket it vanishes and comes back folded on its wardrobe shelf.
-    carry("Leo", {-2, -3.3f});  // out of the way of the finger
+    carryCharacter("Leo", {-2, -3.3f});  // out of the way of the finger
     bring("Red Shirt", object("Laundry Basket").worldPosition().xy() + Vec2{0, 0.3f});
     EXPECT_EQ(item.parent(), engine().find("Laundry Basket/Point 1"));
     step(17);

@@ -7,7 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/furniture/ItemDrag.h"
-#include "tests/game/PlaySceneFixture.h"
+#include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
 namespace {
@@ -15,24 +15,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class Caves : public PlaySceneFixture {
-protected:
-    void enter(const std::string& scene) {
-        engine::Log::clearCaptured();
-        ASSERT_TRUE(loadScene(scene));
-        step();
-        ASSERT_TRUE(loggedProblems().empty()) << logText();
-    }
-    bool stepUntilScene(const std::string& scene, float seconds = 4) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && engine().activeSceneName() != scene; ++frame) step();
-        return engine().activeSceneName() == scene;
-    }
-    void lookAt(float x) {
-        object("Main Camera").setWorldPosition({x, 0, -10});
-        step();
-    }
-    void tapWorld(Vec2 p) { tap(at(p.x, p.y)); }
-};
+using Caves = RealSceneFixture;
 
 TEST_F(Caves, EachPlaceIsReachedFromItsMapScreenAndLeftWithTheBackKey) {
     struct Case {

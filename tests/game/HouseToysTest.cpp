@@ -7,8 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/SoundManager.h"
 #include "game/interaction/Interactable.h"
-#include "tests/game/PlaySceneFixture.h"
 #include "tests/game/PraiseSeen.h"
+#include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
 namespace {
@@ -16,17 +16,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class HouseToys : public PlaySceneFixture {
+class HouseToys : public RealSceneFixture {
 protected:
-    void enter(const std::string& scene) {
-        ASSERT_TRUE(loadScene(scene));
-        step();
-        ASSERT_TRUE(loggedProblems().empty()) << logText();
-    }
-    void lookAt(float x) {
-        object("Main Camera").setWorldPosition({x, 0, -10});
-        step();
-    }
     // Carries a thing held at `grab` above its position so that its position ends at `to`.
     void carry(engine::SceneObject& thing, Vec2 to, Vec2 grab) {
         Vec2 from = thing.worldPosition().xy();

@@ -5,7 +5,7 @@
 #include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterManager.h"
-#include "tests/game/PlaySceneFixture.h"
+#include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
 namespace {
@@ -13,29 +13,17 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 kGrab{0, 1.2f};
-
-class KitchenCharacters : public PlaySceneFixture {
+class KitchenCharacters : public RealSceneFixture {
 protected:
     void SetUp() override {
-        PlaySceneFixture::SetUp();
-        ASSERT_TRUE(loadScene("Kitchen Interior"));
-        step();
-        ASSERT_TRUE(loggedProblems().empty()) << logText();
-    }
-    void lookAt(float x) {
-        object("Main Camera").setWorldPosition({x, 0, -10});
-        step();
+        RealSceneFixture::SetUp();
+        enter("Kitchen Interior");
     }
     engine::SceneObject& who(const std::string& name) { return *engine().find(name); }
     CharacterManager& character(const std::string& name) { return *who(name).getComponent<CharacterManager>(); }
     std::string state(const std::string& name) { return who(name).getComponent<engine::AnimationController>()->currentState(); }
     int armOrder(const std::string& name, const std::string& arm) {
         return who(name).find("SpriteMeshes/" + arm)->getComponent<engine::MeshSprite>()->sortingOrder;
-    }
-    void carry(const std::string& name, Vec2 feet) {
-        Vec3 from = who(name).worldPosition();
-        dragWorld(from.xy() + kGrab, feet + kGrab, 8);
     }
 };
 
@@ -69,7 +57,7 @@ TEST_F(KitchenCharacters, FoodInTheBowlIsEatenByLeoAtTheLittleTable) {
 TEST_F(KitchenCharacters, ACharacterOnTheOtherChairSitsBehindTheTable) {
     lookAt(6.16f);
     engine::SceneObject& seat = *object("Right Chair").child(0);
-    carry("Mia", seat.worldPosition().xy() + Vec2{0.1f, 0.5f});
+    carryCharacter("Mia", seat.worldPosition().xy() + Vec2{0.1f, 0.5f});
     EXPECT_EQ(who("Mia").parent(), &seat);
     EXPECT_EQ(state("Mia"), "Sit");
     EXPECT_LT(character("Mia").GetHighestSortingOrder(), object("Little Table").getComponent<engine::SpriteRenderer>()->sortingOrder);
@@ -77,7 +65,7 @@ TEST_F(KitchenCharacters, ACharacterOnTheOtherChairSitsBehindTheTable) {
 
 TEST_F(KitchenCharacters, ACupInPapasHandIsHeld) {
     lookAt(6.16f);
-    carry("Papa", {7.5f, -3.4f});  // nearer to the shelves
+    carryCharacter("Papa", {7.5f, -3.4f});  // nearer to the shelves
     step(2);
     engine::SceneObject& hand = *character("Papa").arrayOfHands[0];
     Vec3 cup = object("Blue Cup").worldPosition();
@@ -90,7 +78,7 @@ TEST_F(KitchenCharacters, DroppedWhereNothingTakesItACharacterGoesBackToWhereItW
     // Papa starts by the table; there is no floor under the counter and nothing there takes him.
     Vec3 start = who("Papa").worldPosition();
     engine::Log::clearCaptured();
-    carry("Papa", {-6, 0.3f});
+    carryCharacter("Papa", {-6, 0.3f});
     EXPECT_TRUE(logContains("Resetting the Character Position."));
     EXPECT_EQ(who("Papa").parent(), nullptr);
     EXPECT_NEAR(who("Papa").worldPosition().x, start.x, 1e-3);

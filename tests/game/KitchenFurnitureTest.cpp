@@ -7,27 +7,20 @@
 #include "game/furniture/ObjectGenerator.h"
 #include "game/furniture/SwitcherObject.h"
 #include "game/interaction/Interactable.h"
-#include "tests/game/PlaySceneFixture.h"
+#include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
 namespace {
 
 using engine::Vec2;
 
-class KitchenFurniture : public PlaySceneFixture {
+class KitchenFurniture : public RealSceneFixture {
 protected:
     void SetUp() override {
-        PlaySceneFixture::SetUp();
-        ASSERT_TRUE(loadScene("Kitchen Interior"));
-        step();
+        RealSceneFixture::SetUp();
+        enter("Kitchen Interior");
     }
-    void lookAt(float x) {
-        object("Main Camera").setWorldPosition({x, 0, -10});
-        step();
-    }
-    void tapWorld(Vec2 p) { tap(at(p.x, p.y)); }
     LockerObject& locker(const std::string& name) { return *object(name).getComponent<LockerObject>(); }
-    bool draggable(const std::string& name) { return engine().find(name)->getComponent<Interactable>()->isAllowToDrag; }
 };
 
 TEST_F(KitchenFurniture, ACupboardDoorSwingsOpenInASecondAndOnlyThenTheBowlComesOut) {

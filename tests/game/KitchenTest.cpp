@@ -14,8 +14,8 @@
 #include "game/interaction/ColorHandler.h"
 #include "game/interaction/PlacingObjectData.h"
 #include "game/interaction/TapReaction.h"
-#include "tests/game/PlaySceneFixture.h"
 #include "tests/game/PraiseSeen.h"
+#include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
 namespace {
@@ -23,20 +23,13 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class Kitchen : public PlaySceneFixture {
+class Kitchen : public RealSceneFixture {
 protected:
     void SetUp() override {
-        PlaySceneFixture::SetUp();
-        ASSERT_TRUE(loadScene("Kitchen Interior"));
-        step();
-        ASSERT_TRUE(loggedProblems().empty()) << logText();
+        RealSceneFixture::SetUp();
+        enter("Kitchen Interior");
     }
     engine::SceneObject& camera() { return object("Main Camera"); }
-    // Pans so that world x is in the middle of the view.
-    void lookAt(float x) {
-        camera().setWorldPosition({x, 0, -10});
-        step();
-    }
     // Drags a thing by a point of it (`grab` from its position, which is at its lowest pixel) to
     // a world point and lets go there; waits for the release.
     void carry(const std::string& path, Vec2 to, Vec2 grab = {0, 0.2f}) {

@@ -13,8 +13,8 @@
 #include "game/furniture/SlideController.h"
 #include "game/furniture/TrampolineController.h"
 #include "game/interaction/Interactable.h"
-#include "tests/game/PlaySceneFixture.h"
 #include "tests/game/PraiseSeen.h"
+#include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
 namespace {
@@ -22,36 +22,21 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-// Where a finger takes a character: on its body, above its feet.
-constexpr Vec2 kGrab{0, 1.2f};
-
-class Playground : public PlaySceneFixture {
+class Playground : public RealSceneFixture {
 protected:
     void SetUp() override {
-        PlaySceneFixture::SetUp();
-        ASSERT_TRUE(loadScene("Playground"));
-        step();
-        ASSERT_TRUE(loggedProblems().empty()) << logText();
-    }
-    void lookAt(float x) {
-        object("Main Camera").setWorldPosition({x, 0, -10});
-        step();
+        RealSceneFixture::SetUp();
+        enter("Playground");
     }
     std::string state(const std::string& path) { return object(path).getComponent<engine::AnimationController>()->currentState(); }
     bool colliderOn(const std::string& path) { return object(path).getComponent<engine::Collider2D>()->enabled(); }
-    // Carries a character by its body so that its feet end at `feet`; then the drop settles.
-    void carry(const std::string& name, Vec2 feet) {
-        Vec3 from = engine().find(name)->worldPosition();
-        dragWorld(from.xy() + kGrab, feet + kGrab, 8);
-    }
-    void tapWorld(Vec2 p) { tap(at(p.x, p.y)); }
     engine::SceneObject* parentOf(const std::string& name) { return engine().find(name)->parent(); }
     Vec3 slideTop() { return object("Slide/Point 1").worldPosition(); }
 };
 
 TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTapped) {
     lookAt(-5);
-    carry("Mia", {-6, -1.5});
+    carryCharacter("Mia", {-6, -1.5});
     ASSERT_EQ(parentOf("Mia"), &object("Slide/Point 1"));
     step();
     EXPECT_FALSE(colliderOn("Mia")) << "nobody picks a rider off mid-ride";
@@ -65,7 +50,7 @@ TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTap
     EXPECT_TRUE(colliderOn("Mia")) << "down at the foot it can be picked up again";
 
     // A tap on the rider at the foot: up again and down again.
-    tapWorld(object("Mia").worldPosition().xy() + kGrab);
+    tapWorld(object("Mia").worldPosition().xy() + kCharacterGrab);
     stepSeconds(0.5f);
     ASSERT_EQ(parentOf("Mia"), &object("Slide/Point 1"));
     EXPECT_TRUE(logContains("Abc"));
@@ -83,14 +68,14 @@ TEST_F(Playground, ASecondCharacterRidesTheSlideAfterTheFirstHasLeftIt) {
         step();
         lookAt(-4);
         engine::SceneObject& mia = object("Mia");
-        carry("Mia", {-6, -1.5});
+        carryCharacter("Mia", {-6, -1.5});
         stepSeconds(2);
-        if (dragged) carry("Mia", {-3.5, -3.9});
+        if (dragged) carryCharacter("Mia", {-3.5, -3.9});
         else mia.getComponent<Interactable>()->ResetMe();
         stepSeconds(0.5f);
         ASSERT_NE(mia.parent(), &object("Slide/Point 1"));
         lookAt(-3);
-        carry("Leo", {-6, -1.5});
+        carryCharacter("Leo", {-6, -1.5});
         ASSERT_EQ(parentOf("Leo"), &object("Slide/Point 1"));
         stepSeconds(0.25f);
         EXPECT_EQ(state("Leo"), "Take Slide") << "a new rider rides too";
@@ -101,7 +86,7 @@ TEST_F(Playground, ASecondCharacterRidesTheSlideAfterTheFirstHasLeftIt) {
 
 TEST_F(Playground, TheTrampolineBouncesItsJumperAndANewJumperAfterwards) {
     lookAt(-2);
-    carry("Mia", {-2, -2.6});
+    carryCharacter("Mia", {-2, -2.6});
     ASSERT_EQ(parentOf("Mia"), &object("Trampoline/Point 1"));
     auto* mat = object("Trampoline/Mat").getComponent<engine::AnimationController>();
     EXPECT_FALSE(mat->enabled());
@@ -111,11 +96,11 @@ TEST_F(Playground, TheTrampolineBouncesItsJumperAndANewJumperAfterwards) {
     EXPECT_TRUE(colliderOn("Mia"));
 
     // Taken off: the mat stops, and another child jumps.
-    carry("Mia", {-4.2, -3.9});
+    carryCharacter("Mia", {-4.2, -3.9});
     stepSeconds(0.5f);
     EXPECT_FALSE(mat->enabled());
     lookAt(-1);
-    carry("Leo", {-2, -2.6});
+    carryCharacter("Leo", {-2, -2.6});
     ASSERT_EQ(parentOf("Leo"), &object("Trampoline/Point 1"));
     stepSeconds(0.25f);
     EXPECT_EQ(state("Leo"), "TrampolineJump");
@@ -126,7 +111,7 @@ TEST_F(Playground, TheArcherShootsAndTheCharacterGoesHomeASecondLater) {
     lookAt(1);
     engine::SceneObject& leo = object("Leo");
     Vec3 home = leo.worldPosition();
-    carry("Leo", {0.6, -2.5});
+    carryCharacter("Leo", {0.6, -2.5});
     ASSERT_EQ(leo.parent(), &object("Archery Spot/Point 1"));
     step();
     EXPECT_FALSE(leo.activeSelf()) << "the archer stands there instead";

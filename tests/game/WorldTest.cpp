@@ -15,7 +15,7 @@
 #include "game/interaction/Interactable.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "nrbf/SceneStateFile.h"
-#include "tests/game/PlaySceneFixture.h"
+#include "tests/game/RealSceneFixture.h"
 #include "tests/nrbf/PeerText.h"
 
 namespace playhouse::testing {
@@ -24,31 +24,15 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class World : public PlaySceneFixture {
+class World : public RealSceneFixture {
 protected:
     void SetUp() override {
-        PlaySceneFixture::SetUp();
+        RealSceneFixture::SetUp();
         enter("Kitchen Interior");
-    }
-    // Opens a scene as the program does; what was logged before is forgotten.
-    void enter(const std::string& scene) {
-        engine::Log::clearCaptured();
-        ASSERT_TRUE(loadScene(scene));
-        step();
-        ASSERT_TRUE(loggedProblems().empty()) << logText();
-    }
-    // Steps until the game has moved on to `scene` (at most `seconds`).
-    bool stepUntilScene(const std::string& scene, float seconds = 4) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && engine().activeSceneName() != scene; ++frame) step();
-        return engine().activeSceneName() == scene;
     }
     std::filesystem::path kitchenFile() { return engine::Platform::dataDirectory() / "Kitchen Interior.dat"; }
     Interactable& item(const std::string& name) { return *object(name).getComponent<Interactable>(); }
     engine::SceneObject& camera() { return object("Main Camera"); }
-    void lookAt(float x) {
-        camera().setWorldPosition({x, 0, -10});
-        step();
-    }
     // Carries a thing by its middle to a world point.
     void carry(const std::string& name, Vec2 to) {
         const Vec2 grab{0, 0.2f};

@@ -3,32 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/tools/CheckerProgram.h"
+
+namespace playhouse::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string runChecker(const fs::path& content, int& exitCode) {
-    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"") + PLAYHOUSE_CONTENT_CHECK + "\" \"" +
-                          content.string() + "\" 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    exitCode = WEXITSTATUS(pclose(pipe));
-    return out;
-}
-
 TEST(FurnitureChecks, NameEveryFaultOfLockersSwitchersChangersAndGenerators) {
-    fs::path content = fs::temp_directory_path() / ("playhouse-furniture-check-" + std::to_string(::getpid()));
-    fs::create_directories(content / "scenes");
-    std::ofstream(content / "scenes/Room.json") << R"({"scene": "Room", "objects": [
+    CheckerRun run = runCheckerOnRoom("playhouse-furniture-check", R"({"scene": "Room", "objects": [
       {"name": "Shelf", "components": [{"class": "BoxCollider2D", "size": [1, 1]}]},
       {"name": "Door", "components": [{"class": "LockerObject", "arrayOfAreaUnderConsidration": ["Shelf"]}]},
       {"name": "Drawer", "components": [{"class": "LockerObject", "isAngleBased": false, "CloseStateImage": "Shelf"}]},
@@ -37,12 +20,10 @@ TEST(FurnitureChecks, NameEveryFaultOfLockersSwitchersChangersAndGenerators) {
       {"name": "Curtains", "components": [{"class": "BoxCollider2D"}, {"class": "StateChangerObject", "isSpriteBased": true}]},
       {"name": "Crate", "components": [{"class": "ObjectGenerator", "arrayOfObjectsHolding": ["Shelf"]}]},
       {"name": "Good Lamp", "components": [{"class": "BoxCollider2D"},
-                                           {"class": "SwitcherObject", "arrayOfToTurnOn": ["Shelf"], "tappingSound": null}]}]})";
-    int code = 0;
-    std::string out = runChecker(content, code);
-    fs::remove_all(content);
+                                           {"class": "SwitcherObject", "arrayOfToTurnOn": ["Shelf"], "tappingSound": null}]}]})");
+    const std::string& out = run.output;
 
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(run.exitCode, 1);
     const char* expected[] = {
         "scenes/Room.json: Door: LockerObject.arrayOfAreaUnderConsidration: Shelf is not a placement area",
         "Door: LockerObject.openingSound: missing",
@@ -65,3 +46,4 @@ TEST(FurnitureChecks, NameEveryFaultOfLockersSwitchersChangersAndGenerators) {
 }
 
 }  // namespace
+}  // namespace playhouse::testing

@@ -2,35 +2,16 @@
 // restored or that leave out something a child can change, doors and map screens that lack what they need, and targets not built yet.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/tools/CheckerProgram.h"
+
+namespace playhouse::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string runChecker(const fs::path& content, int& exitCode) {
-    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"") + PLAYHOUSE_CONTENT_CHECK + "\" \"" +
-                          content.string() + "\" 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    exitCode = WEXITSTATUS(pclose(pipe));
-    return out;
-}
-
 TEST(WorldChecks, NameSaveListsThatWouldMoveThingsAndDoorsAndMapsThatLackTheirParts) {
-    fs::path content = fs::temp_directory_path() / ("playhouse-world-check-" + std::to_string(::getpid()));
-    fs::create_directories(content / "scenes");
-    std::ofstream(content / "scenes/Room.json") << R"({"scene": "Room", "objects": [
+    CheckerRun run = runCheckerOnRoom("playhouse-world-check", R"({"scene": "Room", "objects": [
       {"name": "Shelf", "children": [{"name": "Point 1", "children": [{"name": "Cup", "components": [
           {"class": "BoxCollider2D"}, {"class": "Interactable"}]}]}]},
       {"name": "Ball", "components": [{"class": "BoxCollider2D"}, {"class": "Interactable"}]},
@@ -41,12 +22,10 @@ TEST(WorldChecks, NameSaveListsThatWouldMoveThingsAndDoorsAndMapsThatLackTheirPa
       {"name": "Save", "components": [{"class": "StateSaverAndLoader", "arrayOfObjectStateToSave": ["Shelf/Point 1/Cup", "Ball"],
           "arrayOfAllObjects": ["Shelf/Point 1/Cup", "Shelf/Point 1"]}]},
       {"name": "Door", "components": [{"class": "DoorScripts", "openDoor": "Shelf", "nextSceneName": "Castle"}]},
-      {"name": "Map", "components": [{"class": "JungleP2"}]}]})";
-    int code = 0;
-    std::string out = runChecker(content, code);
-    fs::remove_all(content);
+      {"name": "Map", "components": [{"class": "JungleP2"}]}]})");
+    const std::string& out = run.output;
 
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(run.exitCode, 1);
     const char* expected[] = {
         "scenes/Room.json: Save: \"Ball\" is saved but not in arrayOfAllObjects",
         "Save: the parent of \"Shelf/Point 1\" is not in arrayOfAllObjects",
@@ -67,3 +46,4 @@ TEST(WorldChecks, NameSaveListsThatWouldMoveThingsAndDoorsAndMapsThatLackTheirPa
 }
 
 }  // namespace
+}  // namespace playhouse::testing
