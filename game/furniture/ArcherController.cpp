@@ -9,7 +9,8 @@ void ArcherController::reflect(engine::ClassBuilder<ArcherController>& c) {
     c.field("check", &ArcherController::check)
         .field("archer", &ArcherController::archer)
         .field("bow", &ArcherController::bow)
-        .method("Fired", &ArcherController::Fired);
+        .method("Fired", &ArcherController::Fired)
+        .method("FinishShot", &ArcherController::FinishShot);
 }
 
 void ArcherController::frameStep() {
@@ -38,6 +39,12 @@ void ArcherController::Fired() {
     if (engine::SceneObject* a = archer.get()) a->setActive(false);
     shooter_.reset();
     check = true;
+}
+
+void ArcherController::FinishShot() {
+    if (check) return;
+    cancelInvoke("Fired");
+    Fired();
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(ArcherController)

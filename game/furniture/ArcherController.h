@@ -20,6 +20,9 @@ public:
     void frameStep() override;
     // End of a shot (called by name one second after it began).
     void Fired();
+    // Ends a shot still going at once (before the place is saved): the character is back home
+    // and shown, never recorded hidden on the spot. Nothing happens between shots.
+    void FinishShot();
 
 private:
     engine::Ref<engine::SceneObject> shooter_;

@@ -144,6 +144,10 @@ void StateSaverAndLoader::SaveTheState() {
     for (const auto& thing : arrayOfObjectStateToSave)
         for (int round = 0; round < 8; ++round)
             if (Interactable* i = thing.get(); !i || engine::killTweens(i->sceneObject(), /*complete=*/true) == 0) break;
+    // A character hidden on an archery spot while the archer figure shoots is recorded where the
+    // shot ends (once its move onto the spot has ended): back home and shown.
+    for (engine::Component* spot : sceneComponentsNamed(engine(), "ArcherController", true))
+        callIfPresent(*spot, "FinishShot");
 
     const nrbf::Result<void> written = nrbf::writeMyLevelDataFile(pathName, recordScene());
     if (!written) engine::Log::error("State of \"" + savingFileName + "\" not saved: " + written.error().describe());

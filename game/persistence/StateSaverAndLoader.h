@@ -55,8 +55,8 @@ public:
 
     // Records the scene and writes its file. Refused (the stored file stays) while the stored state
     // of this visit has not been put back yet, so that leaving in the first second loses nothing.
-    // A thing still in the finger is let go first (it lands by its own drop rules) and moves under
-    // way are finished, so nothing is recorded held, halfway or shrunk.
+    // A thing still in the finger is let go first (it lands by its own drop rules), and moves and
+    // archery shots under way are finished, so nothing is recorded held, halfway, shrunk or hidden.
     void SaveTheState();
 
     // The state file of this scene (empty when the scene's name cannot name a file).
