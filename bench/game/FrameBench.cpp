@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "bench/game/SceneNames.h"
@@ -20,76 +21,58 @@
 namespace {
 
 // The project\'s content, or the folder in PLAYHOUSE_BENCH_CONTENT (to measure other content with the same code).
-const std::filesystem::path kContent = std::getenv("PLAYHOUSE_BENCH_CONTENT") ? std::filesystem::path(std::getenv("PLAYHOUSE_BENCH_CONTENT"))
-                                                                 : std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "content";
+const std::filesystem::path kContent = std::getenv("PLAYHOUSE_BENCH_CONTENT")
+                                           ? std::filesystem::path(std::getenv("PLAYHOUSE_BENCH_CONTENT"))
+                                           : std::filesystem::path(PLAYHOUSE_SOURCE_DIR) / "content";
 
-// The drawing of the kitchen's first view, after its first frame rasterised every picture.
-void BM_DrawKitchenFrame(benchmark::State& state) {
+// Draws `scene` again and again at 1368 x 1024 (1024 x 1368 for the games played upright),
+// once `frames` frames have been played (the first rasterises every picture); `prepare` may
+// change the scene before that.
+void measureDrawing(benchmark::State& state, const std::string& scene, int64_t frames,
+                    const std::function<void(engine::Engine&)>& prepare = {}) {
     engine::Log::setEchoToStderr(false);
     engine::Engine engine(kContent);
-    engine::OffscreenTarget target(1368, 1024);
+    const bool portrait = playhouse::isPortraitScene(scene);
+    engine.screen().width = portrait ? 1024 : 1368;
+    engine.screen().height = portrait ? 1368 : 1024;
+    engine::OffscreenTarget target(engine.screen().width, engine.screen().height);
     auto& drawing = engine.system<engine::DrawingSystem>();
-    if (!engine.loadSceneNow("Kitchen Interior")) {
-        state.SkipWithError("the kitchen does not load");
+    if (!engine.loadSceneNow(scene)) {
+        state.SkipWithError("the scene does not load");
         return;
     }
+    if (prepare) prepare(engine);
     drawing.setTarget(&target);
-    engine.step(1.0f / 60);
+    for (int64_t frame = 0; frame < frames; ++frame) engine.step(1.0f / 60);
     for (auto _ : state) {
         drawing.drawFrame();
         benchmark::ClobberMemory();
     }
     drawing.setTarget(nullptr);
 }
+
+// The drawing of the kitchen's first view, after its first frame rasterised every picture.
+void BM_DrawKitchenFrame(benchmark::State& state) { measureDrawing(state, "Kitchen Interior", 1); }
 BENCHMARK(BM_DrawKitchenFrame)->Unit(benchmark::kMillisecond);
 
 // The kitchen with every thing in it turned and scaled a little, as dragged and dropped things are.
 void BM_DrawKitchenFrameTurned(benchmark::State& state) {
-    engine::Log::setEchoToStderr(false);
-    engine::Engine engine(kContent);
-    engine::OffscreenTarget target(1368, 1024);
-    auto& drawing = engine.system<engine::DrawingSystem>();
-    if (!engine.loadSceneNow("Kitchen Interior")) {
-        state.SkipWithError("the kitchen does not load");
-        return;
-    }
     int turned = 0;
-    for (engine::SceneObject* root : engine.roots()) {
-        if (root->name() == "Background" || root->name() == "Main Camera") continue;
-        root->setLocalEulerAngles({0, 0, 7.0f + static_cast<float>(turned % 5)});
-        root->setLocalScale(root->localScale() * 1.1f);
-        ++turned;
-    }
-    drawing.setTarget(&target);
-    engine.step(1.0f / 60);
-    for (auto _ : state) {
-        drawing.drawFrame();
-        benchmark::ClobberMemory();
-    }
+    measureDrawing(state, "Kitchen Interior", 1, [&turned](engine::Engine& engine) {
+        for (engine::SceneObject* root : engine.roots()) {
+            if (root->name() == "Background" || root->name() == "Main Camera") continue;
+            root->setLocalEulerAngles({0, 0, 7.0f + static_cast<float>(turned % 5)});
+            root->setLocalScale(root->localScale() * 1.1f);
+            ++turned;
+        }
+    });
     state.counters["turned"] = turned;
-    drawing.setTarget(nullptr);
 }
 BENCHMARK(BM_DrawKitchenFrameTurned)->Unit(benchmark::kMillisecond);
 
 // The kitchen as it opens: the black wipe unwipes itself over the first two seconds; the
 // argument is the frames gone (at 60 a second) before the drawing is measured.
-void BM_DrawKitchenOpening(benchmark::State& state) {
-    engine::Log::setEchoToStderr(false);
-    engine::Engine engine(kContent);
-    engine::OffscreenTarget target(1368, 1024);
-    auto& drawing = engine.system<engine::DrawingSystem>();
-    if (!engine.loadSceneNow("Kitchen Interior")) {
-        state.SkipWithError("the kitchen does not load");
-        return;
-    }
-    drawing.setTarget(&target);
-    for (int64_t frame = 0; frame < state.range(0); ++frame) engine.step(1.0f / 60);
-    for (auto _ : state) {
-        drawing.drawFrame();
-        benchmark::ClobberMemory();
-    }
-    drawing.setTarget(nullptr);
-}
+void BM_DrawKitchenOpening(benchmark::State& state) { measureDrawing(state, "Kitchen Interior", state.range(0)); }
 BENCHMARK(BM_DrawKitchenOpening)->Arg(1)->Arg(30)->Arg(60)->Arg(90)->Unit(benchmark::kMillisecond);
 
 // Idle frames, nothing drawn and nothing touched: the kitchen as it waits for the child, and
@@ -124,34 +107,13 @@ void BM_IdleFrameOfAnEmptyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameOfAnEmptyScene)->Unit(benchmark::kMicrosecond);
 
-// The first view of one scene once it has settled (three seconds in: the wipe of a scene's
-// start is gone); the arcade games in portrait.
-void drawScene(benchmark::State& state, const std::string& name) {
-    engine::Log::setEchoToStderr(false);
-    engine::Engine engine(kContent);
-    const bool portrait = playhouse::isPortraitScene(name);
-    engine.screen().width = portrait ? 1024 : 1368;
-    engine.screen().height = portrait ? 1368 : 1024;
-    engine::OffscreenTarget target(engine.screen().width, engine.screen().height);
-    auto& drawing = engine.system<engine::DrawingSystem>();
-    if (!engine.loadSceneNow(name)) {
-        state.SkipWithError("the scene does not load");
-        return;
-    }
-    drawing.setTarget(&target);
-    for (int frame = 0; frame < 180; ++frame) engine.step(1.0f / 60);
-    for (auto _ : state) {
-        drawing.drawFrame();
-        benchmark::ClobberMemory();
-    }
-    drawing.setTarget(nullptr);
-}
-
-// One benchmark per scene file, registered when the program starts.
+// The first view of every scene once it has settled (three seconds in: the wipe of a scene's
+// start is gone): one benchmark per scene file, registered when the program starts.
 [[maybe_unused]] const bool registered = [] {
     for (const std::string& name : sceneNamesIn(kContent))
-        benchmark::RegisterBenchmark(("BM_DrawFirstView/" + name).c_str(), [name](benchmark::State& state) { drawScene(state, name); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_DrawFirstView/" + name).c_str(), [name](benchmark::State& state) {
+            measureDrawing(state, name, 180);
+        })->Unit(benchmark::kMillisecond);
     return true;
 }();
 
