@@ -107,9 +107,13 @@ protected:
                 EXPECT_EQ(o->activeSelf(), t.activeSelf) << scene << ", " << when << ": \"" << t.name << "\" "
                                                          << (t.activeSelf ? "vanished" : "appeared");
             }
-            EXPECT_GT(std::fabs(o->localScale().x), t.scale * 0.5f)
-                << scene << ", " << when << ": \"" << t.name << "\" shrank to a speck under "
-                << (o->parent() ? o->parent()->path() : std::string("the scene"));
+            // A character the child put in the character bar is drawn small there, by the bar.
+            const auto* character = o->getComponent<CharacterManager>();
+            if (!(character && character->isInCharacterBar)) {
+                EXPECT_GT(std::fabs(o->localScale().x), t.scale * 0.5f)
+                    << scene << ", " << when << ": \"" << t.name << "\" shrank to a speck under "
+                    << (o->parent() ? o->parent()->path() : std::string("the scene"));
+            }
             bool onArea = false;
             // On a placement area, or on a point of one (the character bar's points among them,
             // which ride below the screen while the bar is closed).
