@@ -109,7 +109,7 @@ TEST_F(ToyReplay, EachRecordedPlayDoesWhatTheToyDoes) {
           {"Archer", "activeSelf", false},
           {"Leo", "activeSelf", true},
           {"Leo", "parent", null},
-          {"Leo", "position", {2.2, -3.9}, How::Near}}},
+          {"Leo", "position", {1.9, -3.9}, How::Near}}},
         // Knocked down, then built again from the sand heap, with praise.
         {"sand-castle.input", "Playground",
          {{"sand castle", "AnimationController.state", "Castle Build"},

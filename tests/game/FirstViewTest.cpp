@@ -3,9 +3,12 @@
 // view pans to them. No button is cut by the edge either.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/DrawingSystem.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterManager.h"
@@ -19,6 +22,19 @@ const char* const kPlaces[] = {"Kitchen Interior", "Bedroom Interior", "Market",
 
 class FirstView : public PlaySceneFixture, public ::testing::WithParamInterface<const char*> {};
 
+// The pixels of the screen's leftmost and rightmost columns in the frame drawn now.
+std::vector<uint8_t> edgeColumns(engine::Engine& engine, engine::OffscreenTarget& target) {
+    engine.system<engine::DrawingSystem>().drawFrame();
+    std::vector<uint8_t> rgba;
+    if (!target.readPixels(rgba)) return {};
+    std::vector<uint8_t> edges;
+    const int width = target.width(), height = target.height();
+    for (int y = 0; y < height; ++y)
+        for (int x : {0, width - 1})
+            for (int k = 0; k < 4; ++k) edges.push_back(rgba[(static_cast<size_t>(y) * width + x) * 4 + k]);
+    return edges;
+}
+
 TEST_P(FirstView, ShowsEveryoneWholeOrNotAtAll) {
     ASSERT_TRUE(loadScene(GetParam()));
     step(70);  // past the opening second, when a place may still settle
@@ -28,16 +44,23 @@ TEST_P(FirstView, ShowsEveryoneWholeOrNotAtAll) {
     ASSERT_NE(cam, nullptr);
     float halfWidth = cam->orthographicSize * 1368.0f / 1024.0f;
     float centre = cam->sceneObject().worldPosition().x;
+    // Someone cut by the edge draws in the screen's first or last column: the edges look
+    // different without them. Drawn, hands and hair count (the body's collider is narrower).
+    engine::OffscreenTarget target(engine().screen().width, engine().screen().height);
+    engine().system<engine::DrawingSystem>().setTarget(&target);
+    const std::vector<uint8_t> withEveryone = edgeColumns(engine(), target);
+    ASSERT_FALSE(withEveryone.empty());
     int inView = 0;
     for (engine::SceneObject* person : engine().findAllWithTag("Character")) {
         auto* manager = person->getComponent<CharacterManager>();
         if (!person->activeInHierarchy() || !manager || manager->isInCharacterBar) continue;
+        person->setActive(false);
+        EXPECT_EQ(edgeColumns(engine(), target), withEveryone) << person->name() << " is cut by the edge of the first view";
+        person->setActive(true);
         engine::Bounds b = person->getComponent<engine::Collider2D>()->bounds();
-        bool outside = b.max().x <= centre - halfWidth || b.min().x >= centre + halfWidth;
-        bool inside = b.min().x >= centre - halfWidth && b.max().x <= centre + halfWidth;
-        EXPECT_TRUE(inside || outside) << person->name() << " is cut by the edge of the first view";
-        inView += inside;
+        inView += b.min().x >= centre - halfWidth && b.max().x <= centre + halfWidth;
     }
+    engine().system<engine::DrawingSystem>().setTarget(nullptr);
     EXPECT_GE(inView, 1) << "someone is there to play with";
 }
 

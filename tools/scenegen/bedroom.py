@@ -42,7 +42,7 @@ def size(key):
 
 
 room = play_scene("Bedroom Interior", background=L["background"]["picture"], music="audio/bedroom_music.ogg",
-                  floor=([0, -3.7], [26, 1.9]), camera_x=0.6)
+                  floor=([0, -3.7], [26, 1.9]), camera_x=0.85)
 room.add(obj("Rug", sprite(L["rug"]["picture"], -900), position=centre("rug")))
 
 # The wardrobe: a plain open cabinet with three shelves of folded clothes. Its two hinge points
@@ -118,7 +118,7 @@ room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
 room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.6, -3.4), order=world_order(-3.4)))
-room.add(toy("Blocks", "blocks", position=(8.1, -4.3), order=world_order(-4.3)))
+room.add(toy("Blocks", "blocks", position=(8.4, -4.3), order=world_order(-4.3)))
 # A guitar and a drum: put in a hand, they make the character play.
 instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.6, -4.4)])
 

@@ -25,7 +25,7 @@ digger(park, (11.6, FOOT))
 cheer_button(park, "Cheer", (-10.1, 2.6), sparkles_at=(-10.1, 2.6))
 
 TOYS = ["Slide", "Trampoline", "Archery Spot"]
-CHILDREN = [("Mia", (-3.9, PEOPLE_Y), (2, 1, 2)), ("Leo", (2.2, PEOPLE_Y), (1, 0, 0))]
+CHILDREN = [("Mia", (-3.9, PEOPLE_Y), (2, 1, 2)), ("Leo", (1.9, PEOPLE_Y), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in CHILDREN:
     child = park.add(character(name, feet, areas=TOYS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
     # Where the archery spot sends a character back to.
