@@ -42,7 +42,10 @@ void ArcherController::Fired() {
 }
 
 void ArcherController::FinishShot() {
-    if (check) return;
+    // Between shots with nobody on the spot there is nothing to finish; a character let go on
+    // the spot whose shot has not begun yet (the save lets go of what the finger holds) is sent
+    // home as the shot would send it.
+    if (check && sceneObject().childCount() == 0) return;
     cancelInvoke("Fired");
     Fired();
 }

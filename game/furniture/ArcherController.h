@@ -20,8 +20,9 @@ public:
     void frameStep() override;
     // End of a shot (called by name one second after it began).
     void Fired();
-    // Ends a shot still going at once (before the place is saved): the character is back home
-    // and shown, never recorded hidden on the spot. Nothing happens between shots.
+    // Ends a shot still going, or not yet begun, at once (before the place is saved): the
+    // character is back home and shown, never recorded on the spot. Nothing happens while the
+    // spot is empty.
     void FinishShot();
 
 private:

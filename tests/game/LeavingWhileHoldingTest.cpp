@@ -2,8 +2,8 @@
 // second finger, in the middle of a drag): the thing is let go where it is before the place is
 // saved, so the next visit finds it resting on a place or on the floor at its own size, never
 // at the size or on the drag layer of a held thing, and never smaller visit after visit. A
-// character left in the middle of an archery shot (hidden while the archer figure shoots) is
-// back home and shown.
+// character left on the archery spot, in the middle of a shot (hidden while the archer figure
+// shoots) or let go there as the place is left, is back home and shown.
 
 #include "engine/physics/Physics2D.h"
 #include "engine/render/MeshSprite.h"
@@ -200,33 +200,46 @@ TEST_F(LeavingWhileHolding, APlanePieceHeldWhenTheBackKeyComesIsHomeAndWholeInTh
     std::filesystem::remove(StateSaverAndLoader::instance->statePath());
 }
 
-TEST_F(LeavingWhileHolding, ACharacterLeftInTheMiddleOfAShotIsBackHomeAndShownInTheNextVisit) {
-    startAt("Playground");
-    stepSeconds(1.5f);
-    object("Main Camera").setWorldPosition({1, 0, -10});
-    step();
-    engine::SceneObject& leo = object("Leo");
-    const Vec3 home = leo.worldPosition();
-    const Vec2 grab{0, 1.2f}, spot{0.6f, -2.5f};
-    drag(screenOf(home + Vec3{grab.x, grab.y, 0}), screenOf(Vec3{spot.x + grab.x, spot.y + grab.y, 0}), 8);
-    step(3);  // the release routine waits 0.05 s
-    ASSERT_EQ(leo.parent(), &object("Archery Spot/Point 1"));
-    step();  // the spot sees its new archer
-    ASSERT_FALSE(leo.activeSelf()) << "hidden while the archer figure shoots";
-    backKey();
-    step(30);
-    ASSERT_NE(engine().activeSceneName(), "Playground") << "the back key left the place";
+TEST_F(LeavingWhileHolding, ACharacterLeftOnTheArcherySpotIsBackHomeAndShownInTheNextVisit) {
+    struct Case {
+        const char* what;
+        bool letGoFirst;  // dropped on the spot and shooting when the back key comes; else still held over it
+    } cases[] = {{"in the middle of a shot", true}, {"held over the spot when the back key comes", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAt("Playground");
+        stepSeconds(1.5f);
+        object("Main Camera").setWorldPosition({1, 0, -10});
+        step();
+        engine::SceneObject& leo = object("Leo");
+        const Vec3 home = leo.worldPosition();
+        const Vec2 grab{0, 1.2f}, spot{0.6f, -2.5f};
+        if (c.letGoFirst) {
+            drag(screenOf(home + Vec3{grab.x, grab.y, 0}), screenOf(Vec3{spot.x + grab.x, spot.y + grab.y, 0}), 8);
+            step(3);  // the release routine waits 0.05 s
+            ASSERT_EQ(leo.parent(), &object("Archery Spot/Point 1"));
+            step();  // the spot sees its new archer
+            ASSERT_FALSE(leo.activeSelf()) << "hidden while the archer figure shoots";
+            backKey();
+            step(30);
+            ASSERT_NE(engine().activeSceneName(), "Playground") << "the back key left the place";
+        } else {
+            pressAndCarry(leo, grab, spot - home.xy());
+            ASSERT_EQ(ItemMover::selectedItem.get(), &leo) << "held";
+            leaveWithTheBackKeyWhileHolding("Playground");
+        }
 
-    startAt("Playground");
-    stepSeconds(1.5f);
-    engine::SceneObject* back = engine().find("Leo");
-    ASSERT_NE(back, nullptr) << "shown (a hidden object is not found)";
-    EXPECT_EQ(back->parent(), nullptr) << "at home, where the scene put him";
-    EXPECT_NEAR(back->worldPosition().x, home.x, 1e-3f);
-    EXPECT_NEAR(back->worldPosition().y, home.y, 1e-3f);
-    EXPECT_FALSE(object("Archer").activeSelf());
-    EXPECT_EQ(loggedProblems(), std::vector<std::string>{});
-    std::filesystem::remove(StateSaverAndLoader::instance->statePath());
+        startAt("Playground");
+        stepSeconds(1.5f);
+        engine::SceneObject* back = engine().find("Leo");
+        ASSERT_NE(back, nullptr) << "shown (a hidden object is not found)";
+        EXPECT_EQ(back->parent(), nullptr) << "at home, where the scene put him";
+        EXPECT_NEAR(back->worldPosition().x, home.x, 1e-3f);
+        EXPECT_NEAR(back->worldPosition().y, home.y, 1e-3f);
+        EXPECT_FALSE(object("Archer").activeSelf());
+        EXPECT_EQ(loggedProblems(), std::vector<std::string>{});
+        std::filesystem::remove(StateSaverAndLoader::instance->statePath());
+    }
 }
 
 }  // namespace
