@@ -17,6 +17,7 @@
 #include "game/core/MainScript.h"
 #include "game/core/SoundManager.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/KeepInSight.h"
 #include "game/interaction/PlacingObjectData.h"
 
 namespace playhouse {
@@ -198,6 +199,8 @@ void ItemMover::dropSelectedItem() {
         if (item) {
             engine::Ref<Interactable> itemRef(item);
             item->EndAction();
+            // Held by one end at the screen's edge, it may hang beyond what the camera can show.
+            if (itemRef) keepInSight(item->sceneObject());
             if (itemRef) item->InteractedWith();
             if (itemRef) setAreaCollidersEnabled(item->sceneObject(), true);
         }

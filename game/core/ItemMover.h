@@ -2,7 +2,8 @@
 // The drag controller of a play scene. A press picks the topmost draggable object under the
 // finger and lifts it onto the drag layer; moves carry it with the finger (its height limited to
 // the background, its scale following its height); 0.05 seconds after the release the object's
-// own drop resolution decides where it lands. One object at a time; the drag state is static so
+// own drop resolution decides where it lands, once the object is moved back within what the
+// camera can show if it hangs beyond the place's side (game/interaction/KeepInSight.h). One object at a time; the drag state is static so
 // other parts (the character bar, generators) can read and take over a drag.
 
 #include "engine/core/Camera.h"
