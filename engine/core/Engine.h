@@ -145,6 +145,9 @@ public:
     // Loads in the background: the file is read and parsed over the next frames while the
     // current scene runs on, then the scene is replaced at the end of a frame.
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
+    // True from loadSceneAsync until that scene is in place (or the load failed): a way out of
+    // the scene has been taken, and another one would only replace it.
+    bool sceneLoadUnderWay() const { return pendingAsyncLoad_ != nullptr; }
     // Builds a scene from an already parsed file (tests build scenes in code or from strings).
     bool loadSceneFrom(const SceneFile& file);
     // Starts an empty scene with that name (tests that build objects in code).

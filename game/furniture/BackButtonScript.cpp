@@ -13,7 +13,8 @@ void BackButtonScript::reflect(engine::ClassBuilder<BackButtonScript>& c) {
 }
 
 void BackButtonScript::frameStep() {
-    if (!engine().input().backKeyPressedThisFrame() || stop) return;
+    // One way out at a time: a door may already have taken the child out.
+    if (!engine().input().backKeyPressedThisFrame() || stop || engine().sceneLoadUnderWay()) return;
     // While the settings panel is open or its home confirmation shows, the key is theirs: it
     // folds the panel or leaves the question as it is.
     const SettingPanel* panel = SettingPanel::Instance();

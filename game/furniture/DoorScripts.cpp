@@ -87,7 +87,8 @@ void DoorScripts::OnTouchBegin(engine::Vec3 screenPosition) {
 }
 
 void DoorScripts::GoToNextScene() {
-    if (stop) return;
+    // One way out at a time: the back key may have been pressed first.
+    if (stop || engine().sceneLoadUnderWay()) return;
     if (engine().sceneFilePath(nextSceneName).empty()) {
         engine::Log::warning("The door \"" + sceneObject().path() + "\" leads to \"" + nextSceneName +
                              "\", which is not a scene yet");
@@ -106,7 +107,8 @@ void DoorScripts::GoToNextScene() {
 
 engine::Routine DoorScripts::goToNext() {
     co_await engine::wait(kCurtainSeconds);
-    engine().loadSceneAsync(nextSceneName);
+    // The back key, pressed behind the curtain, has already taken the child out.
+    if (!engine().sceneLoadUnderWay()) engine().loadSceneAsync(nextSceneName);
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(DoorScripts)

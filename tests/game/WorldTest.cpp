@@ -150,6 +150,43 @@ TEST_F(World, TheKitchenDoorOpensAndLeadsToTheBedroom) {
     EXPECT_TRUE(stepUntilScene("Bedroom Interior", 1));
 }
 
+// The door and the back key together (a second finger, or one quick after the other): the
+// child goes out one way, once, with nothing warned about: to the map, or to the bedroom when
+// the back key came just as the door's way was taken (the bedroom's own back key leads on to the
+// map when it comes later).
+TEST_F(World, TheDoorAndTheBackKeyTogetherLeaveOneWay) {
+    struct Case {
+        bool backKeyFirst;
+        int framesBetween;
+    };
+    std::vector<Case> cases = {{true, 0}, {false, 20}};
+    for (int f = 112; f <= 124; ++f) cases.push_back({false, f});  // as the door's curtain ends
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.backKeyFirst ? "the back key, then the door " : "the door, then the back key ") +
+                     std::to_string(c.framesBetween) + " frames later");
+        enter("Kitchen Interior");
+        stepSeconds(1.1f);
+        engine::SceneObject& door = object("Bedroom Door");
+        lookAt(door.worldPosition().x);
+        tap(screenOf(door.worldPosition() + Vec3{0, 0.6f, 0}));
+        step();
+        engine::SceneObject* button = engine().find("Bedroom Door/Canvas/Go In");
+        ASSERT_NE(button, nullptr) << "the open door shows its button";
+        const Vec2 goIn = screenOf(button->worldPosition());
+        if (c.backKeyFirst) backKey();
+        else tap(goIn);
+        step(c.framesBetween);
+        if (c.backKeyFirst) tap(goIn);
+        else backKey();
+        stepSeconds(4);
+        const std::string out = engine().activeSceneName();
+        EXPECT_TRUE(out == "Jungle Map 2" || out == "Bedroom Interior") << "now in " << out;
+        step(130);
+        EXPECT_EQ(engine().activeSceneName(), out) << "and stays there";
+        EXPECT_TRUE(loggedProblems().empty()) << logText();
+    }
+}
+
 // Through the doors: the kitchen's to the bedroom, the bedroom's back to the kitchen. The ball rolled
 // across the bedroom floor are there when the child comes back through the kitchen's door.
 TEST_F(World, TheDoorsJoinTheKitchenAndTheBedroomWhichRemembersToo) {
