@@ -18,7 +18,8 @@ void Kattle::AfterAnimation() {
             freePlace = p;
             break;
         }
-    if (!freePlace) engine::Log::warning(sceneObject().path() + ": every place of the kettle is taken; it stays on the cup");
+    // The child filled the kettle's places: ordinary play, so said but not warned about.
+    if (!freePlace) engine::Log::info(sceneObject().path() + ": every place of the kettle is taken; it stays on the cup");
 
     engine::SceneObject* poured = cup.get();
     if (poured)

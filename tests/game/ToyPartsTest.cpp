@@ -119,6 +119,7 @@ TEST_F(ToyParts, AKettleWithEveryPlaceTakenStaysOnTheCupButBothCanBeCarriedAgain
     EXPECT_TRUE(object("Cup").getComponent<Interactable>()->isAllowToDrag);
     EXPECT_EQ(object("Kettle").parent(), nullptr) << "it stays where it poured";
     EXPECT_TRUE(logContains("every place of the kettle is taken"));
+    EXPECT_TRUE(loggedProblems().empty()) << "ordinary play, no warning: " << logText();
 }
 
 TEST_F(ToyParts, APieceThatDoesNotFlyJumpsBackAtOnceAtItsHeldScale) {
