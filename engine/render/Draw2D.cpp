@@ -28,6 +28,13 @@ bool invisible(std::span<const Vertex2D> vertices) {
     return std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return invisible(v.color); });
 }
 
+// The renderer's clip rectangle, kept in `storage`; nullptr when drawing is not clipped.
+const SDL_Rect* clipOf(SDL_Renderer* r, SDL_Rect& storage) {
+    if (!SDL_RenderIsClipEnabled(r)) return nullptr;
+    SDL_RenderGetClipRect(r, &storage);
+    return &storage;
+}
+
 // The texels of a picture, locked for drawing in memory onto `surface`.
 struct LockedTexels {
     void* pixels = nullptr;
@@ -89,12 +96,8 @@ void Draw2D::fillRect(const Rect& rect, Color color) {
         SDL_Rect area{static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
                       std::max(static_cast<int>(f.h), 1)};
         SDL_Rect clip{};
-        if (SDL_RenderIsClipEnabled(r)) {
-            SDL_RenderGetClipRect(r, &clip);
-            if (!SDL_IntersectRect(&area, &clip, &area)) return;
-        }
         SDL_RenderFlush(r);  // what SDL has queued lies below
-        fillSoftwareRect(surface, area, c);
+        fillSoftwareRect(surface, clipOf(r, clip), area, c);
         return;
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -276,9 +279,7 @@ bool Draw2D::drawInMemory(const Sprite& sprite, const std::array<Vec2, 4>& c, Co
     SDL_GetTextureBlendMode(texture, &mode);
     quad.blend = mode != SDL_BLENDMODE_NONE || quad.tint.a < 255;
     SDL_Rect clip{};
-    bool clipped = SDL_RenderIsClipEnabled(r);
-    if (clipped) SDL_RenderGetClipRect(r, &clip);
-    drawSoftwareQuad(surface, clipped ? &clip : nullptr, pixels, w, h, pitch, quad);
+    drawSoftwareQuad(surface, clipOf(r, clip), pixels, w, h, pitch, quad);
     SDL_UnlockTexture(texture);
     return true;
 }
@@ -323,9 +324,7 @@ bool Draw2D::drawTrianglesInMemory(SDL_Texture* texture, std::span<const Vertex2
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     SDL_Rect clip{};
-    bool clipped = SDL_RenderIsClipEnabled(r);
-    if (clipped) SDL_RenderGetClipRect(r, &clip);
-    drawSoftwareTriangles(surface, clipped ? &clip : nullptr, pixels, w, h, pitch, corners, indices, tintBytes,
+    drawSoftwareTriangles(surface, clipOf(r, clip), pixels, w, h, pitch, corners, indices, tintBytes,
                           mode != SDL_BLENDMODE_NONE || tintBytes.a < 255);
     SDL_UnlockTexture(texture);
     return true;

@@ -289,10 +289,11 @@ inline void blendFour(uint32_t* pixels, Channels16 weighted, uint64_t below) {
 
 }  // namespace
 
-void fillSoftwareRect(SDL_Surface* target, SDL_Rect area, SDL_Color color) {
+void fillSoftwareRect(SDL_Surface* target, const SDL_Rect* clip, SDL_Rect area, SDL_Color color) {
     if (!target || !target->pixels || target->format->BytesPerPixel != 4) return;
     const SDL_Rect whole{0, 0, target->w, target->h};
-    if (!SDL_IntersectRect(&area, &whole, &area) || color.a == 0) return;
+    if (!SDL_IntersectRect(&area, &whole, &area) || (clip && !SDL_IntersectRect(&area, clip, &area)) || color.a == 0)
+        return;
     const SDL_PixelFormat* format = target->format;
     const uint32_t opaque = (uint32_t{color.r} << format->Rshift) | (uint32_t{color.g} << format->Gshift) |
                             (uint32_t{color.b} << format->Bshift) | (uint32_t{255} << format->Ashift);

@@ -43,9 +43,9 @@ void drawSoftwareTriangles(SDL_Surface* target, const SDL_Rect* clip, const void
                            int pitch, std::span<const SoftwareVertex> vertices, std::span<const int> indices,
                            SDL_Color tint, bool blend);
 
-// Fills `area` (surface pixels, origin top left; cut to the surface) with `color`, blended
-// over what is there as SDL blends (alpha 255 covers). SDL's own blended fill takes each
-// channel apart and costs a few times this.
-void fillSoftwareRect(SDL_Surface* target, SDL_Rect area, SDL_Color color);
+// Fills `area` (surface pixels, origin top left) within `clip` (nullptr: the whole surface)
+// with `color`, blended over what is there as SDL blends (alpha 255 covers). SDL's own blended
+// fill takes each channel apart and costs a few times this.
+void fillSoftwareRect(SDL_Surface* target, const SDL_Rect* clip, SDL_Rect area, SDL_Color color);
 
 }  // namespace engine

@@ -51,6 +51,10 @@ struct Thing {
 
 class RandomChild : public WholeGameFixture {
 protected:
+    static bool inCharacterBar(const engine::SceneObject& o) {
+        const auto* character = o.getComponent<CharacterManager>();
+        return character && character->isInCharacterBar;
+    }
     // The figures of the run, printed at the end.
     long frames = 0, gestures = 0, visits = 0, checks = 0;
 
@@ -108,8 +112,7 @@ protected:
                                                          << (t.activeSelf ? "vanished" : "appeared");
             }
             // A character the child put in the character bar is drawn small there, by the bar.
-            const auto* character = o->getComponent<CharacterManager>();
-            if (!(character && character->isInCharacterBar)) {
+            if (!inCharacterBar(*o)) {
                 EXPECT_GT(std::fabs(o->localScale().x), t.scale * 0.5f)
                     << scene << ", " << when << ": \"" << t.name << "\" shrank to a speck under "
                     << (o->parent() ? o->parent()->path() : std::string("the scene"));
@@ -134,8 +137,7 @@ protected:
         for (const Thing& t : things) {
             engine::SceneObject* o = t.object.get();
             if (!o || !t.activeSelf || t.handedOut) continue;
-            auto* character = o->getComponent<CharacterManager>();
-            shown[o->name()].push_back(character && character->isInCharacterBar ? kWhole : t.scale);
+            shown[o->name()].push_back(inCharacterBar(*o) ? kWhole : t.scale);
         }
         return shown;
     }
