@@ -91,7 +91,8 @@ void CharacterManager::InteractedWith() {
     engine::Vec3 position = sceneObject().worldPosition();
 
     // What the character's feet are on where it was let go.
-    AreaSearch near = searchAreas(physics.overlapCircleAll(position.xy(), kOverlapRadius), "Object is dragged inside an area");
+    AreaSearch near = searchAreas(physics.overlapCircleAll(position.xy(), kOverlapRadius), "Object is dragged inside an area",
+                                  /*nearestSpot=*/true);
     if (near.area) {
         if (near.point < 0) placeInsideArea(*near.area, /*fallToArea=*/false);
         else placeCharacterAtPoint(*near.area, near.point);
