@@ -25,7 +25,7 @@ constexpr float kFallSeconds = 0.5f;
 }  // namespace
 
 Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Collider2D*>& found, const char* logLine,
-                                                   bool nearestSpot) {
+                                                   bool anyArea, bool nearestSpot) {
     // Kept as references: nothing below should destroy colliders, but a stale pointer must not be read.
     std::vector<engine::Ref<engine::Collider2D>> hits(found.begin(), found.end());
     engine::Vec3 here = sceneObject().worldPosition();
@@ -34,7 +34,7 @@ Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Col
     for (auto& hitRef : hits) {
         engine::Collider2D* hit = hitRef.get();
         if (!hit) continue;
-        PlacingObjectData* area = enabledAreaOf(*hit);
+        PlacingObjectData* area = anyArea ? anyAreaOf(*hit) : enabledAreaOf(*hit);
         if (!area) {
             if (isGround(*hit)) result.ground = true;
             continue;
@@ -70,7 +70,7 @@ void Interactable::InteractedWith() {
 
     // Near search: what the object overlaps where it was let go.
     AreaSearch near = searchAreas(physics.overlapCircleAll(position.xy(), boundsArea * 0.25f),
-                                  "Object is dragged inside an area", /*nearestSpot=*/true);
+                                  "Object is dragged inside an area", /*anyArea=*/false, /*nearestSpot=*/true);
     if (near.area) {
         if (near.point < 0) placeInsideAreaWithoutPoints(*near.area);
         else placeAtPoint(*near.area, near.point, /*near=*/true);
