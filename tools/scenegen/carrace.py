@@ -50,7 +50,7 @@ cam = camera(6.84, {"class": "CarGame", "lifes": life_paths, "hurdlePositions": 
                     "objects": objects, "car": "Main Camera/car", "healthBar": "Main Camera/Health Bar",
                     "retryPopup": "Canvas/Lost Game", "particle": "Sparkle", "explosionParticle": "Explosion",
                     "buttons": ["Canvas/Left", "Canvas/Right"]},
-             background=(0.61, 0.85, 0.45, 1))
+             background=(0.61, 0.85, 0.45, 1), extra=[reward_component()])
 cam["children"] = [car, bar]
 
 sparkle = {"name": "Sparkle", "position": [0, -40],
@@ -86,12 +86,12 @@ for o in [cam,
           road_object("Hurdle Barrier", C + "barrier.svg", 10, {"class": "BoxCollider2D", "size": [2.6, 1.0]}),
           road_object("Hurdle Rock", C + "rock.svg", 10, {"class": "BoxCollider2D", "size": [1.8, 1.2]}),
           road_object("star", C + "star.svg", 11, {"class": "CircleCollider2D", "radius": 0.7}),
-          sparkle, explosion,
+          sparkle, explosion, reward_stars(),
           {"name": "Spring", "components": [{"class": "AudioSource", "clip": "audio/spring.wav", "playOnAwake": False}]},
           {"name": "explosionSound", "components": [{"class": "AudioSource", "clip": "audio/boom.wav", "playOnAwake": False}]},
-          ui_canvas("Canvas", PORTRAIT, [lane_button("Left", C + "button_left.svg", -370, "left"),
+          ui_canvas("Canvas", PORTRAIT, [reward_counter(C + "star.svg"), lane_button("Left", C + "button_left.svg", -370, "left"),
                                          lane_button("Right", C + "button_right.svg", 370, "right"),
-                                         lost_popup("Canvas", "Car Game")])]:
+                                         lost_popup("Canvas", "Car Game", C + "star.svg")])]:
     scene.add(o)
 shell(scene)
 scene.write()
