@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RasterCache.h"
+#include "game/ads/HouseAdRules.h"
 
 namespace playhouse::app {
 
@@ -50,7 +51,8 @@ int runApp(const AppOptions& options) {
     // the end, no links opened, offline. The desktop uses the user's folders and the network.
     if (!options.headless) engine::Platform::useBackend(engine::PlatformBackend::Desktop);
     // The desktop shows our own house ads; headless runs keep the scripted ads backend.
-    if (!options.headless) engine::Ads::useBackend(std::make_unique<engine::HouseAdsBackend>());
+    if (!options.headless)
+        engine::Ads::useBackend(std::make_unique<engine::HouseAdsBackend>(playhouse::houseAdRules()));
     if (!options.dataDir.empty()) engine::Platform::setDataDirectory(options.dataDir);
 
     // Every line goes to the log file; the terminal shows warnings and errors (all with --verbose).

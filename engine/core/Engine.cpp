@@ -60,6 +60,7 @@ void Engine::step(float realSeconds) {
     time_.time += time_.deltaTime;
 
     input_.beginFrame();
+    runSystem(FramePhase::Gate);
     runSystem(FramePhase::Ads);
     runSystem(FramePhase::UIEvents);
     runSystem(FramePhase::Pointer);

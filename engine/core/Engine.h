@@ -4,6 +4,7 @@
 // One frame, in this fixed order (Engine::step). Each system has a phase of its own, so systems
 // never share a phase and their order is this list:
 //   1. input          the touch list and back key of this frame (Input::beginFrame)
+//   1a. gate          GrownUpGateSystem: the grown-up gate's back key and closing       [Gate]
 //   1b. ads           AdsSystem: the ads layer's events and the house ads on screen     [Ads]
 //   2. UI events      EventSystem: pointer over UI, selection, clicks                  [UIEvents]
 //   3. pointer        PressReports: press / drag / release reports on colliders         [Pointer]
@@ -53,8 +54,8 @@ struct SceneFile;
 class Camera;
 
 // The phases of the systems, in the order they run (one system a phase).
-enum class FramePhase { Ads, UIEvents, Pointer, Tweens, Physics, Animation, Particles, Drawing, Audio };
-inline constexpr size_t kFramePhaseCount = 9;
+enum class FramePhase { Gate, Ads, UIEvents, Pointer, Tweens, Physics, Animation, Particles, Drawing, Audio };
+inline constexpr size_t kFramePhaseCount = 10;
 
 class EngineSystem {
 public:
