@@ -44,6 +44,12 @@ svg(W + "hole_front.svg", 300, 120, f'''
 <path d="M40,40 C90,56 210,56 260,40" fill="none" stroke="{P['wood_hl']}" stroke-width="6" stroke-linecap="round"/>
 ''', "the near lip of a hole and the grass before it, drawn over what rises out of it")
 pivot(W + "hole_front.svg", 0.5, 1 - 24 / 120)
+# The lip alone (300 x 80), for pictures of a hole drawn on something other than grass (the games
+# corner's card).
+svg(W + "hole_lip.svg", 300, 80, f'''
+<path d="M12,18 C30,70 270,70 288,18 C270,46 30,46 12,18 Z" fill="{P['wood']}" {st(5)}/>
+<path d="M40,40 C90,56 210,56 260,40" fill="none" stroke="{P['wood_hl']}" stroke-width="6" stroke-linecap="round"/>
+''', "the front lip of a hole")
 
 
 # ---------------------------------------------------------------- animals (220 x 220, pivot at the bottom middle)

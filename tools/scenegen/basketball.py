@@ -35,7 +35,7 @@ objs.append(picture("Hint", M + "hint.svg", (1.7, -3.7), 30,
                    extra=[{"class": "AnimationController", "clips": ["anim/minigames/hint_bob.json"]}]))
 objs.append(bar)
 objs.append(reward_stars())
-objs.append(ui_canvas("Canvas", PORTRAIT, [reward_counter(B + "ball.svg"), lost_popup("Canvas", "Basket Ball", B + "ball.svg")]))
+objs.append(ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_basketball.svg"), lost_popup("Canvas", "Basket Ball", M + "reward_basketball.svg")]))
 
 scene = minigame_scene("Basket Ball")
 for o in objs:

@@ -89,9 +89,9 @@ for o in [cam,
           sparkle, explosion, reward_stars(),
           {"name": "Spring", "components": [{"class": "AudioSource", "clip": "audio/spring.wav", "playOnAwake": False}]},
           {"name": "explosionSound", "components": [{"class": "AudioSource", "clip": "audio/boom.wav", "playOnAwake": False}]},
-          ui_canvas("Canvas", PORTRAIT, [reward_counter(C + "star.svg"), lane_button("Left", C + "button_left.svg", -370, "left"),
+          ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_star.svg"), lane_button("Left", C + "button_left.svg", -370, "left"),
                                          lane_button("Right", C + "button_right.svg", 370, "right"),
-                                         lost_popup("Canvas", "Car Game", C + "star.svg")])]:
+                                         lost_popup("Canvas", "Car Game", M + "reward_star.svg")])]:
     scene.add(o)
 shell(scene)
 scene.write()

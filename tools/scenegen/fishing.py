@@ -57,6 +57,6 @@ scene.add(obj("Jingle", component("AudioSource", clip="audio/yum.wav", playOnAwa
 # Fishing has no end: the corner button goes back to the games corner.
 back = button("Arcade Button", "art/minigames/home.svg", (-560, 380), (180, 180), go_to(ARCADE), "Canvas")
 scene.add(reward_stars())
-scene.add(ui_canvas("Canvas", LANDSCAPE, [back, reward_counter(F + "fish_orange.svg", position=(270, -80))]))
+scene.add(ui_canvas("Canvas", LANDSCAPE, [back, reward_counter("art/minigames/reward_fish.svg", position=(270, -80))]))
 shell(scene)
 scene.write()

@@ -53,7 +53,7 @@ for o in [cam,
                   extra=[{"class": "AnimationController", "clips": ["anim/minigames/hint_bob.json"]}]),
           bar,
           reward_stars(),
-          ui_canvas("Canvas", PORTRAIT, [reward_counter(F + "ball.svg", anchor=(0, 0), position=(70, 300)), lost_popup("Canvas", "FootBall", F + "ball.svg")])]:
+          ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_football.svg", anchor=(0, 0), position=(70, 300)), lost_popup("Canvas", "FootBall", M + "reward_football.svg")])]:
     scene.add(o)
 shell(scene)
 scene.write()

@@ -58,7 +58,7 @@ objs.append({"name": "Explosion", "active": False,
                                                              "startColor": [1, 1, 0.6, 1], "sortingOrder": 26, "simulationSpace": "World"}]}]})
 objs.append(bar)
 objs.append(reward_stars())
-objs.append(ui_canvas("Canvas", PORTRAIT, [reward_counter(W + "mole.svg"), lost_popup("Canvas", "Wack A Mole", W + "mole.svg")]))
+objs.append(ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_mole.svg"), lost_popup("Canvas", "Wack A Mole", M + "reward_mole.svg")]))
 
 scene = minigame_scene("Wack A Mole")
 for o in objs:

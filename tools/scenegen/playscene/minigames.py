@@ -132,7 +132,7 @@ def reward_counter(icon, anchor=(0, 1), position=(70, -200)):
             "children": pictures + [number]}
 
 
-def lost_popup(canvas_name, game_scene, icon=STAR):
+def lost_popup(canvas_name, game_scene, icon):
     """The lost popup (inactive until the game is lost): a dimmer over the whole screen, the card
     with what the child achieved (a picture of `icon` per success and the number), and two big
     buttons, both through "Loading": restart plays `game_scene` again, home goes back to the
