@@ -33,10 +33,12 @@ std::string whyNotWritable(const fs::path& folder) {
 }  // namespace
 
 int runApp(const AppOptions& options) {
-    std::error_code ec;
-    if (!fs::is_directory(options.contentDir, ec)) {
-        std::fprintf(stderr, "playhouse: no content folder at %s; give one with --content DIR\n",
-                     options.contentDir.string().c_str());
+    // The content folder, or its packed archive (what the phone build ships).
+    std::string whyNoContent;
+    auto content = engine::ContentFiles::open(options.contentDir, &whyNoContent);
+    if (!content) {
+        std::fprintf(stderr, "playhouse: %s; give the content folder or its archive with --content PATH\n",
+                     whyNoContent.c_str());
         return 1;
     }
     // The scene state files and the settings go there: a folder that cannot take them would
