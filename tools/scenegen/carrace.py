@@ -51,7 +51,7 @@ cam = camera(6.84, {"class": "CarGame", "lifes": life_paths, "hurdlePositions": 
                     "retryPopup": "Canvas/Lost Game", "particle": "Sparkle", "explosionParticle": "Explosion",
                     "buttons": ["Canvas/Left", "Canvas/Right"]},
              background=(0.61, 0.85, 0.45, 1), extra=[reward_component()])
-cam["children"] = [car, bar]
+cam["children"] = [car, bar, reward_stars()]
 
 sparkle = {"name": "Sparkle", "position": [0, -40],
            "components": [{"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.8,
@@ -86,7 +86,7 @@ for o in [cam,
           road_object("Hurdle Barrier", C + "barrier.svg", 10, {"class": "BoxCollider2D", "size": [2.6, 1.0]}),
           road_object("Hurdle Rock", C + "rock.svg", 10, {"class": "BoxCollider2D", "size": [1.8, 1.2]}),
           road_object("star", C + "star.svg", 11, {"class": "CircleCollider2D", "radius": 0.7}),
-          sparkle, explosion, reward_stars(),
+          sparkle, explosion,
           {"name": "Spring", "components": [{"class": "AudioSource", "clip": "audio/spring.wav", "playOnAwake": False}]},
           {"name": "explosionSound", "components": [{"class": "AudioSource", "clip": "audio/boom.wav", "playOnAwake": False}]},
           ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_star.svg"), lane_button("Left", C + "button_left.svg", -370, "left"),

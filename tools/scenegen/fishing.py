@@ -15,7 +15,7 @@ REST = (2.6, 0.55)    # where the hook hangs between casts
 scene = minigame_scene("Fishing", portrait=False)
 scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.56, 0.82, 0.93, 1]),
               component("GeneralButtons", buttons=["Canvas/Arcade Button"]), reward_component(with_card=False),
-              tag="MainCamera", position=[0, 0, -10]))
+              tag="MainCamera", position=[0, 0, -10], children=[reward_stars()]))
 scene.add(picture("Background", F + "background.svg", (0, 0), -100))
 
 # The fish: a template copied every 2 to 6 seconds, entering at one point and leaving at the other.
@@ -56,7 +56,6 @@ scene.add(obj("Trash", component("AudioSource", clip="audio/splash.wav", playOnA
 scene.add(obj("Jingle", component("AudioSource", clip="audio/yum.wav", playOnAwake=False)))
 # Fishing has no end: the corner button goes back to the games corner.
 back = button("Arcade Button", "art/minigames/home.svg", (-560, 380), (180, 180), go_to(ARCADE), "Canvas")
-scene.add(reward_stars())
 scene.add(ui_canvas("Canvas", LANDSCAPE, [back, reward_counter("art/minigames/reward_fish.svg", position=(270, -80))]))
 shell(scene)
 scene.write()

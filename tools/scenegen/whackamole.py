@@ -35,7 +35,8 @@ for row, y in enumerate(YS):
 
 bar, life_paths = lives_bar((-4.2, 6.1))
 cam = camera(6.84, {"class": "WackMole", "holes": holes, "hammer": "hammer", "lifes": life_paths, "healthBar": "Health Bar",
-                    "explode": "Explosion", "lostGame": "Canvas/Lost Game"}, extra=[reward_component()])
+                    "explode": "Explosion", "lostGame": "Canvas/Lost Game"}, extra=[reward_component()],
+             children=[reward_stars()])
 objs = [cam, picture("Background", W + "background.svg", (0, 0), -100)] + objs
 # The hammer: its trigger is the head; kinematic, so that the swing notices the items it meets.
 objs.append({"name": "hammer", "position": [REST[0] + 1.5, REST[1] + 1], "rotation": -70, "scale": 0.8,
@@ -57,7 +58,6 @@ objs.append({"name": "Explosion", "active": False,
                                                              "startSpeed": [3, 7], "startSize": [0.1, 0.25], "fadeOut": True,
                                                              "startColor": [1, 1, 0.6, 1], "sortingOrder": 26, "simulationSpace": "World"}]}]})
 objs.append(bar)
-objs.append(reward_stars())
 objs.append(ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_mole.svg"), lost_popup("Canvas", "Wack A Mole", M + "reward_mole.svg")]))
 
 scene = minigame_scene("Wack A Mole")

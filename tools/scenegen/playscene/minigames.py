@@ -20,7 +20,7 @@ LANDSCAPE = [1368, 1024]
 
 
 def camera(size, game_component=None, extra=None, sounds=True, background=(0.62, 0.85, 0.94, 1),
-           popup_canvas="Canvas"):
+           popup_canvas="Canvas", children=None):
     """The main camera, carrying the game's own component and MiniGameSounds, and the lost popup's
     buttons (under `popup_canvas`) as the buttons a transition switches off."""
     comps = [{"class": "Camera", "orthographicSize": size, "backgroundColor": list(background)},
@@ -33,7 +33,10 @@ def camera(size, game_component=None, extra=None, sounds=True, background=(0.62,
         comps.append({"class": "MiniGameSounds", "audio": ["audio/applause_1.wav", "audio/applause_2.wav", "audio/cheer.wav"],
                       "missedSound": "audio/missed.wav"})
     comps += extra or []
-    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": comps}
+    cam = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": comps}
+    if children:
+        cam["children"] = list(children)
+    return cam
 
 
 def picture(name, art, pos, order, scale=None, extra=None, children=None, active=True):
@@ -83,7 +86,7 @@ CARD_ICON = 96          # one picture on the lost card
 def reward_component(canvas_name="Canvas", with_card=True):
     """The MiniGameReward for the camera: the burst "Reward Stars", the counter of reward_counter()
     and, with `with_card`, the pictures and number on the lost card of lost_popup()."""
-    fields = {"class": "MiniGameReward", "burst": "Reward Stars",
+    fields = {"class": "MiniGameReward", "burst": "Main Camera/Reward Stars",
               "counterIcons": [f"{canvas_name}/Counter/Picture {i + 1}" for i in range(COUNTER_PICTURES)],
               "counterNumber": f"{canvas_name}/Counter/Number"}
     if with_card:
@@ -93,7 +96,8 @@ def reward_component(canvas_name="Canvas", with_card=True):
 
 
 def reward_stars(order=60):
-    """The burst of stars copied where a child did well (the template stays hidden)."""
+    """The burst of stars copied where a child did well (the template stays hidden), for the
+    main camera's children."""
     return {"name": "Reward Stars", "active": False,
             "components": [{"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.6,
                             "startLifetime": [0.8, 1.3], "startSpeed": [2.5, 5.5], "startSize": [0.35, 0.7],
