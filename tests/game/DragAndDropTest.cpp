@@ -181,13 +181,27 @@ TEST_F(DropResolution, AFullAreaIsPassedOverForTheNextAreaOrSentBack) {
     EXPECT_EQ(position("Pear"), Vec3(4, -2, 0));
 }
 
-TEST_F(DropResolution, OfTwoAllowedAreasTheFirstListedWithAFreePointWins) {
-    loadPlayScene(areaJson("Left", {0, 0}, {3, 3}, {{-0.5f, 0}}) + ",\n" +
-                  areaJson("Right", {0.5f, 0}, {3, 3}, {{0.5f, 0}}) + ",\n" +
-                  draggableJson("Apple", {-4, -2}, R"(["Right", "Left"])"));
-    dropAt("Apple", {0.3f, 0});
-    // Both colliders overlap; the query lists them by creation order: Left first.
-    EXPECT_EQ(object("Apple").parent(), engine().find("Left/Point 1"));
+TEST_F(DropResolution, OfTwoOverlappedAreasTheOneWithTheNearestFreeSpotWins) {
+    // Both colliders overlap wherever the Apple is let go; the query lists Left first. What the
+    // hand meant is the spot nearest to it; on a tie the first listed wins.
+    struct Case {
+        float x;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.3f, "Right/Point 1"},   // 0.7 from Right's point, 0.8 from Left's
+        {-0.2f, "Left/Point 1"},   // 0.3 from Left's point
+        {0.25f, "Left/Point 1"},   // 0.75 from both: the first listed
+        {2.0f, "Right/Point 1"},   // beyond Left's box: only Right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        loadPlayScene(areaJson("Left", {0, 0}, {3, 3}, {{-0.5f, 0}}) + ",\n" +
+                      areaJson("Right", {0.5f, 0}, {3, 3}, {{0.5f, 0}}) + ",\n" +
+                      draggableJson("Apple", {-4, -2}, R"(["Right", "Left"])"));
+        dropAt("Apple", {c.x, 0});
+        EXPECT_EQ(object("Apple").parent(), engine().find(c.expected));
+    }
 }
 
 TEST_F(DropResolution, OfTwoPointsAtTheSameDistanceTheEarlierIsTaken) {
@@ -214,10 +228,10 @@ TEST_F(DropResolution, DroppedAboveNothingItGoesBackAtOnceAboveGroundItFalls) {
     dropAt("Apple", {2, 2});
     EXPECT_EQ(object("Apple").parent(), nullptr);
     EXPECT_NEAR(position("Apple").y, 2, 1e-3) << "the fall has just begun";
-    step(15);
-    EXPECT_GT(position("Apple").y, -3.6f);
-    step(15);
-    EXPECT_NEAR(position("Apple").y, -3.6f, 1e-4) << "on the floor's line after 0.5 s";
+    step(29);
+    EXPECT_GT(position("Apple").y, -3.6f + 1e-3) << "still falling at frame 29";
+    step();
+    EXPECT_NEAR(position("Apple").y, -3.6f, 1e-4) << "on the floor's line at frame 30 (0.5 s)";
     EXPECT_NEAR(position("Apple").x, 2, 1e-3);
 
     // The same drop in a scene without a floor: back to its place at once.
@@ -258,8 +272,10 @@ TEST_F(DropResolution, DroppedAboveAnAreaWithoutPointsItFallsIntoIt) {
     EXPECT_TRUE(logContains("Here"));
     EXPECT_EQ(object("Apple").parent(), &object("Basket"));
     EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), &object("Basket"));
-    step(30);  // 0.5 s down to the basket's line
-    EXPECT_NEAR(position("Apple").y, -2, 1e-4);
+    step(29);
+    EXPECT_GT(position("Apple").y, -2 + 1e-3) << "still falling at frame 29";
+    step();
+    EXPECT_NEAR(position("Apple").y, -2, 1e-4) << "on the basket's line at frame 30 (0.5 s)";
     EXPECT_NEAR(position("Apple").x, 0.4f, 1e-3);
 }
 
