@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -16,7 +17,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ItemMover.h"
 #include "game/core/MainScript.h"
+#include "game/furniture/LockerObject.h"
 #include "game/persistence/ComponentByName.h"
+#include "game/persistence/RestoredPoses.h"
+#include "game/persistence/RestoredSorting.h"
 #include "game/persistence/RestoredValueCheck.h"
 #include "nrbf/AtomicFile.h"
 #include "nrbf/SceneFilePath.h"
@@ -85,6 +89,15 @@ void StateSaverAndLoader::onStart() {
         if (item) ChangeMySortingOrder(*item);
     refreshAreas();
     restored_ = true;
+}
+
+void StateSaverAndLoader::onApplicationQuit() { SaveTheState(); }
+
+void StateSaverAndLoader::onApplicationPause(bool paused) {
+    if (!paused) return;
+    SaveTheState();
+    for (LockerObject* locker : engine().findComponents<LockerObject>())
+        if (locker->CurrentState() == lockerState::open && !locker->isSwinging()) locker->UnlockObjects();
 }
 
 void StateSaverAndLoader::refreshAreas() {
@@ -287,15 +300,13 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
         if (engine::Component* generator = restoring(arrayOfGeneratorsObjects[j], "ObjectGenerator"))
             setFieldValue(*generator, "currentIndexToActive", record.arrayOfGeneratorObjectUsed[j]);
     }
-    // A switcher is pressed when its saved state differs from the one it started in: a switcher that
-    // starts on (isAlreadyOn) and was left on stays on, one left off is switched off.
+    // Switchers and state changers come back quietly: a restore is no tap, so no tap sounds play
+    // and the camera pan stays free. A switcher turns over only when its saved state differs
+    // from the one it started in: one that starts on (isAlreadyOn) and was left on stays on.
     note("switchers", record.arrayOfSwitcherObjectsUsed.size(), arrayOfSwitcherObjects.size());
     for (std::size_t j = 0; j < std::min(record.arrayOfSwitcherObjectsUsed.size(), arrayOfSwitcherObjects.size()); ++j) {
-        engine::Component* switcher = restoring(arrayOfSwitcherObjects[j], "SwitcherObject");
-        if (!switcher) continue;
-        const std::optional<nlohmann::json> now = fieldValue(*switcher, "touchCount");
-        const bool nowOff = !(now && now->is_boolean()) || now->get<bool>();
-        if (nowOff != record.arrayOfSwitcherObjectsUsed[j]) engine::Reflection::call(*switcher, "OnPressed");
+        if (engine::Component* switcher = restoring(arrayOfSwitcherObjects[j], "SwitcherObject"))
+            engine::Reflection::call(*switcher, "RestoreState", static_cast<bool>(record.arrayOfSwitcherObjectsUsed[j]));
     }
     note("state changers", record.arrayOfStateChangerObjectsUsed.size(), arrayOfStateChangerObjects.size());
     for (std::size_t j = 0; j < std::min(record.arrayOfStateChangerObjectsUsed.size(), arrayOfStateChangerObjects.size());
@@ -307,7 +318,7 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
             differences.push_back("a state changer saved at " + std::to_string(presses));
             continue;
         }
-        for (std::int32_t press = 0; press < presses; ++press) engine::Reflection::call(*changer, "OnPressed");
+        engine::Reflection::call(*changer, "RestoreState", static_cast<int>(presses));
     }
 
     // The per-object arrays may even differ among themselves in a foreign file: never read past one.
@@ -333,6 +344,10 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
     // A file written while a thing was held in the finger (by an earlier version) has it on a drag
     // layer, at its held size, in mid-air: it is let go once everything else is back.
     std::vector<engine::Ref<Interactable>> savedHeld;
+    // Each thing's own pictures only: a saved thing held inside another one keeps its own record.
+    std::unordered_set<const engine::SceneObject*> savedObjects;
+    for (std::size_t i = 0; i < things; ++i)
+        if (Interactable* thing = arrayOfObjectStateToSave[i].get()) savedObjects.insert(&thing->sceneObject());
     for (std::size_t i = 0; i < things; ++i) {
         Interactable* thing = arrayOfObjectStateToSave[i].get();
         if (!thing) continue;
@@ -341,7 +356,7 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
         // A thing saved without pictures has no layer; the file may also name one we do not draw.
         std::string layer = record.arrayOfSortingLayerName[i].value_or("Default");
         if (!engine::Layers::isSortingLayer(layer)) layer = "Default";
-        thing->ChangeMySortingOrderAccordingToPlace(plusOne(record.arrayOfBaseSortingOrder[i]), layer);
+        sortOwnPictures(thing->sceneObject(), plusOne(record.arrayOfBaseSortingOrder[i]), layer, savedObjects);
         if (layer == "Drag_Layer" || layer == "Drag") savedHeld.emplace_back(thing);
     }
     // A character is in the bar when it came back onto one of the bar's standing points (the
@@ -357,6 +372,7 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
         engine::Log::warning(line);
     }
     refreshAreas();
+    playRestoredPoses(arrayOfObjectStateToSave);
     for (const auto& thing : savedHeld) {
         if (!thing || !thing->isActiveAndEnabled()) continue;
         engine::Log::info("\"" + thing->sceneObject().path() + "\" was saved held: it is let go");
