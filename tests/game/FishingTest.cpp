@@ -111,13 +111,13 @@ TEST_F(Fishing, APressAnywhereOnTheLakeCastsButAPressOnAButtonDoesNot) {
 }
 
 TEST_F(Fishing, TheTappingHandShowsAtTheStartGoesAtATryAndComesBackAfterAWhile) {
-    EXPECT_TRUE(engine().find("Hint")) << "shown at the start";
+    EXPECT_TRUE(engine().find("Lake/Hint")) << "shown at the start";
     tap(screenOf({4.5f, -3.8f, 0}));
-    EXPECT_FALSE(engine().find("Hint")) << "gone at the first try";
+    EXPECT_FALSE(engine().find("Lake/Hint")) << "gone at the first try";
     stepSeconds(6.5f);
-    EXPECT_FALSE(engine().find("Hint"));
+    EXPECT_FALSE(engine().find("Lake/Hint"));
     stepSeconds(1);
-    EXPECT_TRUE(engine().find("Hint")) << "back after seven seconds without a try";
+    EXPECT_TRUE(engine().find("Lake/Hint")) << "back after seven seconds without a try";
 }
 
 TEST_F(Fishing, ACastThatMeetsNoFishEndsWithAnEmptyBucketAndTheBoatReadyAgain) {

@@ -54,8 +54,8 @@ scene.add(obj("boat",
                                  position=[0, 0.2])])]))
 # A first-time child taps the water or a fish, or drags the hook: any press on the lake casts,
 # and a tapping hand on the water shows it at the start and after a while without a try.
-scene.add(obj("Lake", component("CastOnTouch", boat="boat"), gesture_hint("Hint", idle_seconds=7)))
-scene.add(hint("Hint", "art/minigames/hint_tap.svg", "anim/minigames/hint_tap.json", (1.2, -2.3)))
+scene.add(obj("Lake", component("CastOnTouch", boat="boat"), gesture_hint("Lake/Hint", idle_seconds=7),
+              children=[hint("Hint", "art/minigames/hint_tap.svg", "anim/minigames/hint_tap.json", (1.2, -2.3))]))
 scene.add(obj("Trash", component("AudioSource", clip="audio/splash.wav", playOnAwake=False)))
 scene.add(obj("Jingle", component("AudioSource", clip="audio/yum.wav", playOnAwake=False)))
 # Fishing has no end: the corner button goes back to the games corner.
