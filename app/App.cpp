@@ -1,9 +1,6 @@
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-
+#include "app/DataFolderCheck.h"
 #include "app/Hosts.h"
+#include "app/TerminalText.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HouseAdsBackend.h"
 #include "engine/core/Engine.h"
@@ -14,36 +11,19 @@
 
 namespace playhouse::app {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// "" when `folder` exists (or can be made) and a file can be written in it, else why not.
-std::string whyNotWritable(const fs::path& folder) {
-    std::error_code ec;
-    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is not a folder";
-    fs::create_directories(folder, ec);
-    if (ec) return "it cannot be created (" + ec.message() + ")";
-    fs::path probe = folder / (".playhouse-write-check-" + std::to_string(getpid()));
-    bool written = static_cast<bool>(std::ofstream(probe) << "ok\n");
-    fs::remove(probe, ec);
-    return written ? "" : "nothing can be written in it";
-}
-
-}  // namespace
 
 int runApp(const AppOptions& options) {
     std::error_code ec;
     if (!fs::is_directory(options.contentDir, ec)) {
-        std::fprintf(stderr, "playhouse: no content folder at %s; give one with --content DIR\n",
-                     options.contentDir.string().c_str());
+        printError("no content folder at " + inQuotes(options.contentDir.string()) + "; give one with --content DIR");
         return 1;
     }
     // The scene state files and the settings go there: a folder that cannot take them would
     // lose what the child did, so it is refused before the game starts.
     if (!options.dataDir.empty()) {
-        if (std::string why = whyNotWritable(options.dataDir); !why.empty()) {
-            std::fprintf(stderr, "playhouse: --data-dir %s: %s\n", options.dataDir.string().c_str(), why.c_str());
+        if (std::string why = whyNotADataFolder(options.dataDir); !why.empty()) {
+            printError("--data-dir " + inQuotes(options.dataDir.string()) + ": " + why);
             return 1;
         }
     }

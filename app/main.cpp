@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Hosts.h"
+#include "app/TerminalText.h"
 
 int main(int argc, char** argv) {
     using namespace playhouse::app;
@@ -13,7 +14,10 @@ int main(int argc, char** argv) {
     AppOptions options;
     ParseResult parsed = parseOptions(args, defaultContentDir(argv[0]), options);
     if (!parsed.run) {
-        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        if (parsed.exitCode == 0)
+            std::printf("%s\n", parsed.message.c_str());
+        else
+            std::fprintf(stderr, "%s\n", oneLine(parsed.message).c_str());
         return parsed.exitCode;
     }
     return runApp(options);
