@@ -1,5 +1,7 @@
 #include "app/DataFolderCheck.h"
+#include "app/DataFolderLock.h"
 #include "app/Hosts.h"
+#include "app/StopSignals.h"
 #include "app/TerminalText.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HouseAdsBackend.h"
@@ -14,9 +16,11 @@ namespace playhouse::app {
 namespace fs = std::filesystem;
 
 int runApp(const AppOptions& options) {
-    std::error_code ec;
-    if (!fs::is_directory(options.contentDir, ec)) {
-        printError("no content folder at " + inQuotes(options.contentDir.string()) + "; give one with --content DIR");
+    // The content folder, or its packed archive (what the phone build ships).
+    std::string whyNoContent;
+    auto content = engine::ContentFiles::open(options.contentDir, &whyNoContent);
+    if (!content) {
+        printError(whyNoContent + "; give the content folder or its archive with --content PATH");
         return 1;
     }
     // The scene state files and the settings go there: a folder that cannot take them would
@@ -34,6 +38,13 @@ int runApp(const AppOptions& options) {
     if (!options.headless)
         engine::Ads::useBackend(std::make_unique<engine::HouseAdsBackend>(playhouse::houseAdRules()));
     if (!options.dataDir.empty()) engine::Platform::setDataDirectory(options.dataDir);
+    // The folder is settled: a second copy of the game on it stops here, before it writes anything.
+    std::string lockProblem;
+    std::optional<DataFolderLock> folderLock = DataFolderLock::take(engine::Platform::dataDirectory(), lockProblem);
+    if (!folderLock) {
+        printError(lockProblem);
+        return 1;
+    }
 
     // Every line goes to the log file; the terminal shows warnings and errors (all with --verbose).
     engine::Log::setTerminalLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
@@ -45,6 +56,8 @@ int runApp(const AppOptions& options) {
     if (!options.headless || !options.dataDir.empty())
         engine::RasterCache::setFolder(engine::Platform::dataDirectory() / "cache" / "pictures");
 
+    // Caught before the window opens, so that the window's library leaves them to us.
+    catchStopSignals();
     int exitCode = 0;
     {
         engine::Engine engine(options.contentDir);

@@ -1,9 +1,10 @@
 # Writes content/scenes/Kitchen Interior.json: the kitchen laid out on its background picture
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
-from playscene import area, box, component, local, obj, play_scene, sprite, thing, write_json
+from playscene import area, box, component, ground, local, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
-from playscene.characters import character, hands_of
+from playscene.characters import character, character_mouth, hands_of, mouth_of
+from playscene.eaters import mouth
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
@@ -31,15 +32,16 @@ IN_BAR = [("Grandma", (2, 1, 1)), ("Mama", (0, 1, 2))]
 HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 DISH_AREAS = DISH_AREAS + HANDS
-FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl"]
+# The eaters are fed at the mouth as at their plate: the bear, and Leo at the little table.
+FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl", "Bear Mouth", mouth_of(LEO)]
 
 # The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
 # lies on the surface a thing stands on, and one point fits every thing that may land there.
 # The first view shows the fruit basket on the left and the bear on the right, both whole.
-# The open floor, where dropped things fall; under the counter and the fridge there is none, so
-# a thing let go there that nothing takes goes back to its place.
+# The floor, where dropped things fall, runs the whole width of the kitchen, in front of the
+# fridge and the counter too: a thing let go over the floor rests there, as in every place.
 kitchen = play_scene("Kitchen Interior", background=K + "background.svg", music="audio/kitchen_music.ogg",
-                     floor=([6.6, -3.6], [12.8, 1.3]), camera_x=1.6)
+                     floor=([0, -3.6], [26, 1.3]), camera_x=1.6)
 
 # Furniture (pictures) and the places on them; each area sits at the surface line of its picture.
 kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-8.05, -0.44]))
@@ -47,6 +49,11 @@ kitchen.add(area("Fridge Top", (-8.05, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)
                  sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
 kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74]))
+# The worktop is a ground: a thing let go over it (and not over the sink, the stove or the basket)
+# comes to rest on it where it was let go. Its line is the worktop's top face (18 px below the
+# picture's top edge).
+WORKTOP = round(-1.74 + 1.5 - 0.18, 4)
+ground(kitchen, "Worktop", (-3.2, WORKTOP), [6.8, 0.5])
 # The sink under the tap: its drainer on the left (the bread starts there), its basin on the right
 # (the third point). The basin's front wall is drawn over the tap's water, which falls into it.
 kitchen.add(area("Tray", (-5.3, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "sink.svg",
@@ -89,6 +96,11 @@ kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
                 component("AnimationController", clips=["anim/kitchen/bear_idle.json", bear_eat]),
                 box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"), bear_praise,
                 position=[7.1, -3.24], children=bear_stars))
+
+# Over the bear's head (its middle 2.24 above its feet, in the picture): food held at its mouth is
+# eaten as from its plate, with the same crumbs and chewing.
+kitchen.add(mouth("Bear Mouth", (7.1, -3.24 + 2.24), [2.1, 2.4], point=(0, -0.75), eater="Bear", order=410,
+                  offset=[0, -0.2]))
 
 shelf_points = [(-1.3, 0.22), (0, 0.22), (1.3, 0.22)]
 kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
@@ -191,7 +203,9 @@ kitchen.add(effect_switch("Cooker Hood", (-0.85, 2.55), [2.2, 1.5], ["Cooker Hoo
 # fruit a tap; the fruit pops out beside the crate.
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
                for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
-kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 900, crate_fruit, drop_at=(1.6, 0.6)))
+# The crate draws behind everybody standing on the floor, so a person let go over it stands in
+# front of it, never inside it.
+kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 800, crate_fruit, drop_at=(1.6, 0.6)))
 
 eating_corner(kitchen, centre_px=2400, eater=LEO)
 SEATS = ["Left Chair", "Right Chair"]
@@ -199,6 +213,8 @@ for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (2, 1, 2)]):
     kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
             under="Left Chair/Point 1")
+leo_neck, leo_mouth = character_mouth("Leo", LEO, order=262)
+kitchen.add(leo_mouth, under=leo_neck)
 character_bar(kitchen, [(name, dict(areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
                         for name, (shirt, pent, shoes) in IN_BAR])
 
