@@ -92,11 +92,13 @@ TEST_F(Kitchen, FruitLetGoInTheAirAboveTheFloorFallsToTheFloorsLine) {
 
 TEST_F(Kitchen, AThingThatNothingTakesGoesBack) {
     lookAt(-4);
-    // The pot does not belong in the fruit basket, and there is no floor under the counter.
+    // The pot does not belong in the fruit basket, and there is no floor under the counter. It is
+    // let go over the basket right above Papa, who stands in front of the counter, between his
+    // hands (they would take it).
     Vec3 home = position("Stove/Point 1/Pot");
-    carry("Stove/Point 1/Pot", position("Fruit Basket").xy() + Vec2{0, 0.3f});
+    carry("Stove/Point 1/Pot", {position("Papa").x - 0.4f, position("Fruit Basket").y + 0.3f});
     engine::SceneObject& pot = object("Pot");
-    EXPECT_EQ(pot.parent(), engine().find("Stove/Point 1"));
+    EXPECT_EQ(pot.parent(), engine().find("Stove/Point 1")) << (pot.parent() ? pot.parent()->path() : "none");
     EXPECT_NEAR(pot.worldPosition().x, home.x, 1e-4);
     EXPECT_NEAR(pot.worldPosition().y, home.y, 1e-4);
     EXPECT_EQ(pot.getComponent<engine::SpriteRenderer>()->sortingOrder, 151);
@@ -217,8 +219,8 @@ TEST_F(Kitchen, TheFirstViewShowsTheMainFiguresWhole) {
     float halfHeight = cam->orthographicSize;
     float halfWidth = halfHeight * 1368.0f / 1024.0f;
     Vec3 c = camera().worldPosition();
-    for (const char* figure : {"Bear", "Fruit Basket", "Fruit Basket/Apple", "Fruit Basket/Pear", "Table",
-                               "Feeding Plate", "Plate", "Stove/Point 1/Pot"}) {
+    for (const char* figure : {"Bear", "Table", "Feeding Plate", "Plate", "Little Table", "Soup Bowl", "Upper Shelf",
+                               "Lower Shelf"}) {
         engine::Bounds b = object(figure).getComponent<engine::SpriteRenderer>()->worldBounds();
         EXPECT_GE(b.min().x, c.x - halfWidth) << figure;
         EXPECT_LE(b.max().x, c.x + halfWidth) << figure;

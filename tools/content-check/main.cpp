@@ -22,6 +22,7 @@
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/MiniGameChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
+#include "tools/content-check/ScreenShapes.h"
 #include "tools/content-check/ShellChecks.h"
 #include "tools/content-check/TouchTargets.h"
 #include "tools/content-check/ToyChecks.h"
@@ -126,6 +127,22 @@ int main(int argc, char** argv) {
         for (auto& l : playhouse::contentcheck::smallTouchTargets(e, file->name)) lines.push_back(l);
         for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
         warnings += static_cast<int>(lines.size());
+    }
+    // The free-play places on the screens of real phones and tablets, past their opening second.
+    for (const fs::path& scene : filesBelow(content / "scenes")) {
+        auto file = engine::SceneFile::load(scene);
+        if (!file) continue;
+        for (const auto& shape : playhouse::contentcheck::kScreenShapes) {
+            engine::Log::startCapture(false);
+            engine::Engine e(content);
+            e.screen().width = shape.width;
+            e.screen().height = shape.height;
+            e.loadSceneFrom(*file);
+            for (int frame = 0; frame < 70; ++frame) e.step(1.0f / 60);
+            engine::Log::stopCapture();
+            if (!playhouse::contentcheck::isFreePlayPlace(e)) break;
+            report(playhouse::contentcheck::cutByTheEdges(e, file->name, shape));
+        }
     }
     std::printf("%d files checked, %d problems, %d warnings\n", checked, problems, warnings);
     return problems == 0 ? 0 : 1;
