@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RasterCache.h"
+#include "game/ads/HouseAdRules.h"
 
 namespace playhouse::app {
 
@@ -32,10 +33,12 @@ std::string whyNotWritable(const fs::path& folder) {
 }  // namespace
 
 int runApp(const AppOptions& options) {
-    std::error_code ec;
-    if (!fs::is_directory(options.contentDir, ec)) {
-        std::fprintf(stderr, "playhouse: no content folder at %s; give one with --content DIR\n",
-                     options.contentDir.string().c_str());
+    // The content folder, or its packed archive (what the phone build ships).
+    std::string whyNoContent;
+    auto content = engine::ContentFiles::open(options.contentDir, &whyNoContent);
+    if (!content) {
+        std::fprintf(stderr, "playhouse: %s; give the content folder or its archive with --content PATH\n",
+                     whyNoContent.c_str());
         return 1;
     }
     // The scene state files and the settings go there: a folder that cannot take them would
@@ -50,7 +53,8 @@ int runApp(const AppOptions& options) {
     // the end, no links opened, offline. The desktop uses the user's folders and the network.
     if (!options.headless) engine::Platform::useBackend(engine::PlatformBackend::Desktop);
     // The desktop shows our own house ads; headless runs keep the scripted ads backend.
-    if (!options.headless) engine::Ads::useBackend(std::make_unique<engine::HouseAdsBackend>());
+    if (!options.headless)
+        engine::Ads::useBackend(std::make_unique<engine::HouseAdsBackend>(playhouse::houseAdRules()));
     if (!options.dataDir.empty()) engine::Platform::setDataDirectory(options.dataDir);
 
     // Every line goes to the log file; the terminal shows warnings and errors (all with --verbose).

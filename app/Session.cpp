@@ -10,12 +10,12 @@
 
 namespace playhouse::app {
 
-std::string sceneList(const std::filesystem::path& contentDir) {
-    namespace fs = std::filesystem;
+std::string sceneList(const engine::ContentFiles& content) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(contentDir / "scenes", ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".json" && it->is_regular_file(ec)) names.push_back(it->path().stem().string());
+    for (const std::string& name : content.list("scenes")) {
+        std::filesystem::path p(name);
+        if (p.extension() == ".json" && content.isFile("scenes/" + name)) names.push_back(p.stem().string());
+    }
     std::sort(names.begin(), names.end());
     std::string list;
     for (const std::string& n : names) list += (list.empty() ? "\"" : ", \"") + n + "\"";
@@ -33,8 +33,8 @@ bool Session::prepare(std::string& error) {
     startScene_ = options_.scene.empty() ? std::string("MainMenu") : options_.scene;
     std::filesystem::path file = engine_.sceneFilePath(startScene_);
     if (file.empty()) {
-        std::string scenes = (engine_.contentDir() / "scenes").string();
-        std::string existing = sceneList(engine_.contentDir());
+        std::string scenes = engine_.content().where("scenes");
+        std::string existing = sceneList(engine_.content());
         std::string choice = existing.empty() ? scenes + " has no scenes" : "the scenes are " + existing;
         error = options_.scene.empty()
                     ? "no start scene: " + scenes + " has no \"MainMenu\" scene yet; name one with --scene NAME (" + choice + ")"
@@ -42,7 +42,7 @@ bool Session::prepare(std::string& error) {
         return false;
     }
     // The window takes the start scene's shape before the scene is built.
-    if (auto scene = engine::SceneFile::load(file)) {
+    if (auto scene = engine::SceneFile::load(engine_.content(), file.string())) {
         engine_.screen().orientation = scene->orientation;
         startReference_ = scene->referenceResolution;
     }

@@ -77,7 +77,7 @@ private:
     long lastFrame_ = -1;  // -1: no limit
 };
 
-// The names of the scenes in `contentDir`/scenes, sorted, quoted and joined with ", ".
-std::string sceneList(const std::filesystem::path& contentDir);
+// The names of the scenes in the content's scenes/, sorted, quoted and joined with ", ".
+std::string sceneList(const engine::ContentFiles& content);
 
 }  // namespace playhouse::app

@@ -13,6 +13,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -96,7 +97,8 @@ Ordered objectEntry(const engine::SceneObject& o, const engine::DumpContext& ctx
             component["state"] = anim->currentState();
         if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(c.get()))
             component["playing"] = particles->isPlaying();
-        if (const auto* sound = dynamic_cast<const engine::AudioSource*>(c.get())) component["playing"] = sound->isPlaying();
+        if (const auto* sound = dynamic_cast<const engine::AudioSource*>(c.get()))
+            component["playing"] = sound->isPlaying();
         component["fields"] = std::move(fields);
         components.push_back(std::move(component));
     }
@@ -131,6 +133,7 @@ Ordered dumpState(engine::Engine& engine) {
     Ordered objects = Ordered::array();
     for (const engine::SceneObject* o : engine.allObjects()) objects.push_back(objectEntry(*o, ctx));
     dump["objects"] = std::move(objects);
+    dump["openedLinks"] = engine::Platform::openedUrls();
     tidyNumbers(dump);
     return dump;
 }

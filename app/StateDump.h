@@ -7,11 +7,13 @@
 //                 "renderers": [{"layer", "order"}],
 //                 "components": [{"class", "enabled", "state", "playing", "fields": {FIELD: VALUE}}],
 //                 "screenRect": [x, y, width, height], "drawn": BOOL,    (objects under a canvas)
-//                 "interactable": BOOL}, ...]}                         (objects with a Button)
+//                 "interactable": BOOL}, ...],                         (objects with a Button)
+//    "openedLinks": [URL, ...]}
 //
 // "screenRect" is in screen pixels with the origin at the bottom left (the coordinates of input
 // scripts): where the element was drawn in the last frame when "drawn", else where it would be.
 // "interactable" is true when the button takes taps (interactable, active and enabled).
+// "openedLinks" are the links the run handed to the system, in order (each past the grown-up gate).
 //
 // Every scene object is listed (those that survive scene loads included) in hierarchy order. A
 // path is the object names from the scene root joined with "/". "camera" is null without a main
@@ -23,9 +25,8 @@
 // back as the same float.
 
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 class Engine;

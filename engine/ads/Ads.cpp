@@ -43,12 +43,18 @@ void ensureSystem() {
 
 const char* adFormatName(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-        case AdFormat::RewardedInterstitial: return "rewarded interstitial";
-        case AdFormat::AppOpen: return "app open";
-        case AdFormat::Native: return "native";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::RewardedInterstitial:
+            return "rewarded interstitial";
+        case AdFormat::AppOpen:
+            return "app open";
+        case AdFormat::Native:
+            return "native";
     }
     return "?";
 }
@@ -86,7 +92,8 @@ void Ad::show() {
             return;
         }
         if (coversScreen(format_)) {
-            Log::info(std::string("The ") + adFormatName(format_) + " ad is not shown on the first screen of a cold start");
+            Log::info(std::string("The ") + adFormatName(format_) +
+                      " ad is not shown on the first screen of a cold start");
             deliverFailedToShow("no ad covers the first screen of a cold start");
             return;
         }
@@ -168,6 +175,11 @@ void Ad::deliverEarnedReward() {
 void Ad::deliverImpression() {
     deliver([](Ad& ad) {
         if (auto handler = ad.on.impression) handler();
+    });
+}
+void Ad::deliverLeftApplication() {
+    deliver([](Ad& ad) {
+        if (auto handler = ad.on.leftApplication) handler();
     });
 }
 void Ad::deliverPaid(std::string currency, long valueMicros) {

@@ -110,6 +110,7 @@ public:
     void deliverFailedToShow(std::string message);
     void deliverEarnedReward();
     void deliverImpression();
+    void deliverLeftApplication();  // its click-through opened a link outside the app
     void deliverPaid(std::string currency, long valueMicros);
 
 private:

@@ -2,10 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GrownUpGate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +18,11 @@ namespace {
 
 constexpr int kAdCanvasOrder = 1000;
 constexpr Vec2 kCardSize{980, 760};
+// The card and a margin round it: the ad's scaler keeps this inside the window.
+constexpr Vec2 kCardFit{1060, 840};
 constexpr float kCloseSize = 120;
+// The close button's centre from the card's corner: the button lies wholly inside the card.
+constexpr float kCloseInset = kCloseSize / 2 + 14;
 
 // The places a house ad shows, one after another: a 4:3 part of the place's background and some
 // of its things and friends on it (positions and sizes in units of the card's 880 x 660 picture).
@@ -49,7 +55,7 @@ const HouseAd kHouseAds[] = {
 
 std::shared_ptr<const Sprite> picture(Engine& engine, const std::string& path) {
     std::string error;
-    auto sprite = Sprite::load(engine.contentDir(), path, &error);
+    auto sprite = Sprite::load(engine.content(), path, &error);
     if (!sprite) Log::warning("A house ad's picture " + path + " cannot be shown (" + error + ")");
     return sprite;
 }
@@ -62,13 +68,17 @@ RectTransform& uiElement(SceneObject& o, Vec2 size, Vec2 anchorMin = {0.5f, 0.5f
     return rt;
 }
 
-SceneObject& adCanvas(Engine& engine, const std::string& name) {
+// The scaler follows the window's width or its height, whichever keeps `fit` inside it.
+void fitInside(Engine& engine, CanvasScaler& scaler, Vec2 fit) {
+    scaler.referenceResolution = fit;
+    scaler.matchWidthOrHeight = engine.screen().aspect() > fit.x / fit.y ? 1.0f : 0.0f;
+}
+
+SceneObject& adCanvas(Engine& engine, const std::string& name, Vec2 fit) {
     SceneObject& root = engine.createObject(name);
     engine.markSurvivesSceneLoad(root);
     root.addComponent<Canvas>().sortingOrder = kAdCanvasOrder;
-    auto& scaler = root.addComponent<CanvasScaler>();
-    scaler.referenceResolution = {1368, 1024};
-    scaler.matchWidthOrHeight = 0.5f;
+    fitInside(engine, root.addComponent<CanvasScaler>(), fit);
     root.addComponent<RectTransform>();
     return root;
 }
@@ -100,7 +110,7 @@ void HouseAdsBackend::show(const std::shared_ptr<Ad>& ad) {
                 ad->deliverOpening();
                 return;
             }
-        SceneObject& root = adCanvas(*engine, "House Banner");
+        SceneObject& root = adCanvas(*engine, "House Banner", {1368, 1024});
         SceneObject& strip = engine->createObject("Banner", &root);
         bool left = ad->position() == AdPosition::BottomLeft;
         uiElement(strip, {728, 90}, {left ? 0.0f : 0.5f, 0}, {left ? 0.0f : 0.5f, 0}).pivot = {left ? 0.0f : 0.5f, 0};
@@ -116,16 +126,22 @@ void HouseAdsBackend::show(const std::shared_ptr<Ad>& ad) {
         ad->deliverFailedToShow("another ad is on screen");
         return;
     }
+    const double now = engine->time().unscaledTime;
+    if (std::string why = frequency_.refusal(engine->activeSceneName(), now); !why.empty()) {
+        Log::info(std::string("House ads: no ") + adFormatName(ad->format()) + " ad now: " + why);
+        ad->deliverFailedToShow("no ad now: " + why);
+        return;
+    }
+    frequency_.noteShown(now);
     showing_ = ad;
     buildCard(*engine);
-    shownAt_ = engine->time().unscaledTime;
-    closeShown_ = false;
+    shownAt_ = now;
     ad->deliverOpening();
     ad->deliverImpression();
 }
 
 void HouseAdsBackend::buildCard(Engine& engine) {
-    SceneObject& root = adCanvas(engine, "House Ad");
+    SceneObject& root = adCanvas(engine, "House Ad", kCardFit);
     card_ = &root;
     SceneObject& backdrop = engine.createObject("Backdrop", &root);
     uiElement(backdrop, {0, 0}, {0, 0}, {1, 1});
@@ -140,7 +156,15 @@ void HouseAdsBackend::buildCard(Engine& engine) {
     auto& placeImage = place.addComponent<RawImage>();
     placeImage.texture = picture(engine, ad.background);
     placeImage.uvRect = ad.backgroundPart;
-    placeImage.raycastTarget = false;
+    // The click-through: only a grown-up gets past the gate to the store.
+    std::weak_ptr<Ad> shown = showing_;
+    place.addComponent<Button>().onClick.add([shown] {
+        GrownUpGate::ask([shown] {
+            Platform::LinkPass pass;
+            Platform::openUrl(Platform::appSettings().storeLink());
+            if (auto ad = shown.lock()) ad->deliverLeftApplication();
+        });
+    });
     for (const Layer& layer : ad.layers) {
         SceneObject& thing = engine.createObject("Thing", &place);
         uiElement(thing, layer.size).sceneObject().setLocalPosition({layer.position.x, layer.position.y, 0});
@@ -153,9 +177,16 @@ void HouseAdsBackend::buildCard(Engine& engine) {
     uiElement(close, {kCloseSize, kCloseSize}, {1, 1}, {1, 1});
     close.addComponent<Image>().sprite = picture(engine, "art/shell/close.svg");
     auto& button = close.addComponent<Button>();
-    button.onClick.add([this] { closeCard(true); });
-    close.setActive(false);
+    button.onClick.add([this] { closeCard(rewardEarned()); });
     close_ = &close;
+    // A finger already on the screen when the ad came never lands on its close button.
+    avoidFinger_ = engine.input().pointerHeld();
+    placeCloseButton(engine);
+}
+
+bool HouseAdsBackend::rewardEarned() const {
+    Engine* engine = Engine::currentOrNull();
+    return engine && engine->time().unscaledTime - shownAt_ >= kRewardSeconds;
 }
 
 void HouseAdsBackend::placeCloseButton(Engine& engine) {
@@ -167,7 +198,7 @@ void HouseAdsBackend::placeCloseButton(Engine& engine) {
     const Input& input = engine.input();
     for (Vec2 corner : corners) {
         rt->anchorMin = rt->anchorMax = corner;
-        close->setLocalPosition({corner.x > 0.5f ? -kCloseSize * 0.3f : kCloseSize * 0.3f, -kCloseSize * 0.3f, 0});
+        close->setLocalPosition({corner.x > 0.5f ? -kCloseInset : kCloseInset, -kCloseInset, 0});
         if (!input.pointerHeld()) return;
         Rect r = rt->screenRect();
         Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
@@ -191,19 +222,23 @@ void HouseAdsBackend::closeCard(bool earnReward) {
 }
 
 void HouseAdsBackend::frame(Engine& engine) {
+    frequency_.noteFrame(engine.activeSceneName(), engine.time().unscaledDeltaTime);
     if (!card_) {
         if (showing_.lock()) closeCard(false);  // its objects went away (a test's fresh scene)
         return;
     }
     if (engine.input().backKeyPressedThisFrame()) {
         engine.input().consumeBackKey();  // the back key closed the ad; the scene below never hears it
-        closeCard(closeShown_);
+        closeCard(rewardEarned());
         return;
     }
-    if (!closeShown_ && engine.time().unscaledTime - shownAt_ >= kCloseDelaySeconds) {
-        placeCloseButton(engine);
-        if (SceneObject* close = close_.get()) close->setActive(true);
-        closeShown_ = true;
+    if (auto* scaler = card_->getComponent<CanvasScaler>()) fitInside(engine, *scaler, kCardFit);
+    // While that finger stays down the button keeps to the corner away from it; after, it stays put.
+    if (avoidFinger_) {
+        if (engine.input().pointerHeld())
+            placeCloseButton(engine);
+        else
+            avoidFinger_ = false;
     }
 }
 

@@ -21,6 +21,10 @@ Engine* g_current = nullptr;
 }  // namespace
 
 Engine::Engine(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {
+    // Content that is not there (or an archive that cannot be read) reads as empty: every scene
+    // and picture is then reported missing where it is asked for.
+    content_ = ContentFiles::open(contentDir_);
+    if (!content_) content_ = ContentFiles::folder(contentDir_);
     assert(!g_current && "only one engine at a time");
     g_current = this;
 }
@@ -60,6 +64,7 @@ void Engine::step(float realSeconds) {
     time_.time += time_.deltaTime;
 
     input_.beginFrame();
+    runSystem(FramePhase::Gate);
     runSystem(FramePhase::Ads);
     runSystem(FramePhase::UIEvents);
     runSystem(FramePhase::Pointer);

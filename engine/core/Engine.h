@@ -4,6 +4,7 @@
 // One frame, in this fixed order (Engine::step). Each system has a phase of its own, so systems
 // never share a phase and their order is this list:
 //   1. input          the touch list and back key of this frame (Input::beginFrame)
+//   1a. gate          GrownUpGateSystem: the grown-up gate's back key and closing       [Gate]
 //   1b. ads           AdsSystem: the ads layer's events and the house ads on screen     [Ads]
 //   2. UI events      EventSystem: pointer over UI, selection, clicks                  [UIEvents]
 //   3. pointer        PressReports: press / drag / release reports on colliders         [Pointer]
@@ -38,6 +39,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -53,8 +55,8 @@ struct SceneFile;
 class Camera;
 
 // The phases of the systems, in the order they run (one system a phase).
-enum class FramePhase { Ads, UIEvents, Pointer, Tweens, Physics, Animation, Particles, Drawing, Audio };
-inline constexpr size_t kFramePhaseCount = 9;
+enum class FramePhase { Gate, Ads, UIEvents, Pointer, Tweens, Physics, Animation, Particles, Drawing, Audio };
+inline constexpr size_t kFramePhaseCount = 10;
 
 class EngineSystem {
 public:
@@ -81,7 +83,8 @@ struct Time {
 
 class Engine {
 public:
-    // `contentDir` is the folder with scenes/, templates/, art/, audio/, anim/.
+    // `contentDir` is the content folder (scenes/, templates/, art/, audio/, anim/) or the packed
+    // archive of it; every content file is read through content().
     explicit Engine(std::filesystem::path contentDir = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -99,7 +102,10 @@ public:
 
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
+    // Where the content was opened from: the folder or the archive file.
     const std::filesystem::path& contentDir() const { return contentDir_; }
+    const ContentFiles& content() const { return *content_; }
+    const std::shared_ptr<const ContentFiles>& sharedContent() const { return content_; }
 
     // ---- objects ----
     // A new active object under `parent` (nullptr = the scene root), at the parent's origin.
@@ -152,7 +158,7 @@ public:
     bool loadSceneFrom(const SceneFile& file);
     // Starts an empty scene with that name (tests that build objects in code).
     void newEmptyScene(const std::string& name);
-    // Path of the file of a scene by name, or empty when unknown.
+    // The content path of a scene's file by name ("scenes/<name>.json"), or empty when unknown.
     std::filesystem::path sceneFilePath(const std::string& name) const;
     // Raised after a scene has been loaded, with its name (after onSceneLoaded of survivors).
     // Game-wide listeners (not components) use it.
@@ -233,6 +239,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& o);
 
     std::filesystem::path contentDir_;
+    std::shared_ptr<const ContentFiles> content_;
     Time time_;
     Input input_;
     Screen screen_;

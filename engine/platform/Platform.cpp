@@ -57,6 +57,7 @@ struct PlatformState {
 
     int vibrations = 0;
     std::vector<std::string> openedUrls;
+    int linkPasses = 0;  // LinkPasses alive
     bool quitRequested = false;
     Random random;
 };
@@ -157,9 +158,12 @@ void Platform::vibrate() { ++state().vibrations; }
 
 int Platform::vibrationCount() { return state().vibrations; }
 
+Platform::LinkPass::LinkPass() { ++state().linkPasses; }
+Platform::LinkPass::~LinkPass() { --state().linkPasses; }
+
 bool Platform::openUrl(std::string_view url) {
     PlatformState& s = state();
-    std::string reason = urlRefusalReason(url, s.app);
+    std::string reason = s.linkPasses > 0 ? urlRefusalReason(url, s.app) : "no grown-up passed the gate";
     if (!reason.empty()) {
         Log::warning("Refused to open the link \"" + printable(url) + "\": " + reason);
         return false;

@@ -62,9 +62,21 @@ public:
     static void vibrate();
     static int vibrationCount();
 
+    // Every link leaves the app, so it opens only while a LinkPass is held: the grown-up gate
+    // (engine/ui/GrownUpGate.h) holds one for the moment it hands over a link a grown-up let
+    // through. A link asked for without one is refused with a log line.
+    class LinkPass {
+    public:
+        LinkPass();
+        ~LinkPass();
+        LinkPass(const LinkPass&) = delete;
+        LinkPass& operator=(const LinkPass&) = delete;
+    };
+
     // Opens a link in the system's browser or store application. Only the links of UrlPolicy.h
-    // are opened; anything else is refused with a log line. Returns true when the link was
-    // handed over. On desktop a store-application link opens the store's web page instead.
+    // are opened, and only while a LinkPass is held; anything else is refused with a log line.
+    // Returns true when the link was handed over. On desktop a store-application link opens the
+    // store's web page instead.
     static bool openUrl(std::string_view url);
     // Every link that was handed over, in order.
     static const std::vector<std::string>& openedUrls();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/ads/NoAds.h"
 
 namespace playhouse {
 
@@ -30,9 +31,7 @@ void AppOpenAdManager::resetInstance() {
     slot().reset();
 }
 
-bool AppOpenAdManager::IsAdAvailable() const {
-    return ad && MobAdsNetwork::now() - loadTime < std::chrono::hours(4);
-}
+bool AppOpenAdManager::IsAdAvailable() const { return ad && MobAdsNetwork::now() - loadTime < std::chrono::hours(4); }
 
 void AppOpenAdManager::LoadAd() {
     if (loading_) loading_->destroy();
@@ -52,7 +51,7 @@ void AppOpenAdManager::LoadAd() {
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
-    if (!IsAdAvailable() || isShowingAd) return;
+    if (!IsAdAvailable() || isShowingAd || adsSwitchedOff()) return;
     std::weak_ptr<bool> alive = alive_;
     ad->on.closed = [this, alive] {
         if (alive.expired()) return;

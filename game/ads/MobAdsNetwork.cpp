@@ -6,6 +6,8 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/GrownUpGate.h"
+#include "game/ads/NoAds.h"
 
 namespace playhouse {
 
@@ -184,8 +186,18 @@ void MobAdsNetwork::RequestBanner() {
     bannerView->load({});
 }
 
+// With the ads switched off by a grown-up, nothing is shown; the ads already on screen go.
+bool MobAdsNetwork::refusedBecauseSwitchedOff(const char* what) {
+    if (!adsSwitchedOff()) return false;
+    Log::info(std::string("Ads are switched off: no ") + what + " ad");
+    if (bannerView) bannerView->hide();
+    if (customBannerView) customBannerView->hide();
+    return true;
+}
+
 void MobAdsNetwork::ShowBanner() {
     statusOfBanner = BannerStatus::Show;
+    if (refusedBecauseSwitchedOff("banner")) return;
     if (!initialized) return;
     if (bannerView)
         bannerView->show();
@@ -200,14 +212,15 @@ void MobAdsNetwork::HideBanner() {
 
 void MobAdsNetwork::RequestCustomBanner() {
     if (customBannerView) customBannerView->destroy();
-    customBannerView = Ads::create(AdFormat::Banner, CustomBannerID, engine::AdSize::MediumRectangle,
-                                   engine::AdPosition::BottomLeft);
+    customBannerView =
+        Ads::create(AdFormat::Banner, CustomBannerID, engine::AdSize::MediumRectangle, engine::AdPosition::BottomLeft);
     subscribeBanner(*customBannerView, true);
     customBannerView->load({});
 }
 
 void MobAdsNetwork::ShowCustomBanner() {
     statusOfCustomBanner = BannerStatus::Show;
+    if (refusedBecauseSwitchedOff("banner")) return;
     if (!initialized) return;
     if (customBannerView)
         customBannerView->show();
@@ -274,6 +287,7 @@ void MobAdsNetwork::unsubscribeInterstitial() {
 }
 
 void MobAdsNetwork::ShowInterstitial() {
+    if (refusedBecauseSwitchedOff("interstitial")) return;
     if (interstitial && interstitial->isLoaded()) {
         interstitial->show();
         return;
@@ -320,6 +334,10 @@ void MobAdsNetwork::CreateAndLoadRewardedAd() {
 void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail) {
     successAction = std::move(Success);
     failAction = std::move(Fail);
+    if (refusedBecauseSwitchedOff("rewarded")) {
+        if (failAction) failAction();
+        return;
+    }
     if (rewardedAd && rewardedAd->isLoaded()) {
         rewardedAd->show();
         return;
@@ -337,6 +355,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 }
 
 void MobAdsNetwork::ShowRewardedAd() {
+    if (refusedBecauseSwitchedOff("rewarded")) return;
     if (rewardedAd && rewardedAd->isLoaded()) {
         rewardedAd->show();
         return;
@@ -385,6 +404,7 @@ void MobAdsNetwork::CreateAndLoadRewardedInterstitialAd() {
 }
 
 void MobAdsNetwork::ShowRewardedInterstitialAd() {
+    if (refusedBecauseSwitchedOff("rewarded interstitial")) return;
     if (rewardedInterstitialAd) {
         rewardedInterstitialAd->show();
         return;
@@ -437,6 +457,7 @@ void MobAdsNetwork::LoadAppOpenAd() {
 bool MobAdsNetwork::IsAdAvailable() const { return OpenAppAd && now() - loadTime < kAppOpenLifetime; }
 
 void MobAdsNetwork::ShowAppOpenAd() {
+    if (refusedBecauseSwitchedOff("app open")) return;
     if (!IsAdAvailable() || isShowingAd) return;
     if (!OpenAppAd) {
         Log::error("App open ad is not ready yet.");
@@ -474,7 +495,7 @@ void MobAdsNetwork::fillNativePanel() {
     auto picture = [this](const std::string& path) -> std::shared_ptr<const engine::Sprite> {
         if (path.empty()) return nullptr;
         std::string error;
-        auto sprite = engine::Sprite::load(engine().contentDir(), path, &error);
+        auto sprite = engine::Sprite::load(engine().content(), path, &error);
         if (!sprite) Log::warning("The native ad's picture " + path + " cannot be shown (" + error + ")");
         return sprite;
     };
@@ -497,6 +518,7 @@ void MobAdsNetwork::fillNativePanel() {
 }
 
 void MobAdsNetwork::ShowNativeAd() {
+    if (refusedBecauseSwitchedOff("native")) return;
     if (nativeAdCanvas) nativeAdCanvas->setEnabled(true);
 }
 
@@ -509,7 +531,7 @@ void MobAdsNetwork::HideNativeAd() {
 void MobAdsNetwork::RateUs() {
     const engine::AppSettings& app = engine::Platform::appSettings();
     std::string package = PackageName.empty() ? app.packageName : PackageName;
-    engine::Platform::openUrl(app.storeLinkPrefix + package);
+    engine::GrownUpGate::openLink(app.storeLinkPrefix + package);
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(MobAdsNetwork)

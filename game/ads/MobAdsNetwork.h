@@ -5,7 +5,9 @@
 // are set, and shows them when asked: the interstitial between scenes (a waterfall of unit ids),
 // the bottom banner and a second, custom banner, rewarded and rewarded-interstitial ads with
 // success and failure callbacks, app-open ads that expire after four hours, and one native ad
-// filled into a UI panel by the frame step. RateUs opens the store's page of the app.
+// filled into a UI panel by the frame step. RateUs opens the store's page of the app behind the
+// grown-up gate. Once a grown-up switched the ads off (NoAds.h) it shows none: a rewarded ad asked
+// for answers its fail callback.
 //
 // Every request is empty: the rules for an app made for children are the ads layer's own
 // configuration (engine/ads/Ads.h), not each request's.
@@ -125,6 +127,7 @@ private:
     void subscribeAppOpen();
     void subscribeBanner(engine::Ad& banner, bool custom);
     bool networkReachable() const;
+    bool refusedBecauseSwitchedOff(const char* what);
     // Callbacks from the ads layer reach this component only while it is alive.
     template <class F>
     auto guarded(F f);

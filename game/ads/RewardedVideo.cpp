@@ -3,6 +3,7 @@
 #include "engine/ads/AdUnits.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "game/ads/NoAds.h"
 
 namespace playhouse {
 
@@ -30,10 +31,14 @@ const bool resetRegistered = engine::StaticReset::add([] {
 
 const char* rewardText(ActiveScene scene) {
     switch (scene) {
-        case ActiveScene::MainMenu: return "onSuccess: MM";
-        case ActiveScene::Selection: return "onSuccess: LS";
-        case ActiveScene::Level: return "onSuccess: GP";
-        case ActiveScene::Gameplay: return "onSuccess: SS";
+        case ActiveScene::MainMenu:
+            return "onSuccess: MM";
+        case ActiveScene::Selection:
+            return "onSuccess: LS";
+        case ActiveScene::Level:
+            return "onSuccess: GP";
+        case ActiveScene::Gameplay:
+            return "onSuccess: SS";
     }
     return "onSuccess: MM";
 }
@@ -81,6 +86,7 @@ void RewardedVideo::CreateAndLoadRewardedAd() {
 }
 
 void RewardedVideo::ShowRewardedAd() {
+    if (adsSwitchedOff()) return;
     if (rewardedAd && rewardedAd->isLoaded())
         rewardedAd->show();
     else

@@ -91,7 +91,8 @@ void CharacterManager::InteractedWith() {
     engine::Vec3 position = sceneObject().worldPosition();
 
     // What the character's feet are on where it was let go.
-    AreaSearch near = searchAreas(physics.overlapCircleAll(position.xy(), kOverlapRadius), "Object is dragged inside an area");
+    AreaSearch near = searchAreas(physics.overlapCircleAll(position.xy(), kOverlapRadius), "Object is dragged inside an area",
+                                  /*anyArea=*/true);
     if (near.area) {
         if (near.point < 0) placeInsideArea(*near.area, /*fallToArea=*/false);
         else placeCharacterAtPoint(*near.area, near.point);
@@ -105,7 +106,7 @@ void CharacterManager::InteractedWith() {
     // Straight down from there.
     std::vector<engine::Collider2D*> below;
     for (const auto& hit : physics.raycastAll(position.xy(), {0, -1})) below.push_back(hit.collider);
-    AreaSearch down = searchAreas(below, "We raycasted and get an area with points or nor..");
+    AreaSearch down = searchAreas(below, "We raycasted and get an area with points or nor..", /*anyArea=*/true);
     if (down.area) {
         if (down.point < 0) placeInsideArea(*down.area, /*fallToArea=*/true);
         else placeCharacterAtPoint(*down.area, down.point);

@@ -84,7 +84,7 @@ void ClothAttacherObjects::InteractedWith() {
             dress(*character, *hit);
             return;
         }
-        if (PlacingObjectData* area = enabledAreaOf(*hit)) {
+        if (PlacingObjectData* area = anyAreaOf(*hit)) {
             for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
                 if (arrayOfAreasToCollideWith[i].get() != hit) continue;
                 engine::Log::info("Object is dragged inside an area");
@@ -117,7 +117,7 @@ void ClothAttacherObjects::InteractedWith() {
     for (auto& ref : below) {
         engine::Collider2D* hit = ref.get();
         if (!hit) continue;
-        if (PlacingObjectData* area = enabledAreaOf(*hit)) {
+        if (PlacingObjectData* area = anyAreaOf(*hit)) {
             for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
                 if (arrayOfAreasToCollideWith[i].get() != hit) continue;
                 engine::Log::info("We raycasted and get an area with points or nor..");

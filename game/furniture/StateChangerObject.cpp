@@ -46,8 +46,8 @@ void StateChangerObject::showNext(bool withSound) {
         if (ownSprite) ownSprite->sprite = arrayOfSpritesToChangeWith[static_cast<size_t>(i)];
         else engine::Log::warning(sceneObject().path() + ": StateChangerObject in sprite mode has no SpriteRenderer");
     } else if (const auto& clip = arrayOfAnimatioinClips[static_cast<size_t>(i)]) {
-        // From its start each time, so that a tap on the entry that already shows still moves.
-        if (ownAnimation) ownAnimation->playFromStart(clip->name());
+        // The entry's state plays; when it is the state already playing it carries on.
+        if (ownAnimation) ownAnimation->play(clip->name());
         else engine::Log::warning(sceneObject().path() + ": StateChangerObject in animation mode has no AnimationController");
     }
     touchCount = i + 1;

@@ -101,7 +101,9 @@ protected:
         int point = -1;
         bool ground = false;
     };
-    AreaSearch searchAreas(const std::vector<engine::Collider2D*>& colliders, const char* logLine);
+    // `anyArea`: an area counts whether or not its component is enabled (characters), else only
+    // an enabled one (plain things).
+    AreaSearch searchAreas(const std::vector<engine::Collider2D*>& colliders, const char* logLine, bool anyArea = false);
 
     // The drop cases of InteractedWith, usable by the overrides.
     void placeInsideAreaWithoutPoints(PlacingObjectData& area);

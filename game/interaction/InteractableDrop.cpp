@@ -24,14 +24,15 @@ constexpr float kFallSeconds = 0.5f;
 
 }  // namespace
 
-Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Collider2D*>& found, const char* logLine) {
+Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Collider2D*>& found, const char* logLine,
+                                                 bool anyArea) {
     // Kept as references: nothing below should destroy colliders, but a stale pointer must not be read.
     std::vector<engine::Ref<engine::Collider2D>> hits(found.begin(), found.end());
     AreaSearch result;
     for (auto& hitRef : hits) {
         engine::Collider2D* hit = hitRef.get();
         if (!hit) continue;
-        PlacingObjectData* area = enabledAreaOf(*hit);
+        PlacingObjectData* area = anyArea ? anyAreaOf(*hit) : enabledAreaOf(*hit);
         if (!area) {
             if (isGround(*hit)) result.ground = true;
             continue;

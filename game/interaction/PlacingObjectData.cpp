@@ -68,6 +68,10 @@ PlacingObjectData* enabledAreaOf(engine::Collider2D& collider) {
     return area && area->isActiveAndEnabled() ? area : nullptr;
 }
 
+PlacingObjectData* anyAreaOf(engine::Collider2D& collider) {
+    return collider.sceneObject().getComponent<PlacingObjectData>();
+}
+
 PLAYHOUSE_REGISTER_COMPONENT(PlacingObjectData)
 
 }  // namespace playhouse

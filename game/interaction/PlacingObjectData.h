@@ -59,5 +59,8 @@ private:
 
 // The placement area on a collider's object, when it is an enabled one (else nullptr).
 PlacingObjectData* enabledAreaOf(engine::Collider2D& collider);
+// The placement area on a collider's object, enabled or not (else nullptr). Characters and
+// clothes count any area, as their drops always have; plain things only enabled ones.
+PlacingObjectData* anyAreaOf(engine::Collider2D& collider);
 
 }  // namespace playhouse

@@ -17,6 +17,7 @@
 #include "game/core/ItemMover.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/ComponentByName.h"
+#include "game/persistence/RestoredValueCheck.h"
 #include "nrbf/AtomicFile.h"
 #include "nrbf/SceneFilePath.h"
 #include "nrbf/SceneStateFile.h"
@@ -235,7 +236,9 @@ engine::Routine StateSaverAndLoader::LoadTheState() {
     applyRecord(*record);
 }
 
-void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
+void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
+    const nrbf::MyLevelData record =
+        keepWhatThePlaceCanShow(fileRecord, {pathName.string(), arrayOfAllObjects, arrayOfObjectStateToSave});
     // A file written for other lists restores what both have; the rest stays as designed.
     std::vector<std::string> differences;
     auto note = [&](const char* what, std::size_t inFile, std::size_t inScene) {

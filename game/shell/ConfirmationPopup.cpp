@@ -52,7 +52,8 @@ void ConfirmationPopup::frameStep() {
     bool popupShown = popup && popup->activeSelf();
     if (!panelOpen && !popupShown) {
         // A place with a back key of its own leaves through it (saving first) instead of asking.
-        if (BackButtonScript* back = engine().findComponent<BackButtonScript>(); back && back->isActiveAndEnabled()) return;
+        if (BackButtonScript* back = engine().findComponent<BackButtonScript>(); back && back->isActiveAndEnabled())
+            return;
         if (popup) popup->setActive(true);
         if (colliderObject) colliderObject->setActive(true);
         engine::AudioListener::setVolume(0);
@@ -108,7 +109,8 @@ void ConfirmationPopup::NoButton() {
             music->pause();
         }
     }
-    engine::AudioListener::setVolume(1);
+    // The music switch silences every sound of the app: No brings the sound back only when it is on.
+    engine::AudioListener::setVolume(SettingPanel::playMusic ? 1.0f : 0.0f);
     engine().setTimeScale(1);
     setPopupColor({0, 0, 0, 0});
     if (panel) panel->setDimmerColor({0, 0, 0, 0});

@@ -61,8 +61,14 @@ void GameLoader::Effect(std::string scene) {
         NextButtonEventClick::transitionTo(engine(), scene);
         return;
     }
-    // A wipe asked for while the opening reveal still runs takes the picture over from it.
-    engine::killTweens(*img);
+    // A wipe asked for while the opening reveal still runs takes the picture over from it. A second
+    // wipe asked for during a closing wipe runs beside the first: the first one to finish leaves,
+    // so a child who taps two cards one after the other goes where the first tap led.
+    if (!closing) {
+        engine::killTweens(*img);
+        opened = true;
+        closing = true;
+    }
     img->color = {0, 0, 0, 0};
     img->fillAmount = 0;
     chooseFillMethod(*img);

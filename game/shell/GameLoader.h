@@ -31,6 +31,7 @@ private:
     void chooseFillMethod(engine::Image& image);
 
     bool opened = false;
+    bool closing = false;  // a closing wipe has begun
     std::array<engine::FillMethod, 5> fillMethods{};
 };
 

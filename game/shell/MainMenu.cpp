@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GrownUpGate.h"
 #include "engine/ui/Image.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/shell/SettingPanel.h"
@@ -145,7 +146,7 @@ void MainMenu::btnPrivacyPolicyClicked() {
 
 void MainMenu::btnRateUsClicked() {
     const engine::AppSettings& app = engine::Platform::appSettings();
-    engine::Platform::openUrl(app.webStorePrefix + (packageName.empty() ? app.packageName : packageName));
+    engine::GrownUpGate::openLink(app.webStorePrefix + (packageName.empty() ? app.packageName : packageName));
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(MainMenu)

@@ -1,14 +1,18 @@
 #include "game/shell/MoreGames.h"
 
 #include "engine/anim/AnimationController.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GrownUpGate.h"
 #include "engine/ui/Image.h"
 #include "game/shell/MainMenu.h"
 
 namespace playhouse {
 
 void MoreGames::reflect(engine::ClassBuilder<MoreGames>& c) {
-    c.method("TurnOn", &MoreGames::TurnOn).method("TurnOff", &MoreGames::TurnOff);
+    c.method("TurnOn", &MoreGames::TurnOn)
+        .method("TurnOff", &MoreGames::TurnOff)
+        .method("OpenMoreGames", &MoreGames::OpenMoreGames);
 }
 
 namespace {
@@ -35,6 +39,8 @@ void MoreGames::TurnOff() {
     enableAll<engine::Button>(sceneObject(), true);
     enableAll<engine::AnimationController>(sceneObject(), true);
 }
+
+void MoreGames::OpenMoreGames() { engine::GrownUpGate::openLink(engine::Platform::appSettings().moreGamesLink()); }
 
 PLAYHOUSE_REGISTER_COMPONENT(MoreGames)
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GrownUpGate.h"
 #include "game/shell/MainMenu.h"
 
 namespace playhouse {
@@ -66,7 +67,8 @@ void PrivacyPolicyController::okFinished() {
 
 void PrivacyPolicyController::btnVisitWebsite() {
     playClick(visitWebsite);
-    engine::Platform::openUrl(visitWebsiteLink);
+    // The website is for grown-ups: it opens only behind the gate.
+    engine::GrownUpGate::openLink(visitWebsiteLink);
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(PrivacyPolicyController)

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(AdManager, OfflineItTriesAgainEveryFiveRealSecondsInOneChainAndPreloadsOnceOnline) {
-    adScene();  // offline: its start begins the retries
+    adScene();                 // offline: its start begins the retries
     engine().setTimeScale(0);  // the retries wait in real time
     stepSeconds(2);
     manager().InitializeAds();  // asked again meanwhile: still the one chain, not a second one 2 s later
@@ -109,11 +109,11 @@ TEST_F(AdManager, TheWaterfallMovesOnFromAFailingIdAndComesBackToTheFirst) {
     step();
     ads().closeShowing();
     step();
-    EXPECT_EQ(callsStartingWith(""), (std::vector<std::string>{
-                                         ads().calls().front(), "load interstitial unit/i0", "destroy interstitial unit/i0",
-                                         "load interstitial unit/i1",
-                                         "show interstitial unit/i1", "destroy interstitial unit/i1",
-                                         "load interstitial unit/i0"}));
+    EXPECT_EQ(
+        callsStartingWith(""),
+        (std::vector<std::string>{ads().calls().front(), "load interstitial unit/i0", "destroy interstitial unit/i0",
+                                  "load interstitial unit/i1", "show interstitial unit/i1",
+                                  "destroy interstitial unit/i1", "load interstitial unit/i0"}));
 
     // A counter beyond the list wraps to the first id.
     manager().interstitialCounter = 7;
@@ -223,11 +223,14 @@ TEST_F(AdManager, ASecondManagerIsRemovedBeforeItStartsAndTheFirstSurvivesSceneL
     EXPECT_EQ(engine().findComponents<MobAdsNetwork>(true).size(), 1u);
 }
 
-TEST_F(AdManager, AMissingPackageNameIsLoggedAndRateUsOpensTheStoreApplicationsPage) {
+TEST_F(AdManager, AMissingPackageNameIsLoggedAndRateUsOpensTheStoreApplicationsPageBehindTheGate) {
     adScene(R"(, "PackageName": "")");
     EXPECT_TRUE(logContains("Enter a valid package name in the scene values!"));
     manager().PackageName = "com.playhouse.pretendplay";
     manager().RateUs();
+    step();
+    EXPECT_TRUE(engine::Platform::openedUrls().empty()) << "not before a grown-up passed the gate";
+    passGrownUpGate();
     ASSERT_FALSE(engine::Platform::openedUrls().empty());
     EXPECT_EQ(engine::Platform::openedUrls().back(), "market://details?id=com.playhouse.pretendplay");
 }

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/minigames/basketball/BasketBallMain.h"
+#include "game/shell/NextButtonEventClick.h"
 #include "tests/game/ShellFixture.h"
 
 namespace playhouse::testing {
@@ -25,8 +26,8 @@ TEST_F(Arcade, EachCardLeadsThroughLoadingToItsGameInItsOwnOrientation) {
         const char* game;
         bool portrait;
     };
-    for (const Case& c : {Case{"Basket Ball", true}, Case{"Wack A Mole", true}, Case{"Fishing", false}, Case{"Car Game", true},
-                          Case{"FootBall", true}}) {
+    for (const Case& c : {Case{"Basket Ball", true}, Case{"Wack A Mole", true}, Case{"Fishing", false},
+                          Case{"Car Game", true}, Case{"FootBall", true}}) {
         SCOPED_TRACE(c.game);
         startAt("Arcade");
         step(150);  // the opening wipe
@@ -35,6 +36,22 @@ TEST_F(Arcade, EachCardLeadsThroughLoadingToItsGameInItsOwnOrientation) {
         ASSERT_TRUE(stepUntilScene(c.game, 6));
         EXPECT_EQ(portrait(), c.portrait);
         EXPECT_EQ(engine().screen().width, c.portrait ? 1024 : 1368);
+    }
+}
+
+TEST_F(Arcade, TwoCardsTappedAThirdOfASecondApartLeadToTheFirst) {
+    for (const auto& [first, second] : {std::pair{"Fishing", "Basket Ball"}, std::pair{"Basket Ball", "Fishing"}}) {
+        SCOPED_TRACE(std::string(first) + " then " + second);
+        startAt("Arcade");
+        step(150);  // the opening wipe
+        tapUi(std::string("Canvas/") + first);
+        step(18);  // with the tap's own two frames, a third of a second
+        tapUi(std::string("Canvas/") + second);
+        ASSERT_TRUE(stepUntilScene("Loading", 5));
+        EXPECT_EQ(NextButtonEventClick::nextScene, first);
+        ASSERT_TRUE(stepUntilScene(first, 6));
+        step(30);
+        EXPECT_EQ(engine().activeSceneName(), first) << "the second wipe does not replace the first one's way";
     }
 }
 

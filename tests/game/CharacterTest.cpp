@@ -117,6 +117,28 @@ TEST_F(Characters, WhereACharacterLandsDependsOnWhatIsUnderIt) {
     }
 }
 
+TEST_F(Characters, AnAreaWhoseComponentIsOffStillSeatsACharacterButTakesNoPlainThing) {
+    const std::string bench = R"({"name": "Bench", "position": [3, -1],
+      "components": [{"class": "BoxCollider2D", "size": [2, 1.5]},
+                     {"class": "PlacingObjectData", "enabled": false, "isManualMode": true,
+                      "sortingOrderOfPlacingObject": 240, "arrayOfPoints": ["Bench/Point 1"]}],
+      "children": [{"name": "Point 1", "position": [0, 0]}]})";
+    load(floorJson(kFloorY) + "," + bench + "," + characterJson("Mia", {-3, kFloorY}, R"(["Bench"])") + "," +
+         draggableJson("Cup", {-6, -2}, R"(["Bench"])"));
+    engine::SceneObject* seat = engine().find("Bench/Point 1");
+    ASSERT_FALSE(object("Bench").getComponent<PlacingObjectData>()->enabled());
+
+    carry("Mia", {3.2f, -1.2f});
+    step(20);
+    EXPECT_EQ(object("Mia").parent(), seat) << "a character counts any area";
+
+    carry("Mia", {-1, kFloorY});
+    step(20);
+    dragWorld({-6, -2}, {3, -0.8f});
+    step(40);
+    EXPECT_NE(object("Cup").parent(), seat) << "a plain thing counts only an enabled area";
+}
+
 TEST_F(Characters, AChairWithBothSeatsTakenLeavesTheCharacterStandingOnTheFloorBelow) {
     load(floorJson(kFloorY) + "," + chairJson({3, -1}) + "," + characterJson("Mia", {-3, kFloorY}, R"(["Chair"])") + "," +
          characterJson("Leo", {-6, kFloorY}, R"(["Chair"])") + "," + characterJson("Ava", {-8, kFloorY}, R"(["Chair"])"));

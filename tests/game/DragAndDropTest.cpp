@@ -214,10 +214,10 @@ TEST_F(DropResolution, DroppedAboveNothingItGoesBackAtOnceAboveGroundItFalls) {
     dropAt("Apple", {2, 2});
     EXPECT_EQ(object("Apple").parent(), nullptr);
     EXPECT_NEAR(position("Apple").y, 2, 1e-3) << "the fall has just begun";
-    step(15);
-    EXPECT_GT(position("Apple").y, -3.6f);
-    step(15);
-    EXPECT_NEAR(position("Apple").y, -3.6f, 1e-4) << "on the floor's line after 0.5 s";
+    step(29);
+    EXPECT_GT(position("Apple").y, -3.6f + 1e-3) << "still falling at frame 29";
+    step();
+    EXPECT_NEAR(position("Apple").y, -3.6f, 1e-4) << "on the floor's line at frame 30 (0.5 s)";
     EXPECT_NEAR(position("Apple").x, 2, 1e-3);
 
     // The same drop in a scene without a floor: back to its place at once.
@@ -258,8 +258,10 @@ TEST_F(DropResolution, DroppedAboveAnAreaWithoutPointsItFallsIntoIt) {
     EXPECT_TRUE(logContains("Here"));
     EXPECT_EQ(object("Apple").parent(), &object("Basket"));
     EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), &object("Basket"));
-    step(30);  // 0.5 s down to the basket's line
-    EXPECT_NEAR(position("Apple").y, -2, 1e-4);
+    step(29);
+    EXPECT_GT(position("Apple").y, -2 + 1e-3) << "still falling at frame 29";
+    step();
+    EXPECT_NEAR(position("Apple").y, -2, 1e-4) << "on the basket's line at frame 30 (0.5 s)";
     EXPECT_NEAR(position("Apple").x, 0.4f, 1e-3);
 }
 

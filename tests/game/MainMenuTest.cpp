@@ -2,8 +2,13 @@
 // logo intro and the buttons popping in, the quit popup on the back key, rate-us and more games.
 
 #include "engine/ui/Button.h"
+#include "engine/ui/GrownUpGate.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/shell/MainMenu.h"
+#include "game/shell/NextButtonEventClick.h"
+#include "game/shell/NoAdsSwitch.h"
 #include "game/shell/SettingPanel.h"
 #include "tests/game/ShellFixture.h"
 
@@ -146,14 +151,94 @@ TEST_F(MainMenuScene, MoreGamesHidesTheMenuButtonsAndTheBackKeyWaitsUntilItIsClo
     EXPECT_TRUE(activeInHierarchy("Menu Canvas/Play Button"));
 }
 
-TEST_F(MainMenuScene, RateUsOpensTheStoresWebPageOfTheApp) {
+TEST_F(MainMenuScene, EveryWayOutOpensNothingWithoutTheGrownUpGateAndItsLinkAfterIt) {
+    struct WayOut {
+        const char* name;
+        std::vector<std::string> taps;  // the last one leads out
+        const char* link;
+    };
+    const std::vector<WayOut> ways{
+        {"rate us",
+         {"Menu Canvas/Rate Button"},
+         "https://play.google.com/store/apps/details?id=com.playhouse.pretendplay"},
+        {"the privacy website",
+         {"Menu Canvas/Privacy Button", "Menu Canvas/Privacy Popup/Privacy Panel/Website Button"},
+         "https://playhouse.example/privacy-policy"},
+        {"a more-games picture",
+         {"Menu Canvas/More Games Button", "Menu Canvas/More Games/Panel/House Tile"},
+         "https://play.google.com/store/apps/dev?id=playhouse-studio"},
+    };
+    for (const WayOut& way : ways) {
+        SCOPED_TRACE(way.name);
+        TearDown();  // each way starts the app afresh
+        SetUp();
+        notTheFirstRun();
+        startAt("MainMenu");
+        stepSeconds(7.6f);
+        for (const std::string& t : way.taps) {
+            tapUi(t);
+            stepSeconds(0.6f);
+        }
+        ASSERT_TRUE(engine::GrownUpGate::isOpen()) << "the gate comes first";
+        EXPECT_TRUE(engine::Platform::openedUrls().empty());
+        failGrownUpGate();
+        EXPECT_TRUE(engine::Platform::openedUrls().empty()) << "a wrong key opens nothing";
+
+        tapUi(way.taps.back());
+        step();
+        tapUi("Grown-up Gate/Panel/Close");  // a child who leaves it
+        step();
+        EXPECT_FALSE(engine::GrownUpGate::isOpen());
+        EXPECT_TRUE(engine::Platform::openedUrls().empty()) << "leaving the gate opens nothing";
+        EXPECT_TRUE(activeInHierarchy(way.taps.back())) << "the child is back where they were";
+
+        tapUi(way.taps.back());
+        step();
+        passGrownUpGate();
+        EXPECT_EQ(engine::Platform::openedUrls(), std::vector<std::string>{way.link});
+    }
+}
+
+TEST_F(MainMenuScene, TheGateAsksInWordsAndAChildWhoTapsAnyThreeKeysGetsThroughOnceInAThousand) {
     notTheFirstRun();
     startAt("MainMenu");
     stepSeconds(7.6f);
     tapUi("Menu Canvas/Rate Button");
-    ASSERT_FALSE(engine::Platform::openedUrls().empty());
-    EXPECT_EQ(engine::Platform::openedUrls().back(),
-              "https://play.google.com/store/apps/details?id=com.playhouse.pretendplay");
+    step();
+    const std::vector<int> digits = engine::GrownUpGate::askedDigits();
+    ASSERT_EQ(digits.size(), 3u);
+    EXPECT_NE(digits[0], digits[1]);
+    EXPECT_NE(digits[1], digits[2]);
+    EXPECT_NE(digits[0], digits[2]);
+    std::string words = object("Grown-up Gate/Panel/Words").getComponent<engine::Text>()->text;
+    std::string expected = std::string("Grown-ups: tap ") + engine::GrownUpGate::numberWord(digits[0]) + ", " +
+                           engine::GrownUpGate::numberWord(digits[1]) + ", " +
+                           engine::GrownUpGate::numberWord(digits[2]);
+    EXPECT_EQ(words, expected) << "the numbers are words; the keys show digits";
+    for (int d = 0; d < 10; ++d)
+        EXPECT_EQ(object("Grown-up Gate/Panel/Key " + std::to_string(d) + "/Digit").getComponent<engine::Text>()->text,
+                  std::to_string(d));
+    // Every key a small finger hits, inside the window.
+    for (int d = 0; d < 10; ++d) {
+        engine::Rect r =
+            object("Grown-up Gate/Panel/Key " + std::to_string(d)).getComponent<engine::RectTransform>()->screenRect();
+        EXPECT_GE(r.width, 80) << d;
+        EXPECT_TRUE(r.x >= 0 && r.right() <= static_cast<float>(engine().screen().width)) << d;
+    }
+    // The same key three times, the first row in order: a child's taps do not get through.
+    for (const std::vector<int>& taps :
+         {std::vector<int>{digits[0], digits[0], digits[0]}, std::vector<int>{1, 2, 3}}) {
+        if (!engine::GrownUpGate::isOpen()) {
+            tapUi("Menu Canvas/Rate Button");
+            step();
+        }
+        if (taps == engine::GrownUpGate::askedDigits()) continue;
+        for (int d : taps)
+            if (engine::GrownUpGate::isOpen()) tapUi("Grown-up Gate/Panel/Key " + std::to_string(d));
+        step();
+        EXPECT_FALSE(engine::GrownUpGate::isOpen());
+    }
+    EXPECT_TRUE(engine::Platform::openedUrls().empty());
 }
 
 TEST_F(MainMenuScene, ThePrivacyButtonReopensThePopupAndOkReplaysTheIntro) {
@@ -165,13 +250,50 @@ TEST_F(MainMenuScene, ThePrivacyButtonReopensThePopupAndOkReplaysTheIntro) {
     EXPECT_TRUE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     EXPECT_FALSE(menu().blExitPopup);
     stepSeconds(0.6f);
-    tapUi("Menu Canvas/Privacy Popup/Privacy Panel/Website Button");
-    EXPECT_EQ(engine::Platform::openedUrls().back(), "https://playhouse.example/privacy-policy");
     tapUi("Menu Canvas/Privacy Popup/Privacy Panel/OK Button");
     stepSeconds(0.6f);
     EXPECT_TRUE(menu().blExitPopup);
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     EXPECT_EQ(stored("FirstTimeGamePlay"), 1);
+}
+
+TEST_F(MainMenuScene, AGrownUpSwitchesTheAdsOffBehindTheGateAndTheyStayOffAfterARestart) {
+    online();
+    notTheFirstRun();
+    startAt("MainMenu");
+    stepSeconds(7.6f);
+    const std::string adsButton = "Menu Canvas/Privacy Popup/Privacy Panel/Ads Button";
+    auto picture = [&] { return object(adsButton).getComponent<engine::Image>()->sprite; };
+    const auto adsOn = object(adsButton).getComponent<NoAdsSwitch>()->adsOn;
+    const auto adsOff = object(adsButton).getComponent<NoAdsSwitch>()->adsOff;
+    ASSERT_NE(adsOn, adsOff);
+    tapUi("Menu Canvas/Privacy Button");
+    stepSeconds(0.6f);
+    EXPECT_EQ(picture(), adsOn);
+
+    tapUi(adsButton);
+    step();
+    failGrownUpGate();
+    EXPECT_EQ(stored("NoAds"), -1) << "a child's taps change nothing";
+    EXPECT_EQ(picture(), adsOn);
+    tapUi(adsButton);
+    step();
+    passGrownUpGate();
+    EXPECT_EQ(stored("NoAds"), 1);
+    EXPECT_EQ(picture(), adsOff);
+
+    // A restart: the settings are read again from the data folder, the menu starts afresh.
+    engine::Platform::setDataDirectory(engine::Platform::dataDirectory());
+    startAt("MainMenu");
+    stepSeconds(7.6f);
+    tapUi("Menu Canvas/Privacy Button");
+    stepSeconds(0.6f);
+    EXPECT_EQ(picture(), object(adsButton).getComponent<NoAdsSwitch>()->adsOff) << "still off";
+    NextButtonEventClick::nextScene = "Kitchen Interior";
+    startAt("Loading");
+    stepSeconds(1.5f);
+    EXPECT_EQ(ads().count("show"), 0) << "the loading screen asked, the ad manager showed nothing";
+    EXPECT_TRUE(logContains("Ads are switched off: no interstitial ad"));
 }
 
 }  // namespace

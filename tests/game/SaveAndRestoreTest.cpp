@@ -238,9 +238,11 @@ TEST_F(SaveAndRestore, AFileForOtherListsRestoresWhatBothHave) {
     visit();
     stepSeconds(1.1f);
     EXPECT_EQ(thing("Ball").worldPosition().y, 2.0f) << "a position that is not a number is left as designed";
-    EXPECT_TRUE(logContains("3 parent links outside the scene's list or in a circle")) << logText();
+    EXPECT_TRUE(logContains("2 parent links outside the scene's list or in a circle")) << logText();
     EXPECT_FALSE(logContains("descendant")) << "the table under its own cup is not even tried";
-    EXPECT_TRUE(logContains("saved object 1 at a position or scale that is not a number")) << logText();
+    EXPECT_TRUE(logContains("holds values the place cannot show, replaced by the designed ones: arrayOfPositionsY 1, "
+                            "arrayOfStructure 1"))
+        << "the shelf stays where it stands, the ball where it is designed: " << logText();
 }
 
 // The lists name objects without the component they should carry (a scene built before the

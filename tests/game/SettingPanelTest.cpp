@@ -141,7 +141,7 @@ TEST_F(SettingsInTheKitchen, HomeAsksFirstAndYesGoesToTheMenuWithTimeAndSoundBac
     EXPECT_EQ(engine().findComponents<SettingPanel>(true).size(), 1u) << "the menu's own panel removed itself";
 }
 
-TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenItIsOn) {
+TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicAndTheSoundOnlyWhenTheSwitchIsOn) {
     for (bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn ? "music on" : "music off");
         TearDown();  // each case starts the app afresh
@@ -163,7 +163,8 @@ TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicOnlyWhenI
         tapUi("Setting Panel/Confirmation/Popup/Card/No Button");
         EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
         EXPECT_FLOAT_EQ(engine().timeScale(), 1);
-        EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+        // The switch silences every sound: with it off, No keeps the app silent.
+        EXPECT_FLOAT_EQ(engine::AudioListener::volume(), musicOn ? 1 : 0);
         EXPECT_EQ(music().isPaused(), !musicOn);
     }
 }
@@ -188,7 +189,8 @@ TEST_F(SettingsInTheKitchen, TheBackKeyFoldsAnOpenPanelAndTheLoadingScreenHasNoC
     EXPECT_FALSE(panel().openMenu);
     EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation/Popup"));
     step(10);
-    EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior") << "the place's own back key waits while the panel is open";
+    EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior")
+        << "the place's own back key waits while the panel is open";
 
     startAt("Loading");
     EXPECT_FALSE(activeInHierarchy("Setting Panel/Confirmation"));

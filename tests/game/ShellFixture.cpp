@@ -1,5 +1,6 @@
 #include "tests/game/ShellFixture.h"
 
+#include "engine/ui/GrownUpGate.h"
 #include "engine/ui/RectTransform.h"
 
 namespace playhouse::testing {
@@ -17,8 +18,10 @@ void ShellFixture::startAt(const std::string& scene) {
 engine::SceneObject& ShellFixture::object(const std::string& path) {
     engine::SceneObject* o = nullptr;
     for (engine::SceneObject* root : engine().roots()) {
-        if (path == root->name()) o = root;
-        else if (path.rfind(root->name() + "/", 0) == 0) o = root->find(path.substr(root->name().size() + 1));
+        if (path == root->name())
+            o = root;
+        else if (path.rfind(root->name() + "/", 0) == 0)
+            o = root->find(path.substr(root->name().size() + 1));
         if (o) break;
     }
     if (!o) throw std::runtime_error("no object " + path);
@@ -33,6 +36,22 @@ void ShellFixture::tapUi(const std::string& path) {
     engine::Rect r = rt->screenRect();
     ASSERT_GT(r.width, 0) << path << " has no size on screen";
     tap({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+void ShellFixture::passGrownUpGate() {
+    ASSERT_TRUE(engine::GrownUpGate::isOpen());
+    std::vector<int> digits = engine::GrownUpGate::askedDigits();
+    for (int digit : digits) tapUi("Grown-up Gate/Panel/Key " + std::to_string(digit));
+    step();
+    EXPECT_FALSE(engine::GrownUpGate::isOpen());
+}
+
+void ShellFixture::failGrownUpGate() {
+    ASSERT_TRUE(engine::GrownUpGate::isOpen());
+    int wrong = (engine::GrownUpGate::askedDigits().front() + 1) % 10;
+    tapUi("Grown-up Gate/Panel/Key " + std::to_string(wrong));
+    step();
+    EXPECT_FALSE(engine::GrownUpGate::isOpen());
 }
 
 void ShellFixture::online(bool on) {

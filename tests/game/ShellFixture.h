@@ -28,6 +28,10 @@ protected:
     engine::ScriptedAdsBackend& ads() { return *engine::Ads::scripted(); }
     // Steps until the active scene is `scene`, at most `seconds`; true when it got there.
     bool stepUntilScene(const std::string& scene, float seconds);
+    // The grown-up gate on screen: a grown-up reads the words and taps those numbers; a child who
+    // cannot read taps a key that is not the first one asked for.
+    void passGrownUpGate();
+    void failGrownUpGate();
     // A later run of the app: the privacy popup was confirmed once.
     void notTheFirstRun() { engine::Platform::settings().setInt("FirstTimeGamePlay", 1); }
 };

@@ -51,13 +51,14 @@ std::string curtains() {
                       "arrayOfSpritesToChangeWith": ["art/kitchen/apple.svg", "art/kitchen/pear.svg", "art/kitchen/orange.svg"]}]})";
 }
 
-std::string television() {
+std::string television(const std::string& clips = R"(["anim/kitchen/bear_eat.json", "anim/kitchen/bear_idle.json"])") {
     return R"({"name": "Television", "position": [3, -2],
       "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/banana.svg", "sortingOrder": 50},
                      {"class": "BoxCollider2D", "size": [1.4, 1.4]},
                      {"class": "AnimationController", "clips": ["anim/kitchen/bear_idle.json", "anim/kitchen/bear_eat.json"]},
                      {"class": "StateChangerObject", "tappingSound": "audio/button.wav",
-                      "arrayOfAnimatioinClips": ["anim/kitchen/bear_eat.json", "anim/kitchen/bear_idle.json"]}]})";
+                      "arrayOfAnimatioinClips": )" +
+           clips + "}]}";
 }
 
 class Switcher : public PlaySceneFixture {
@@ -215,6 +216,20 @@ TEST_F(Switcher, ATelevisionPlaysItsClipsInTurn) {
         tapWorld(3, -2);
         EXPECT_EQ(controller->currentState(), e);
     }
+}
+
+TEST_F(Switcher, AStateAlreadyPlayingCarriesOnWhenItsEntryIsTappedAgain) {
+    // Two entries of the same clip: the second tap asks for the state that is playing.
+    loadPlayScene(television(R"(["anim/kitchen/bear_eat.json", "anim/kitchen/bear_eat.json"])"));
+    auto* controller = object("Television").getComponent<engine::AnimationController>();
+    tapWorld(3, -2);
+    ASSERT_EQ(controller->currentState(), "EatNow");
+    step(10);
+    float before = controller->stateTime();
+    ASSERT_GT(before, 0.1f);
+    tapWorld(3, -2);
+    EXPECT_EQ(controller->currentState(), "EatNow");
+    EXPECT_GE(controller->stateTime(), before) << "the state carries on, not from its start";
 }
 
 }  // namespace

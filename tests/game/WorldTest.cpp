@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
@@ -161,9 +162,17 @@ TEST_F(World, TheKitchenDoorOpensAndLeadsToTheBedroom) {
         return;
     }
     EXPECT_TRUE(std::filesystem::exists(kitchenFile())) << "saved before the curtain";
+    auto curtain = [&]() -> engine::SceneObject& { return object("Splash/Curtain"); };
+    auto curtainState = [&] { return curtain().getComponent<engine::AnimationController>()->currentState(); };
+    EXPECT_EQ(curtainState(), "Splash Close") << "the curtain falls while the door waits";
     stepSeconds(1.9f);
     EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior");
+    EXPECT_NEAR(curtain().localPosition().y, 0, 1) << "it hides the kitchen before the bedroom comes";
     EXPECT_TRUE(stepUntilScene("Bedroom Interior", 1));
+    step();
+    EXPECT_EQ(curtainState(), "Splash Open") << "and lifts in the bedroom";
+    stepSeconds(0.8f);
+    EXPECT_GT(curtain().localPosition().y, 1000) << "out of the way once lifted";
 }
 
 // The door and the back key together (a second finger, or one quick after the other): the

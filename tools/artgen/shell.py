@@ -242,6 +242,22 @@ svg(S + "ad_choices.svg", 40, 40, f'''
 round_button("play_disc.svg", 240, P["green"], P["green_sh"], P["green_hl"], "", "the play button's green disc")
 svg(S + "play_arrow.svg", 100, 100, play_icon, "the play button's white arrow")
 
+# ---------------------------------------------------------------- the grown-up gate and the ads switch
+# The gate's keys are blank cream discs: the code writes a digit on each. The padlock says "for
+# grown-ups" without words; the ads switch shows a little screen with a play mark, crossed out
+# while the ads are off.
+round_button("gate_key.svg", 112, P["cream"], P["cream_sh"], P["white"], "", "a key of the grown-up gate: a cream disc")
+lock_icon = (f'<path d="M36,46 L36,34 C36,18 64,18 64,34 L64,46" fill="none" stroke="{OL}" stroke-width="14" stroke-linecap="round"/>'
+             f'<path d="M36,46 L36,34 C36,18 64,18 64,34 L64,46" fill="none" stroke="{P["metal_hl"]}" stroke-width="7" stroke-linecap="round"/>'
+             f'<rect x="26" y="44" width="48" height="38" rx="8" fill="{P["yellow"]}" {ICON_OL}/>'
+             f'<circle cx="50" cy="60" r="5" fill="{OL}"/><path d="M50,62 L50,72" stroke="{OL}" stroke-width="5" stroke-linecap="round"/>')
+round_button("gate_lock.svg", 120, P["purple"], P["purple_sh"], P["purple_hl"], lock_icon, "the grown-up gate's padlock")
+screen_icon = (f'<rect x="20" y="26" width="60" height="44" rx="8" fill="{W}" {ICON_OL}/>'
+               f'<path d="M44,38 L58,48 L44,58 Z" fill="{P["blue"]}" {ICON_OL}/>'
+               f'<path d="M40,78 L60,78" stroke="{OL}" stroke-width="6" stroke-linecap="round"/>')
+round_button("ads_on.svg", 130, P["orange"], P["orange_sh"], P["orange_hl"], screen_icon, "ads on: a little screen")
+round_button("ads_off.svg", 130, P["metal_sh"], P["metal_dk"], P["metal_hl"], screen_icon + slash, "ads off: a crossed screen")
+
 # ---------------------------------------------------------------- the transition curtain
 folds = "".join(
     f'<rect x="{x}" y="0" width="76" height="1000" fill="{P["red"] if i % 2 == 0 else P["red_sh"]}"/>'

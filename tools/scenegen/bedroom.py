@@ -14,7 +14,7 @@ from playscene.saving import door, save_service
 from playscene.home_toys import instruments
 from playscene.scene import CONTENT
 from playscene.toys import toy_clips
-from playscene.settings_panel import settings_panel
+from playscene.settings_panel import settings_panel, splash_curtain
 
 with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
     L = json.load(f)
@@ -183,6 +183,8 @@ room.add(kite("Kite", ["Kite Hook"] + HANDS, "Kite Hook/Knot"), under="Kite Hook
 character_bar(room)
 
 settings_panel(room)
+# The curtain a door lets fall while it waits to leave, lifting again in the room arrived at.
+splash_curtain(room)
 
 # The door to the kitchen, at the bedroom's left end beside the wardrobe, standing on the floor line.
 room.add(door("Kitchen Door", -11.7, -2.96, "Kitchen Interior"))

@@ -9,7 +9,7 @@ from playscene.furniture import effect_switch, generator, picture_locker, swing_
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
 from playscene.praise import praise
 from playscene.saving import door, save_service
-from playscene.settings_panel import settings_panel
+from playscene.settings_panel import settings_panel, splash_curtain
 
 K = "art/kitchen/"
 FLOOR_LINE = -2.96  # where the wall meets the floor (background y 804 and its edge line)
@@ -208,6 +208,8 @@ character_bar(kitchen, [(name, dict(areas=SEATS, shirt=shirt, pent=pent, shoes=s
                         for name, (shirt, pent, shoes) in IN_BAR])
 
 settings_panel(kitchen)
+# The curtain a door lets fall while it waits to leave, lifting again in the room arrived at.
+splash_curtain(kitchen)
 
 # The door to the bedroom, at the kitchen's left end beyond the fridge (its door swings open
 # clear of it), standing on the floor line.

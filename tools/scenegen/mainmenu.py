@@ -1,7 +1,9 @@
 # Writes content/scenes/MainMenu.json: the main menu. A playhouse, a rainbow and a smiling sun
 # assemble into the logo over the garden, then the buttons pop in: the big play button (through
 # "Loading" into the first place to play), privacy, rate and more games; the settings panel sits
-# at the top right. The privacy popup shows on the very first run, the quit popup on the back key.
+# at the top right. The privacy popup holds the grown-ups' "no ads" switch. Every way out (the
+# privacy website, rate us, the more-games pictures) asks the grown-up gate first. The privacy
+# popup shows on the very first run, the quit popup on the back key.
 # Run it again after changing the layout: python3 tools/scenegen/mainmenu.py
 from playscene import Scene, component, obj
 from playscene.settings_panel import ad_manager, go_to, settings_panel, transitions
@@ -18,10 +20,10 @@ def animated(clip):
     return component("AnimationController", clips=[clip], enabled=False)
 
 
-def menu_button(name, picture, size, calls, position, anchor=(0.5, 0.5), children=()):
+def menu_button(name, picture, size, calls, position, anchor=(0.5, 0.5), children=(), extra=()):
     """A menu button: it waits at scale 0, switched off, until the menu pops it in."""
     return button(name, picture, size, calls, position=position, anchor=anchor, enabled=False, scale=[0, 0, 1],
-                  extra=[animated(BREATHE)], children=children)
+                  extra=[animated(BREATHE), *extra], children=children)
 
 
 scene = Scene("MainMenu")
@@ -50,6 +52,10 @@ privacy_panel = ui("Privacy Panel", image(A + "panel.svg"), size=(900, 640), pos
            [call(M + "/Privacy Popup", "btnOk", cls="PrivacyPolicyController")], position=(110, -200)),
     button("Website Button", A + "website.svg", (130, 130),
            [call(M + "/Privacy Popup", "btnVisitWebsite", cls="PrivacyPolicyController")], position=(-110, -200)),
+    # The grown-ups' "no ads" switch: it shows whether the ads are on and flips only behind the gate.
+    button("Ads Button", A + "ads_on.svg", (130, 130),
+           [call(M + "/Privacy Popup/Privacy Panel/Ads Button", "Toggle", cls="NoAdsSwitch")], position=(-290, -200),
+           extra=[component("NoAdsSwitch", adsOn=A + "ads_on.svg", adsOff=A + "ads_off.svg")]),
 ])
 privacy = full_screen("Privacy Popup", image(color=(0, 0, 0, 0.45)), component(
     "PrivacyPolicyController", mainObject=M + "/Privacy Popup/Privacy Panel", mainMenu="Main Camera",
@@ -75,8 +81,10 @@ exit_popup = full_screen("Exit Popup", image(color=(0, 0, 0, 0.45)), component(
 tiles = [("Kitchen Tile", A + "ad_icon_kitchen.svg", (-220, 40)), ("Balloon Tile", A + "tile_balloon.svg", (0, 40)),
          ("House Tile", A + "tile_house.svg", (220, 40))]
 more_panel = ui("Panel", component("Image", sprite=A + "panel.svg", enabled=False), size=(900, 640), children=[
-    *[ui(n, component("Image", sprite=p, raycastTarget=False, preserveAspect=True, enabled=False), position=pos,
-         size=(180, 180)) for n, p, pos in tiles],
+    # Each game picture opens the store's page of our games, behind the grown-up gate.
+    *[ui(n, component("Image", sprite=p, preserveAspect=True, enabled=False),
+         component("Button", enabled=False, onClickCalls=[call(M + "/More Games", "OpenMoreGames", cls="MoreGames")]),
+         position=pos, size=(180, 180)) for n, p, pos in tiles],
     ui("Close", component("Image", sprite=A + "close.svg", enabled=False),
        component("Button", enabled=False, onClickCalls=[call(M + "/More Games", "TurnOn", cls="MoreGames")]),
        position=(0, -200), size=(130, 130)),

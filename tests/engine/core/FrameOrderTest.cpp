@@ -64,6 +64,7 @@ TEST_F(FrameOrder, SystemsStepInPhaseOrderWhateverOrderTheyWereMadeIn) {
     engine().system<PhaseProbe<FramePhase::Pointer>>();
     engine().system<PhaseProbe<FramePhase::UIEvents>>();
     engine().system<PhaseProbe<FramePhase::Ads>>();
+    engine().system<PhaseProbe<FramePhase::Gate>>();
     auto& probe = make("Probe").addComponent<FrameOrderProbe>();
     step();  // the start hook and the first frame step
     probe.startRoutine(probe.everyFrame());
@@ -71,9 +72,9 @@ TEST_F(FrameOrder, SystemsStepInPhaseOrderWhateverOrderTheyWereMadeIn) {
     trace().clear();
 
     step();
-    EXPECT_EQ(trace(), (std::vector<std::string>{"system 0", "system 1", "system 2", "frame step", "routine", "invoke",
-                                                 "system 3", "system 4", "system 5", "system 6", "system 7",
-                                                 "system 8"}));
+    EXPECT_EQ(trace(), (std::vector<std::string>{"system 0", "system 1", "system 2", "system 3", "frame step",
+                                                 "routine", "invoke", "system 4", "system 5", "system 6", "system 7",
+                                                 "system 8", "system 9"}));
 }
 
 TEST_F(FrameOrder, TwoSystemsInOnePhaseStopTheProgramNamingTheNewOne) {

@@ -1,5 +1,3 @@
-#include "engine/platform/Platform.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +9,7 @@
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Platform.h"
 
 using engine::Log;
 using engine::NetworkReachability;
@@ -58,7 +57,10 @@ TEST_F(PlatformTest, RequestsAreRecordedAndAResetForgetsThem) {
     Platform::vibrate();
     Platform::vibrate();
     Platform::quit();
-    Platform::openUrl("https://example.com");
+    {
+        Platform::LinkPass pass;
+        Platform::openUrl("https://example.com");
+    }
     engine::AppSettings app;
     app.packageName = "org.example.other";
     Platform::setAppSettings(app);
@@ -86,8 +88,8 @@ protected:
         savedPath_ = path ? path : "";
         auto script = bin_.path() / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (bin_.path() / "args.tmp").string()
-                              << "\"\nmv \"" << (bin_.path() / "args.tmp").string() << "\" \""
-                              << argsFile().string() << "\"\n";
+                              << "\"\nmv \"" << (bin_.path() / "args.tmp").string() << "\" \"" << argsFile().string()
+                              << "\"\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         ::setenv("PATH", (bin_.path().string() + ":" + savedPath_).c_str(), 1);
         Platform::useBackend(PlatformBackend::Desktop);
@@ -114,11 +116,13 @@ protected:
 
 TEST_F(DesktopOpenerTest, TheLinkReachesTheOpenerAsOneArgumentWithoutAShell) {
     const std::string link = "https://example.com/?a=1;touch${IFS}x&b=$(id)|'\"";
+    Platform::LinkPass pass;
     ASSERT_TRUE(Platform::openUrl(link));
     EXPECT_EQ(openerArguments(), (std::vector<std::string>{"1", link}));
 }
 
 TEST_F(DesktopOpenerTest, AStoreApplicationLinkOpensTheStoresWebPage) {
+    Platform::LinkPass pass;
     ASSERT_TRUE(Platform::openUrl(Platform::appSettings().storeLink()));
     EXPECT_EQ(openerArguments(), (std::vector<std::string>{"1", Platform::appSettings().webStoreLink()}));
     EXPECT_EQ(Platform::openedUrls(), std::vector<std::string>{Platform::appSettings().storeLink()});
@@ -128,6 +132,7 @@ TEST_F(DesktopOpenerTest, AMissingOpenerIsLoggedAndReportedAsNotOpened) {
     ::setenv("PATH", bin_.path().string().c_str(), 1);
     std::filesystem::remove(bin_.path() / "xdg-open");
     Log::startCapture();
+    Platform::LinkPass pass;
     EXPECT_FALSE(Platform::openUrl("https://example.com"));
     EXPECT_TRUE(Log::capturedContains("xdg-open"));
     Log::stopCapture();

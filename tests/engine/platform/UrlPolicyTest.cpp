@@ -1,9 +1,8 @@
-#include "engine/platform/UrlPolicy.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UrlPolicy.h"
 
 using engine::AppSettings;
 using engine::Log;
@@ -73,22 +72,37 @@ protected:
 
 TEST_F(OpenUrlTest, HeadlessRecordsTheOpenedLinksInOrderAndLogsEachRefusal) {
     const AppSettings& app = Platform::appSettings();
+    Platform::LinkPass pass;
     EXPECT_TRUE(Platform::openUrl(app.webStoreLink()));
     EXPECT_FALSE(Platform::openUrl("file:///home/child/photo.png"));
     EXPECT_TRUE(Platform::openUrl(app.storeLink()));
 
-    EXPECT_EQ(Platform::openedUrls(), (std::vector<std::string>{
-                                          "https://play.google.com/store/apps/details?id=com.playhouse.pretendplay",
-                                          "market://details?id=com.playhouse.pretendplay"}));
+    EXPECT_EQ(Platform::openedUrls(),
+              (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.playhouse.pretendplay",
+                                        "market://details?id=com.playhouse.pretendplay"}));
     ASSERT_EQ(Log::captured().size(), 1u);
     EXPECT_NE(Log::captured()[0].find("file:///home/child/photo.png"), std::string::npos);
 }
 
 TEST_F(OpenUrlTest, ARefusedLinkWithControlCharactersIsLoggedOnOneLine) {
+    Platform::LinkPass pass;
     EXPECT_FALSE(Platform::openUrl("https://example.com/\nforged line"));
     ASSERT_EQ(Log::captured().size(), 1u);
     EXPECT_EQ(Log::captured()[0].find('\n'), std::string::npos);
     EXPECT_TRUE(Platform::openedUrls().empty());
+}
+
+TEST_F(OpenUrlTest, WithoutAGrownUpsPassNoLinkOpensAndOnceThePassEndsNoneDoes) {
+    const std::string link = Platform::appSettings().webStoreLink();
+    EXPECT_FALSE(Platform::openUrl(link));
+    {
+        Platform::LinkPass pass;
+        EXPECT_TRUE(Platform::openUrl(link));
+    }
+    EXPECT_FALSE(Platform::openUrl(link));
+    EXPECT_EQ(Platform::openedUrls(), std::vector<std::string>{link});
+    ASSERT_EQ(Log::captured().size(), 2u);
+    EXPECT_NE(Log::captured()[0].find("no grown-up passed the gate"), std::string::npos);
 }
 
 }  // namespace

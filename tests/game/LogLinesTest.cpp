@@ -1,0 +1,114 @@
+// The log lines that a reader of the log relies on, each played where the game writes it: in the
+// real kitchen, the menu, the games corner and the football game. A line is part
+// of the game's contract, so each is compared whole, not as a fragment.
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "tests/game/RealSceneFixture.h"
+#include "tests/game/ShellFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+int linesEqualTo(const std::string& line) {
+    const auto& lines = engine::Log::captured();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+class LogLinesOfPlay : public RealSceneFixture {
+public:
+    // What the table's cases play with.
+    using RealSceneFixture::dragWorld;
+    using RealSceneFixture::lookAt;
+    using RealSceneFixture::position;
+    using RealSceneFixture::stepSeconds;
+};
+
+TEST_F(LogLinesOfPlay, EachWayOfFindingAnAreaWritesItsLine) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        std::function<void(LogLinesOfPlay&)> play;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a cup let go over a free shelf point", "Kitchen Interior",
+         [](LogLinesOfPlay& t) {
+             t.lookAt(6.16f);
+             Vec3 cup = t.position("Red Cup");
+             Vec3 point = t.position("Lower Shelf/Point 3");
+             t.dragWorld(cup.xy() + Vec2{0, 0.2f}, point.xy() + Vec2{0.1f, 0.4f}, 8);
+         },
+         "Object is dragged inside an area"},
+        {"a cup let go in the air above the shelf", "Kitchen Interior",
+         [](LogLinesOfPlay& t) {
+             t.lookAt(6.16f);
+             Vec3 cup = t.position("Red Cup");
+             Vec3 point = t.position("Lower Shelf/Point 3");
+             t.dragWorld(cup.xy() + Vec2{0, 0.2f}, point.xy() + Vec2{0, 1.6f}, 8);
+         },
+         "We raycasted and get an area with points or nor.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(c.scene);
+        stepSeconds(1.1f);  // the restore of the place is done
+        engine::Log::clearCaptured();
+        c.play(*this);
+        EXPECT_GE(linesEqualTo(c.line), 1) << logText();
+    }
+}
+
+class LogLinesOfTheShell : public ShellFixture {};
+
+TEST_F(LogLinesOfTheShell, TheQuitPopupSaysItSlidInOnceItStands) {
+    notTheFirstRun();
+    startAt("MainMenu");
+    stepSeconds(3.7f);  // the back key is armed after the intro
+    backKey();
+    step();
+    stepSeconds(0.9f);
+    EXPECT_EQ(linesEqualTo("Slides"), 0) << "the slide takes a second";
+    stepSeconds(0.2f);
+    EXPECT_EQ(linesEqualTo("Slides"), 1);
+}
+
+TEST_F(LogLinesOfTheShell, AGameCardNamesItsGameAtOnceAndTheLoaderWhenTheWipeIsFull) {
+    startAt("Arcade");
+    step(150);  // the opening wipe
+    engine::Log::clearCaptured();
+    tapUi("Canvas/FootBall");
+    EXPECT_EQ(linesEqualTo("This: FootBall"), 1);
+    stepSeconds(1.9f);
+    EXPECT_EQ(linesEqualTo("Game Loader"), 0) << "the wipe fills in 2 s";
+    stepSeconds(0.2f);
+    EXPECT_EQ(linesEqualTo("Game Loader"), 1);
+}
+
+TEST_F(LogLinesOfTheShell, AGoalIsApplaudedAndAMissChecksTheLives) {
+    engine().screen().setOrientation(engine::ScreenOrientation::Portrait);
+    startAt("FootBall");
+    stepSeconds(4.5f);  // the keeper stands in the middle of the goal
+    struct Case {
+        const char* what;
+        Vec2 kick;
+        const char* line;
+    };
+    const Case cases[] = {{"into the empty right corner", {1.8f, 4.8f}, "Played"},
+                          {"wide of the right post", {4.3f, 4.5f}, "Check Health"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Log::clearCaptured();
+        tap(screenOf({c.kick.x, c.kick.y, 0}));
+        stepSeconds(5);
+        EXPECT_EQ(linesEqualTo(c.line), 1) << logText();
+    }
+}
+
+}  // namespace
+}  // namespace playhouse::testing
