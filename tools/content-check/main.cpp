@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
         warnings += static_cast<int>(lines.size());
     }
     // The free-play places on the screens of real phones and tablets, past their opening second.
-    for (const fs::path& scene : filesBelow(content / "scenes")) {
-        auto file = engine::SceneFile::load(scene);
+    for (const std::string& scene : files->filesBelow("scenes", ".json")) {
+        auto file = engine::SceneFile::load(*files, scene);
         if (!file) continue;
         for (const auto& shape : playhouse::contentcheck::kScreenShapes) {
             engine::Log::startCapture(false);
