@@ -125,7 +125,22 @@ void Session::windowResized(ScreenSize pixels) {
     updateScreenSize();
 }
 
+void Session::appChanged(AppChange change) {
+    InputEvent e{std::max(1L, engine_.time().frameCount), InputEvent::Kind::App, 0, {}, {}, change};
+    recorder_.record(e);
+    applyAppChange(change);
+}
+
+void Session::applyAppChange(AppChange change) {
+    switch (change) {
+        case AppChange::Close: engine_.applicationWillClose(); break;
+        case AppChange::Background: engine_.setInBackground(true); break;
+        case AppChange::Foreground: engine_.setInBackground(false); break;
+    }
+}
+
 void Session::apply(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::App) return;  // after the frame (see stepFrame)
     if (e.kind != InputEvent::Kind::Window) {
         applyInputEvent(e, engine_.input());
     } else if (!options_.fixedSize()) {
@@ -147,10 +162,14 @@ void Session::stepFrame() {
     engine_.step(kFrameSeconds);
     ++framesStepped_;
     updateScreenSize();
+    for (const InputEvent& e : events)
+        if (e.kind == InputEvent::Kind::App && !engine_.applicationClosing()) applyAppChange(e.app);
+    if (engine::Platform::quitRequested()) engine_.applicationWillClose();
 }
 
 bool Session::finished() const {
-    return (lastFrame_ >= 0 && framesStepped_ >= lastFrame_) || engine::Platform::quitRequested();
+    return (lastFrame_ >= 0 && framesStepped_ >= lastFrame_) || engine::Platform::quitRequested() ||
+           engine_.applicationClosing();
 }
 
 bool Session::finish(engine::RenderTarget* target, std::string& error) {

@@ -57,6 +57,7 @@ void Engine::step(float realSeconds) {
         return;
     }
     inFrame_ = true;
+    if (inBackground_) realSeconds = 0;
     time_.frameCount += 1;
     time_.unscaledDeltaTime = realSeconds;
     time_.deltaTime = realSeconds * time_.timeScale;

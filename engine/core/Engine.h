@@ -29,7 +29,7 @@
 // The work of the engine is spread over files of one concern each: Engine.cpp (the frame,
 // systems, hooks), EngineObjects.cpp (making and finding objects), EngineRoutines.cpp (routines
 // and invokes), EngineScenes.cpp (scene loading), EngineCopies.cpp (templates and copies),
-// EngineDestruction.cpp (destruction).
+// EngineDestruction.cpp (destruction), EngineAppLife.cpp (closing, background).
 
 #include <filesystem>
 #include <functional>
@@ -70,6 +70,9 @@ public:
     // after components were enabled finds those itself when it is made.
     virtual void onComponentEnabled(Component& /*component*/) {}
     virtual void onComponentDisabled(Component& /*component*/) {}
+    // Called when the app goes to the background (true) or comes back (false), after the
+    // components have heard it.
+    virtual void onAppBackground(Engine& /*engine*/, bool /*inBackground*/) {}
 };
 
 struct Time {
@@ -102,6 +105,19 @@ public:
 
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
+
+    // ---- the app's life, as the host reports it (between frames, never inside a hook) ----
+    // The program is asked to close: onApplicationQuit on every active, enabled component.
+    // Reported once; a second report does nothing.
+    void applicationWillClose();
+    bool applicationClosing() const { return closing_; }
+    // The app goes to the background (true) or comes back (false): onApplicationPause on every
+    // active, enabled component, then the systems hear it (sound pauses). While in the
+    // background a step is a frame of no time: waits, tweens, physics and sound clocks stand still.
+    // A report of the state the app is already in does nothing.
+    void setInBackground(bool inBackground);
+    bool inBackground() const { return inBackground_; }
+
     // Where the content was opened from: the folder or the archive file.
     const std::filesystem::path& contentDir() const { return contentDir_; }
     const ContentFiles& content() const { return *content_; }
@@ -276,6 +292,8 @@ private:
     std::vector<SystemEntry> systems_;  // by slot
     EngineSystem* byPhase_[kFramePhaseCount] = {};
     bool inFrame_ = false;
+    bool inBackground_ = false;
+    bool closing_ = false;
     int hooksSuspended_ = 0;
 };
 

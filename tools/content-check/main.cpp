@@ -5,7 +5,8 @@
 // file, object path and field). Exits 0 when there is none, 1 otherwise. A template that names
 // objects of a scene says so with "usedIn": SCENE, and is copied into that scene. Then it prints
 // the warnings of the checks of a running scene (each check in a file of its own); warnings do
-// not change the exit status.
+// not change the exit status. Last, in every scene, the drops a child means for an area and that
+// the area misses (DropsOnAreas.h): each is a problem.
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "engine/core/SceneFile.h"
 #include "tools/content-check/BarChecks.h"
 #include "tools/content-check/CharacterChecks.h"
+#include "tools/content-check/DropsOnAreas.h"
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/MiniGameChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
@@ -117,6 +119,11 @@ int main(int argc, char** argv) {
         for (auto& l : playhouse::contentcheck::smallTouchTargets(e, file->name)) lines.push_back(l);
         for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
         warnings += static_cast<int>(lines.size());
+        // A drop a child means for an area and that the area does not take is a fault of the place.
+        engine::Log::startCapture(false);  // the trial drops log their own lines
+        std::vector<std::string> missed = playhouse::contentcheck::missedDrops(e, file->name);
+        engine::Log::stopCapture();
+        report(missed);
     }
     // The free-play places on the screens of real phones and tablets, past their opening second.
     for (const std::string& scene : files->filesBelow("scenes", ".json")) {
