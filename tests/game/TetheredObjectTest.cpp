@@ -174,7 +174,7 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandFloatsAb
     AttacherObjects& red = toy("Red Balloon");
     engine::SceneObject& home = *red.sceneObject().parent();
     Vec3 start = red.sceneObject().worldPosition();
-    dragWorld(start.xy(), {-3.5f, 3}, 10);  // the wall above the shelves: nothing takes it
+    dragWorld(start.xy(), {8.5f, 2.5f}, 10);  // the wall below the rainbow: nothing takes it
     EXPECT_GT(Vec3::distance(red.sceneObject().worldPosition(), start), 1) << "still on its way back";
     step(15);
     EXPECT_EQ(red.sceneObject().parent(), &home);
@@ -182,14 +182,14 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandFloatsAb
     step();
     EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f) << "the string followed";
 
-    engine::SceneObject& hand = *engine().find("Mia/" + kLeftHand);
+    engine::SceneObject& hand = *engine().find("Papa/" + kLeftHand);
     dragWorld(start.xy(), hand.worldPosition().xy(), 10);
     step(15);
     engine::SceneObject& holding = *hand.child(0);
-    EXPECT_EQ(red.sceneObject().parent(), &holding) << "Mia holds the balloon";
+    EXPECT_EQ(red.sceneObject().parent(), &holding) << "Papa holds the balloon";
     step();
     engine::LineRenderer& line = *red.thread()->sceneObject().getComponent<engine::LineRenderer>();
-    EXPECT_NEAR(Vec3::distance(line.getPosition(0), holding.worldPosition()), 0, 1e-3f) << "the string is in her hand";
+    EXPECT_NEAR(Vec3::distance(line.getPosition(0), holding.worldPosition()), 0, 1e-3f) << "the string is in his hand";
     EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f);
     EXPECT_NEAR(red.endingMovingPoint->worldPosition().x, holding.worldPosition().x, 1e-3f);
     EXPECT_GT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 0.5f) << "the balloon floats above it";
