@@ -9,6 +9,7 @@ from playscene.furniture import object_switch
 from playscene.pieces import audio_source
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
+from playscene.taps import crystal_answer, tap_answer
 from playscene.toys import C, G, cheer_button, toy_clips
 
 PEOPLE_Y = -3.9
@@ -18,13 +19,17 @@ cave = play_scene("Lion Cave", background=C + "lion_cave.svg", music="audio/cave
 cave.add(obj("Drag Sound", audio_source("audio/cloth.wav", play_on_awake=False)))
 
 # The lion lies at the back; its eyelids close and open by themselves.
-cave.add(obj("Lion", sprite(C + "lion.svg", 120), position=[-1.0, -1.6],
+# A tap on it and it giggles and rocks; a tap on a crystal rings it.
+cave.add(obj("Lion", sprite(C + "lion.svg", 120), component("BoxCollider2D"),
+             tap_answer("wiggle", ["audio/giggle.wav", "audio/whee.wav"], wiggleAngle=3),
+             position=[-1.0, -1.6],
              children=[obj("Eyelids", sprite(C + "lion_eyelids.svg", 121), component("BlinkEffect"),
                            position=[-1.1, 0.47])]))
 
 # Crystals in the rock, each with a twinkle that comes and goes.
 for i, (x, y) in enumerate(((-10.5, 1.8), (-6.2, 3.3), (5.6, 3.1), (10.2, 1.4))):
-    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), position=[x, y],
+    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), component("BoxCollider2D"), crystal_answer(),
+                 position=[x, y],
                  children=[obj("Twinkle", sprite(C + "twinkle.svg", 61), component("BlinkEffect"), position=[0.3, 0.6])]))
 
 # A lantern on a hook: a tap lights it and its glow.
