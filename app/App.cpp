@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/DataFolderLock.h"
 #include "app/Hosts.h"
+#include "app/StopSignals.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HouseAdsBackend.h"
 #include "engine/core/Engine.h"
@@ -33,10 +35,12 @@ std::string whyNotWritable(const fs::path& folder) {
 }  // namespace
 
 int runApp(const AppOptions& options) {
-    std::error_code ec;
-    if (!fs::is_directory(options.contentDir, ec)) {
-        std::fprintf(stderr, "playhouse: no content folder at %s; give one with --content DIR\n",
-                     options.contentDir.string().c_str());
+    // The content folder, or its packed archive (what the phone build ships).
+    std::string whyNoContent;
+    auto content = engine::ContentFiles::open(options.contentDir, &whyNoContent);
+    if (!content) {
+        std::fprintf(stderr, "playhouse: %s; give the content folder or its archive with --content PATH\n",
+                     whyNoContent.c_str());
         return 1;
     }
     // The scene state files and the settings go there: a folder that cannot take them would
@@ -54,6 +58,13 @@ int runApp(const AppOptions& options) {
     if (!options.headless)
         engine::Ads::useBackend(std::make_unique<engine::HouseAdsBackend>(playhouse::houseAdRules()));
     if (!options.dataDir.empty()) engine::Platform::setDataDirectory(options.dataDir);
+    // The folder is settled: a second copy of the game on it stops here, before it writes anything.
+    std::string lockProblem;
+    std::optional<DataFolderLock> folderLock = DataFolderLock::take(engine::Platform::dataDirectory(), lockProblem);
+    if (!folderLock) {
+        std::fprintf(stderr, "playhouse: %s\n", lockProblem.c_str());
+        return 1;
+    }
 
     // Every line goes to the log file; the terminal shows warnings and errors (all with --verbose).
     engine::Log::setTerminalLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
@@ -65,6 +76,8 @@ int runApp(const AppOptions& options) {
     if (!options.headless || !options.dataDir.empty())
         engine::RasterCache::setFolder(engine::Platform::dataDirectory() / "cache" / "pictures");
 
+    // Caught before the window opens, so that the window's library leaves them to us.
+    catchStopSignals();
     int exitCode = 0;
     {
         engine::Engine engine(options.contentDir);

@@ -63,7 +63,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::filesy
     std::string size, dataDir, contentDir, screenshot, record, replay, dump, frames, seed;
     cli.add_option("--scene", out.scene, "The scene to start at (default: \"MainMenu\")");
     cli.add_option("--data-dir", dataDir, "Folder for stored settings, scene state files and the log");
-    cli.add_option("--content", contentDir, "Content folder with scenes/, templates/, art/, audio/, anim/")
+    cli.add_option("--content", contentDir,
+                   "The content: a folder with scenes/, templates/, art/, audio/, anim/, or its packed archive (.zip)")
         ->default_str(defaultContent.string());
     cli.add_flag("--headless", out.headless, "No window and no audio device; frames are stepped at a fixed 1/60 s");
     cli.add_flag("--verbose", out.verbose, "Every line of the log on the terminal too, not only warnings and errors");

@@ -14,7 +14,7 @@ namespace playhouse::app {
 struct AppOptions {
     std::string scene;                       // --scene NAME: the scene to start at
     std::filesystem::path dataDir;           // --data-dir DIR: overrides the persistent data directory
-    std::filesystem::path contentDir;        // --content DIR: scenes, templates, art, audio, anim
+    std::filesystem::path contentDir;        // --content PATH: the content folder or its packed archive
     bool headless = false;                   // --headless: no window, no audio device, fixed 1/60 s frames
     bool verbose = false;                    // --verbose: every log line on the terminal
     int width = 0, height = 0;               // --size WxH: the screen size (0 = the scene's reference resolution)

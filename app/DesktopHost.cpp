@@ -7,6 +7,7 @@
 
 #include "app/Hosts.h"
 #include "app/Session.h"
+#include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawingSystem.h"
@@ -177,8 +178,20 @@ int runDesktop(engine::Engine& engine, const AppOptions& options) {
         Uint64 nextFrame = SDL_GetPerformanceCounter();
         while (!quit && !session.finished()) {
             SDL_Event e;
+            // In the background no frame is stepped: the loop sleeps until the app comes back.
+            if (session.inBackground() && !stopSignalReceived() && SDL_WaitEventTimeout(&e, 250)) SDL_PushEvent(&e);
             while (SDL_PollEvent(&e)) {
+                // The window closed (or the system asked the program to end): the game saves first.
                 if (e.type == SDL_QUIT) quit = true;
+                // A phone's home button or an incoming call; a minimised window is the same on a desktop.
+                if (e.type == SDL_APP_WILLENTERBACKGROUND ||
+                    (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+                    pointers.releaseAll();
+                    session.appChanged(AppChange::Background);
+                }
+                if (e.type == SDL_APP_DIDENTERFOREGROUND ||
+                    (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED))
+                    session.appChanged(AppChange::Foreground);
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     SDL_Keycode key = e.key.keysym.sym;
                     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) session.liveInput(InputEvent::Kind::Back, 0, {});
@@ -192,7 +205,15 @@ int runDesktop(engine::Engine& engine, const AppOptions& options) {
                     session.windowResized(pixelSizeOf(window));
                 pointers.handle(e);
             }
-            if (quit) break;
+            if (stopSignalReceived()) quit = true;
+            if (quit) {
+                session.appChanged(AppChange::Close);
+                break;
+            }
+            if (session.inBackground()) {
+                nextFrame = SDL_GetPerformanceCounter();
+                continue;
+            }
             session.stepFrame();
             target.resize(engine.screen().width, engine.screen().height);
             // The game turned the screen: turn the window too, as a phone turns in the hand

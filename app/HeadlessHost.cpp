@@ -3,6 +3,7 @@
 
 #include "app/Hosts.h"
 #include "app/Session.h"
+#include "app/StopSignals.h"
 #include "engine/render/DrawingSystem.h"
 #include "engine/render/RenderTarget.h"
 
@@ -26,6 +27,10 @@ int runHeadless(engine::Engine& engine, const AppOptions& options) {
     // A dump gives the rectangles UI elements were drawn in: it wants the last frame drawn too.
     const bool wantsPicture = !options.screenshot.empty() || !options.dump.empty();
     while (!session.finished()) {
+        if (stopSignalReceived()) {
+            session.appChanged(AppChange::Close);
+            break;
+        }
         if (wantsPicture && !target && session.nextFrameIsLast()) drawFromNowOn();
         session.stepFrame();
     }

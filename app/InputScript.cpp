@@ -34,6 +34,16 @@ const char* kindName(InputEvent::Kind kind) {
         case InputEvent::Kind::Up: return "up";
         case InputEvent::Kind::Back: return "key";
         case InputEvent::Kind::Window: return "window";
+        case InputEvent::Kind::App: return "app";
+    }
+    return "?";
+}
+
+const char* appChangeName(AppChange change) {
+    switch (change) {
+        case AppChange::Close: return "close";
+        case AppChange::Background: return "background";
+        case AppChange::Foreground: return "foreground";
     }
     return "?";
 }
@@ -63,6 +73,7 @@ std::string notText(const std::string& line) {
 std::string formatInputEvent(const InputEvent& e) {
     std::string line = std::to_string(e.frame) + " " + kindName(e.kind);
     if (e.kind == InputEvent::Kind::Back) return line + " back";
+    if (e.kind == InputEvent::Kind::App) return line + " " + appChangeName(e.app);
     if (e.kind == InputEvent::Kind::Window)
         return line + " " + std::to_string(e.window.width) + " " + std::to_string(e.window.height);
     return line + " " + std::to_string(e.finger) + " " + shortest(e.position.x) + " " + shortest(e.position.y);
@@ -107,6 +118,16 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
                 break;
             }
             e.kind = InputEvent::Kind::Back;
+        } else if (kind == "app") {
+            e.kind = InputEvent::Kind::App;
+            const std::string change = tokens.size() == 3 ? tokens[2] : "";
+            if (change == "close") e.app = AppChange::Close;
+            else if (change == "background") e.app = AppChange::Background;
+            else if (change == "foreground") e.app = AppChange::Foreground;
+            else {
+                why = "expected \"FRAME app close\", \"FRAME app background\" or \"FRAME app foreground\"";
+                break;
+            }
         } else if (kind == "window") {
             e.kind = InputEvent::Kind::Window;
             if (tokens.size() != 4 || !readNumber(tokens[2], e.window.width) ||
@@ -123,7 +144,7 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
                 break;
             }
         } else {
-            why = "expected down, move, up, key, window or end after the frame number, found " + shown(kind);
+            why = "expected down, move, up, key, window, app or end after the frame number, found " + shown(kind);
             break;
         }
         if (!script.events.empty() && e.frame < script.events.back().frame && !reportedOrder) {
@@ -150,7 +171,8 @@ void applyInputEvent(const InputEvent& e, engine::Input& input) {
         case InputEvent::Kind::Move: input.moveFinger(e.finger, e.position); break;
         case InputEvent::Kind::Up: input.releaseFinger(e.finger, e.position); break;
         case InputEvent::Kind::Back: input.pressBackKey(); break;
-        case InputEvent::Kind::Window: break;
+        case InputEvent::Kind::Window:
+        case InputEvent::Kind::App: break;
     }
 }
 

@@ -6,6 +6,10 @@
 //   FRAME up FINGER X Y
 //   FRAME key back
 //   FRAME window W H      the window's size in pixels from this frame on
+//   FRAME app close       after frame FRAME: the program was asked to close (the window closed,
+//                         a stop signal); the session ends there
+//   FRAME app background  after frame FRAME: the app went to the background (frames stand still)
+//   FRAME app foreground  after frame FRAME: the app came back
 //   FRAME end             the session ended after this frame was stepped (the last line)
 //
 // X and Y are screen pixels with the origin at the bottom left; the events of frame N are
@@ -23,13 +27,17 @@
 
 namespace playhouse::app {
 
+// What the system tells the app about its life.
+enum class AppChange { Close, Background, Foreground };
+
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Back, Window };
+    enum class Kind { Down, Move, Up, Back, Window, App };
     long frame = 1;
     Kind kind = Kind::Down;
     int finger = 0;
     engine::Vec2 position;
     ScreenSize window{};  // Window: the new size
+    AppChange app = AppChange::Close;  // App: what happened
     bool operator==(const InputEvent&) const = default;
 };
 

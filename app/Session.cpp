@@ -10,12 +10,12 @@
 
 namespace playhouse::app {
 
-std::string sceneList(const std::filesystem::path& contentDir) {
-    namespace fs = std::filesystem;
+std::string sceneList(const engine::ContentFiles& content) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(contentDir / "scenes", ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".json" && it->is_regular_file(ec)) names.push_back(it->path().stem().string());
+    for (const std::string& name : content.list("scenes")) {
+        std::filesystem::path p(name);
+        if (p.extension() == ".json" && content.isFile("scenes/" + name)) names.push_back(p.stem().string());
+    }
     std::sort(names.begin(), names.end());
     std::string list;
     for (const std::string& n : names) list += (list.empty() ? "\"" : ", \"") + n + "\"";
@@ -33,8 +33,8 @@ bool Session::prepare(std::string& error) {
     startScene_ = options_.scene.empty() ? std::string("MainMenu") : options_.scene;
     std::filesystem::path file = engine_.sceneFilePath(startScene_);
     if (file.empty()) {
-        std::string scenes = (engine_.contentDir() / "scenes").string();
-        std::string existing = sceneList(engine_.contentDir());
+        std::string scenes = engine_.content().where("scenes");
+        std::string existing = sceneList(engine_.content());
         std::string choice = existing.empty() ? scenes + " has no scenes" : "the scenes are " + existing;
         error = options_.scene.empty()
                     ? "no start scene: " + scenes + " has no \"MainMenu\" scene yet; name one with --scene NAME (" + choice + ")"
@@ -42,7 +42,7 @@ bool Session::prepare(std::string& error) {
         return false;
     }
     // The window takes the start scene's shape before the scene is built.
-    if (auto scene = engine::SceneFile::load(file)) {
+    if (auto scene = engine::SceneFile::load(engine_.content(), file.string())) {
         engine_.screen().orientation = scene->orientation;
         startReference_ = scene->referenceResolution;
     }
@@ -125,7 +125,22 @@ void Session::windowResized(ScreenSize pixels) {
     updateScreenSize();
 }
 
+void Session::appChanged(AppChange change) {
+    InputEvent e{std::max(1L, engine_.time().frameCount), InputEvent::Kind::App, 0, {}, {}, change};
+    recorder_.record(e);
+    applyAppChange(change);
+}
+
+void Session::applyAppChange(AppChange change) {
+    switch (change) {
+        case AppChange::Close: engine_.applicationWillClose(); break;
+        case AppChange::Background: engine_.setInBackground(true); break;
+        case AppChange::Foreground: engine_.setInBackground(false); break;
+    }
+}
+
 void Session::apply(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::App) return;  // after the frame (see stepFrame)
     if (e.kind != InputEvent::Kind::Window) {
         applyInputEvent(e, engine_.input());
     } else if (!options_.fixedSize()) {
@@ -147,10 +162,14 @@ void Session::stepFrame() {
     engine_.step(kFrameSeconds);
     ++framesStepped_;
     updateScreenSize();
+    for (const InputEvent& e : events)
+        if (e.kind == InputEvent::Kind::App && !engine_.applicationClosing()) applyAppChange(e.app);
+    if (engine::Platform::quitRequested()) engine_.applicationWillClose();
 }
 
 bool Session::finished() const {
-    return (lastFrame_ >= 0 && framesStepped_ >= lastFrame_) || engine::Platform::quitRequested();
+    return (lastFrame_ >= 0 && framesStepped_ >= lastFrame_) || engine::Platform::quitRequested() ||
+           engine_.applicationClosing();
 }
 
 bool Session::finish(engine::RenderTarget* target, std::string& error) {

@@ -41,7 +41,14 @@ public:
     // next frame after. Recorded like input; ignored when --size fixes the screen, and while a
     // replay still has events.
     void windowResized(ScreenSize pixels);
-    // Applies the input of the next frame and steps it (1/60 s).
+    // What the system says about the app's life, between frames (after the frame stepped last):
+    // asked to close (the session then ends, the game having saved what it keeps), gone to the
+    // background or back (frames stand still in between). Recorded like input and applied at
+    // once, also while a replay runs: the system does not wait for a replay.
+    void appChanged(AppChange change);
+    bool inBackground() const { return engine_.inBackground(); }
+    // Applies the input of the next frame and steps it (1/60 s). A close the game asked for
+    // itself (its quit button) is told to the game after the frame, as any close.
     void stepFrame();
     // True once the frames asked for are done, or the game asked to quit.
     bool finished() const;
@@ -62,6 +69,7 @@ public:
 private:
     bool takesLiveInput() const { return !replaying_ || replay_.finished(); }
     void apply(const InputEvent& event);
+    void applyAppChange(AppChange change);
 
     engine::Engine& engine_;
     const AppOptions& options_;
@@ -77,7 +85,7 @@ private:
     long lastFrame_ = -1;  // -1: no limit
 };
 
-// The names of the scenes in `contentDir`/scenes, sorted, quoted and joined with ", ".
-std::string sceneList(const std::filesystem::path& contentDir);
+// The names of the scenes in the content's scenes/, sorted, quoted and joined with ", ".
+std::string sceneList(const engine::ContentFiles& content);
 
 }  // namespace playhouse::app

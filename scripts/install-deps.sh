@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libbox2d-dev nlohmann-json3-dev libcli11-dev libglm-dev libstb-dev libvorbis-dev
+  libbox2d-dev nlohmann-json3-dev libcli11-dev libglm-dev libstb-dev libvorbis-dev libphysfs-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-quicksand fonts-comfortaa
 )

@@ -38,3 +38,11 @@ PYTHONDONTWRITEBYTECODE=1 python3 tools/artgen/check.py
 if [ -x "$build_dir/tools/content-check/playhouse-content-check" ]; then
   "$build_dir/tools/content-check/playhouse-content-check" content
 fi
+
+# The same content from its packed archive (what the phone build ships): the checker, the first
+# views of the places and the walk through the whole game once more, read through PhysicsFS.
+archive="$PWD/$build_dir/playhouse-content.zip"
+"$build_dir/tools/content-check/playhouse-content-check" "$archive"
+PLAYHOUSE_TEST_CONTENT="$archive" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 300 \
+  -R 'FirstView|WholeGameWalk'
+

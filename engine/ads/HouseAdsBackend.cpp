@@ -55,7 +55,7 @@ const HouseAd kHouseAds[] = {
 
 std::shared_ptr<const Sprite> picture(Engine& engine, const std::string& path) {
     std::string error;
-    auto sprite = Sprite::load(engine.contentDir(), path, &error);
+    auto sprite = Sprite::load(engine.content(), path, &error);
     if (!sprite) Log::warning("A house ad's picture " + path + " cannot be shown (" + error + ")");
     return sprite;
 }

@@ -81,10 +81,10 @@ bool ActiveCurve::sample(float time) const {
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::fromJson(const Json& json, const std::string& path,
-                                                             const std::filesystem::path& contentDir) {
+                                                             std::shared_ptr<const ContentFiles> content) {
     LoadContext ctx;
     ctx.file = path;
-    ctx.contentDir = contentDir;
+    ctx.content = std::move(content);
     if (!json.is_object()) {
         ctx.error("", "an animation clip is a JSON object");
         return nullptr;
@@ -242,23 +242,29 @@ std::shared_ptr<const AnimationClip> AnimationClip::fromJson(const Json& json, c
 
 std::shared_ptr<const AnimationClip> AnimationClip::loadAsset(const std::string& path, LoadContext& ctx) {
     std::filesystem::path file(path);
-    if (file.is_relative()) file = ctx.contentDir / file;
-    std::string key = file.lexically_normal().string();
+    std::shared_ptr<const ContentFiles> content = ctx.content;
+    std::string inContent = path;
+    // A clip on disk by its full path (tools, tests) is read from its folder.
+    if (file.is_absolute() || !content) {
+        content = ContentFiles::folder(file.parent_path());
+        inContent = file.filename().string();
+    }
+    std::string key = content->where(inContent);
     auto& clips = cache();
     if (auto it = clips.find(key); it != clips.end())
         if (auto clip = it->second.lock()) return clip;
 
-    std::ifstream in(file);
-    if (!in) {
-        Log::error("animation clip \"" + path + "\": cannot open " + file.string());
+    auto text = content->read(inContent);
+    if (!text) {
+        Log::error("animation clip \"" + path + "\": cannot open " + key);
         return nullptr;
     }
-    Json json = Json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     if (json.is_discarded()) {
         Log::error("animation clip \"" + path + "\": not valid JSON");
         return nullptr;
     }
-    auto clip = fromJson(json, path, ctx.contentDir);
+    auto clip = fromJson(json, path, ctx.content);
     if (clip) clips[key] = clip;
     return clip;
 }

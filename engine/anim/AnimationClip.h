@@ -21,12 +21,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/AnimatedProperty.h"
+#include "engine/content/ContentFiles.h"
 
 namespace engine {
 
@@ -97,10 +97,10 @@ public:
     // The clip at `path` below the content folder of `ctx`; shared with every field naming the
     // same file. Nullptr (and a log line) when the file is missing or is not a clip.
     static std::shared_ptr<const AnimationClip> loadAsset(const std::string& path, LoadContext& ctx);
-    // A clip from JSON already read (tests, generated content); sprites load from `contentDir`.
+    // A clip from JSON already read (tests, generated content); sprites load from `content`.
     // Problems are logged naming `path`. Nullptr when `json` is not an object.
     static std::shared_ptr<const AnimationClip> fromJson(const nlohmann::json& json, const std::string& path,
-                                                         const std::filesystem::path& contentDir);
+                                                         std::shared_ptr<const ContentFiles> content);
 
 private:
     std::string name_;

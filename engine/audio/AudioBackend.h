@@ -34,6 +34,9 @@ public:
     virtual void resumeVoice(int voice) = 0;
     virtual void setVoiceVolume(int voice, float volume) = 0;
     virtual void setListenerVolume(float volume) = 0;
+    // The app went to the background (true) or came back: the output stops as a whole and goes
+    // on where it was. The voices' own paused flags are not touched.
+    virtual void setOutputPaused(bool /*paused*/) {}
 
     // Every request of a source or of the listener, once (a stop of three voices is one event).
     virtual void note(const AudioEvent& /*event*/) {}

@@ -97,27 +97,32 @@ std::shared_ptr<const AudioClip> AudioClip::fromBytes(std::vector<uint8_t> bytes
     return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::loadFile(const std::filesystem::path& file, const std::string& path) {
-    std::string key = file.lexically_normal().string();
+std::shared_ptr<const AudioClip> AudioClip::load(const ContentFiles& content, const std::string& file,
+                                                 const std::string& path) {
+    std::string key = content.where(file);
     auto& clips = cache();
     if (auto it = clips.find(key); it != clips.end())
         if (auto clip = it->second.lock()) return clip;
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("audio clip \"" + path + "\": cannot open " + file.string());
+    std::string why;
+    auto text = content.read(file, &why);
+    if (!text) {
+        Log::error("audio clip \"" + path + "\": cannot open " + key + " (" + why + ")");
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto clip = fromBytes(std::move(bytes), path);
+    auto clip = fromBytes(std::vector<uint8_t>(text->begin(), text->end()), path);
     if (clip) clips[key] = clip;
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::loadFile(const std::filesystem::path& file, const std::string& path) {
+    return load(*ContentFiles::folder(file.parent_path()), file.filename().string(), path);
+}
+
 std::shared_ptr<const AudioClip> AudioClip::loadAsset(const std::string& path, LoadContext& ctx) {
     std::filesystem::path file(path);
-    if (file.is_relative()) file = ctx.contentDir / file;
-    return loadFile(file, path);
+    if (file.is_absolute() || !ctx.content) return loadFile(file, path);
+    return load(*ctx.content, path, path);
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentFiles.h"
+
 namespace engine {
 
 class LoadContext;
@@ -33,7 +35,10 @@ public:
     // Shared with every other field that names the same file. On a missing or unreadable file
     // the reason is logged and nullptr is returned.
     static std::shared_ptr<const AudioClip> loadAsset(const std::string& path, LoadContext& ctx);
-    // The clip of a file, named `path` in messages and dumps (tools and tests).
+    // The clip at the content path `file` of `content`, named `path` in messages and dumps.
+    static std::shared_ptr<const AudioClip> load(const ContentFiles& content, const std::string& file,
+                                                 const std::string& path);
+    // The clip of a file on disk, named `path` in messages and dumps (tools and tests).
     static std::shared_ptr<const AudioClip> loadFile(const std::filesystem::path& file, const std::string& path);
     // A clip from bytes already in memory; nullptr (and a log line) when they are not WAV or OGG.
     static std::shared_ptr<const AudioClip> fromBytes(std::vector<uint8_t> bytes, const std::string& path);

@@ -46,6 +46,11 @@ void AudioSystem::setListenerVolume(float volume) {
     note(AudioEventKind::ListenerVolume, nullptr, nullptr, volume);
 }
 
+void AudioSystem::onAppBackground(Engine& /*engine*/, bool inBackground) {
+    outputPaused_ = inBackground;
+    backend_->setOutputPaused(inBackground);
+}
+
 double AudioSystem::now() const { return engine_.time().unscaledTime; }
 
 double AudioSystem::positionOf(const Voice& v) const { return v.playedBefore + (v.paused ? 0 : now() - v.resumedAt); }

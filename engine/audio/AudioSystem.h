@@ -28,6 +28,10 @@ public:
     ~AudioSystem() override;
 
     void step(Engine& engine) override;
+    // In the background every sound stands still (the clock of the voices is the engine's real
+    // time, which stands still too) and goes on from there when the app comes back.
+    void onAppBackground(Engine& engine, bool inBackground) override;
+    bool outputPaused() const { return outputPaused_; }
 
     // ---- backend ----
     // Replaces the backend; what plays is stopped first.
@@ -87,6 +91,7 @@ private:
     std::vector<Voice> voices_;
     int nextVoiceId_ = 1;
     float listenerVolume_ = 1;
+    bool outputPaused_ = false;
 };
 
 }  // namespace engine

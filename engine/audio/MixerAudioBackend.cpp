@@ -160,6 +160,10 @@ void MixerAudioBackend::pauseVoice(int voice) {
         if (p.voice == voice) p.paused = true;
 }
 
+void MixerAudioBackend::setOutputPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void MixerAudioBackend::resumeVoice(int voice) {
     DeviceLock lock(device_);
     for (MixVoice& p : playing_)

@@ -36,6 +36,7 @@ public:
     void stopVoice(int voice) override;
     void voiceEnded(int voice) override;
     void pauseVoice(int voice) override;
+    void setOutputPaused(bool paused) override;
     void resumeVoice(int voice) override;
     void setVoiceVolume(int voice, float volume) override;
     void setListenerVolume(float volume) override;

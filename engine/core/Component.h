@@ -16,6 +16,12 @@
 //  - onBecameVisible / onBecameInvisible: a renderer of this object entered or left a camera's view.
 //  - onDisabled: when it stops being active and enabled (deactivation, disabling, destruction).
 //  - onDestroyed: once, when it is destroyed (destruction happens at the end of the frame).
+//  - onApplicationQuit: the program was asked to close (the window closed, a stop signal, the
+//    game's own quit); between frames, on every active and enabled component in hierarchy order.
+//    The program ends right after: work left to later frames never runs.
+//  - onApplicationPause: true when the app goes to the background (a phone's home button, an
+//    incoming call), false when it comes back; between frames, in hierarchy order. In between,
+//    frames stand still: neither scaled nor real time passes, and sound is paused.
 // Inside any hook it is safe to create, activate, deactivate and destroy objects and components.
 
 #include <string>
@@ -78,6 +84,8 @@ public:
     virtual void onBecameInvisible() {}
     virtual void onSceneLoaded() {}
     virtual void onDestroyed() {}
+    virtual void onApplicationQuit() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
 
     // True when the class overrides frameStep (set by the engine from the registry or addComponent).
     bool hasFrameStep() const { return hasFrameStep_; }

@@ -1,8 +1,6 @@
 #include "engine/core/ContentJson.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -62,26 +60,26 @@ private:
 
 }  // namespace
 
+std::optional<std::string> readContentFile(const ContentFiles& content, const std::string& path,
+                                           const std::string& source) {
+    if (!content.isFile(path)) {
+        Log::error(source + ": cannot read the file");
+        return std::nullopt;
+    }
+    std::string why;
+    auto text = content.read(path, &why, kMaxContentFileBytes);
+    if (!text) {
+        Log::error(source + (why.find("larger than") != std::string::npos
+                                 ? ": the file is larger than " + std::to_string(kMaxContentFileBytes >> 20) +
+                                       " MB, the most a content file may be"
+                                 : ": cannot read the file"));
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::optional<std::string> readContentFile(const std::filesystem::path& file, const std::string& source) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        Log::error(source + ": cannot read the file");
-        return std::nullopt;
-    }
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxContentFileBytes) {
-        Log::error(source + ": the file is larger than " + std::to_string(kMaxContentFileBytes >> 20) +
-                   " MB, the most a content file may be");
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error(source + ": cannot read the file");
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readContentFile(*ContentFiles::folder(file.parent_path()), file.filename().string(), source);
 }
 
 std::optional<json> parseContentJson(std::string text, const std::string& source) {

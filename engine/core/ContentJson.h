@@ -9,10 +9,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/content/ContentFiles.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ inline constexpr int kMaxJsonNesting = 4096;
 
 // The text of a content file, or nothing (logged) when it cannot be read or is too large.
 std::optional<std::string> readContentFile(const std::filesystem::path& file, const std::string& source);
+// The same for the content path `path` of `content`.
+std::optional<std::string> readContentFile(const ContentFiles& content, const std::string& path,
+                                           const std::string& source);
 // The parsed JSON (comments allowed), or nothing (logged as "source: ...") when it is not JSON
 // within the limits above.
 std::optional<nlohmann::json> parseContentJson(std::string text, const std::string& source);

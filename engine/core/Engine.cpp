@@ -21,6 +21,10 @@ Engine* g_current = nullptr;
 }  // namespace
 
 Engine::Engine(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {
+    // Content that is not there (or an archive that cannot be read) reads as empty: every scene
+    // and picture is then reported missing where it is asked for.
+    content_ = ContentFiles::open(contentDir_);
+    if (!content_) content_ = ContentFiles::folder(contentDir_);
     assert(!g_current && "only one engine at a time");
     g_current = this;
 }
@@ -53,6 +57,7 @@ void Engine::step(float realSeconds) {
         return;
     }
     inFrame_ = true;
+    if (inBackground_) realSeconds = 0;
     time_.frameCount += 1;
     time_.unscaledDeltaTime = realSeconds;
     time_.deltaTime = realSeconds * time_.timeScale;

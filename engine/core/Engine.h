@@ -29,7 +29,7 @@
 // The work of the engine is spread over files of one concern each: Engine.cpp (the frame,
 // systems, hooks), EngineObjects.cpp (making and finding objects), EngineRoutines.cpp (routines
 // and invokes), EngineScenes.cpp (scene loading), EngineCopies.cpp (templates and copies),
-// EngineDestruction.cpp (destruction).
+// EngineDestruction.cpp (destruction), EngineAppLife.cpp (closing, background).
 
 #include <filesystem>
 #include <functional>
@@ -39,6 +39,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -69,6 +70,9 @@ public:
     // after components were enabled finds those itself when it is made.
     virtual void onComponentEnabled(Component& /*component*/) {}
     virtual void onComponentDisabled(Component& /*component*/) {}
+    // Called when the app goes to the background (true) or comes back (false), after the
+    // components have heard it.
+    virtual void onAppBackground(Engine& /*engine*/, bool /*inBackground*/) {}
 };
 
 struct Time {
@@ -82,7 +86,8 @@ struct Time {
 
 class Engine {
 public:
-    // `contentDir` is the folder with scenes/, templates/, art/, audio/, anim/.
+    // `contentDir` is the content folder (scenes/, templates/, art/, audio/, anim/) or the packed
+    // archive of it; every content file is read through content().
     explicit Engine(std::filesystem::path contentDir = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -100,7 +105,23 @@ public:
 
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
+
+    // ---- the app's life, as the host reports it (between frames, never inside a hook) ----
+    // The program is asked to close: onApplicationQuit on every active, enabled component.
+    // Reported once; a second report does nothing.
+    void applicationWillClose();
+    bool applicationClosing() const { return closing_; }
+    // The app goes to the background (true) or comes back (false): onApplicationPause on every
+    // active, enabled component, then the systems hear it (sound pauses). While in the
+    // background a step is a frame of no time: waits, tweens, physics and sound clocks stand still.
+    // A report of the state the app is already in does nothing.
+    void setInBackground(bool inBackground);
+    bool inBackground() const { return inBackground_; }
+
+    // Where the content was opened from: the folder or the archive file.
     const std::filesystem::path& contentDir() const { return contentDir_; }
+    const ContentFiles& content() const { return *content_; }
+    const std::shared_ptr<const ContentFiles>& sharedContent() const { return content_; }
 
     // ---- objects ----
     // A new active object under `parent` (nullptr = the scene root), at the parent's origin.
@@ -153,7 +174,7 @@ public:
     bool loadSceneFrom(const SceneFile& file);
     // Starts an empty scene with that name (tests that build objects in code).
     void newEmptyScene(const std::string& name);
-    // Path of the file of a scene by name, or empty when unknown.
+    // The content path of a scene's file by name ("scenes/<name>.json"), or empty when unknown.
     std::filesystem::path sceneFilePath(const std::string& name) const;
     // Raised after a scene has been loaded, with its name (after onSceneLoaded of survivors).
     // Game-wide listeners (not components) use it.
@@ -234,6 +255,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& o);
 
     std::filesystem::path contentDir_;
+    std::shared_ptr<const ContentFiles> content_;
     Time time_;
     Input input_;
     Screen screen_;
@@ -270,6 +292,8 @@ private:
     std::vector<SystemEntry> systems_;  // by slot
     EngineSystem* byPhase_[kFramePhaseCount] = {};
     bool inFrame_ = false;
+    bool inBackground_ = false;
+    bool closing_ = false;
     int hooksSuspended_ = 0;
 };
 

@@ -13,9 +13,8 @@ std::filesystem::path Engine::sceneFilePath(const std::string& name) const {
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
         name.find("..") != std::string::npos)
         return {};
-    fs::path p = contentDir_ / "scenes" / (name + ".json");
-    std::error_code ec;
-    return fs::is_regular_file(p, ec) ? p : fs::path{};
+    std::string path = "scenes/" + name + ".json";
+    return content_->isFile(path) ? fs::path(path) : fs::path{};
 }
 
 void Engine::loadScene(const std::string& name) {
@@ -32,7 +31,7 @@ bool Engine::loadSceneNow(const std::string& name) {
         Log::error("the scene \"" + name + "\" does not exist");
         return false;
     }
-    auto file = SceneFile::load(path);
+    auto file = SceneFile::load(*content_, path.string());
     if (!file) return false;
     replaceScene(*file);
     return true;
@@ -103,7 +102,7 @@ void Engine::runPendingSceneLoads() {
         if (op->stage_ == 0) {
             // First frame: read and parse the file while the old scene runs on.
             auto path = sceneFilePath(op->name_);
-            auto file = path.empty() ? std::nullopt : SceneFile::load(path);
+            auto file = path.empty() ? std::nullopt : SceneFile::load(*content_, path.string());
             if (!file) {
                 Log::error("cannot load the scene \"" + op->name_ + "\"");
                 op->failed_ = true;
@@ -126,7 +125,7 @@ void Engine::runPendingSceneLoads() {
         std::string name;
         name.swap(pendingSceneLoad_);
         auto path = sceneFilePath(name);
-        auto file = path.empty() ? std::nullopt : SceneFile::load(path);
+        auto file = path.empty() ? std::nullopt : SceneFile::load(*content_, path.string());
         if (file)
             replaceScene(*file);
         else

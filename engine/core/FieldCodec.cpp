@@ -248,8 +248,7 @@ bool FieldCodec<TemplateRef>::read(const nlohmann::json& j, TemplateRef& v, Load
     if (j.is_string()) {
         if (!codec_detail::checkContentPath(j.get<std::string>(), ctx, f)) return false;
         v.path = j.get<std::string>();
-        std::error_code ec;
-        if (!ctx.contentDir.empty() && !std::filesystem::is_regular_file(ctx.contentDir / v.path, ec))
+        if (ctx.content && !ctx.content->location().empty() && !ctx.content->isFile(v.path))
             ctx.error(f, "no template file \"" + v.path + "\"");
         return true;
     }

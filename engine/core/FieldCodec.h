@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -47,7 +48,8 @@ public:
     std::string file;        // the scene or template file, as named in messages
     std::string objectPath;  // path of the object being read
     std::string className;   // component being read
-    std::filesystem::path contentDir;
+    // Where the file's pictures, sounds, clips and templates are read from (none: not checked).
+    std::shared_ptr<const ContentFiles> content;
     int errorCount = 0;
     // Copies of templates that enclose the object being read, innermost last: a path that starts
     // with a template's own root name resolves inside that copy.

@@ -69,7 +69,7 @@ class Builder : public ObjectResolver {
 public:
     Builder(Engine& engine, const std::string& source, SceneObject* parent) : engine_(engine), parent_(parent) {
         ctx_.file = source;
-        ctx_.contentDir = engine.contentDir();
+        ctx_.content = engine.sharedContent();
     }
 
     std::vector<SceneObject*> run(const json& objects) {
@@ -377,6 +377,13 @@ std::optional<SceneFile> SceneFile::parse(const std::string& text, const std::st
     return f;
 }
 
+std::optional<SceneFile> SceneFile::load(const ContentFiles& content, const std::string& path) {
+    std::string source = content.where(path);
+    auto text = readContentFile(content, path, source);
+    if (!text) return std::nullopt;
+    return parse(*text, source);
+}
+
 std::optional<SceneFile> SceneFile::load(const std::filesystem::path& file) {
     auto text = readContentFile(file, file.string());
     if (!text) return std::nullopt;
@@ -414,14 +421,14 @@ const json* SceneBuilder::templateObject(Engine& engine, const std::string& temp
         Log::error("template path \"" + templatePath + "\" must stay inside the content folder");
         return nullptr;
     }
-    std::filesystem::path full = engine.contentDir() / templatePath;
-    std::string key = full.string();
+    const ContentFiles& content = engine.content();
+    std::string key = content.where(templatePath);
     auto it = cache.find(key);
     if (it == cache.end()) {
         std::optional<json> value;
-        std::error_code ec;
-        auto text = std::filesystem::is_regular_file(full, ec) ? readContentFile(full, templatePath) : std::nullopt;
-        if (!text && !std::filesystem::is_regular_file(full, ec)) {
+        const bool exists = content.isFile(templatePath);
+        auto text = exists ? readContentFile(content, templatePath, templatePath) : std::nullopt;
+        if (!exists) {
             Log::error(templatePath + ": cannot read the template file");
         } else if (auto j = text ? parseContentJson(std::move(*text), templatePath) : std::nullopt) {
             if (j->is_object() && j->contains("object") && (*j)["object"].is_object())

@@ -39,12 +39,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/content/ContentFiles.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneLimits.h"
 #include "engine/core/Screen.h"
@@ -64,6 +64,9 @@ struct SceneFile {
 
     // Parses a scene file's text; logs and returns nothing when it is not a scene file.
     static std::optional<SceneFile> parse(const std::string& text, const std::string& source);
+    // Reads and parses the scene file at the content path `path` of `content`.
+    static std::optional<SceneFile> load(const ContentFiles& content, const std::string& path);
+    // Reads and parses a scene file on disk (tools, tests).
     static std::optional<SceneFile> load(const std::filesystem::path& file);
 };
 

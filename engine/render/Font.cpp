@@ -36,6 +36,13 @@ bool isFontFile(const std::filesystem::path& p) {
     return e == ".ttf" || e == ".otf";
 }
 
+// The content path of `name`.ttf or .otf anywhere below the content's fonts/ folder, or "".
+std::string findContentFontNamed(const ContentFiles& content, const std::string& name) {
+    for (const std::string& p : content.filesBelow("fonts", "", 1000))
+        if (isFontFile(p) && std::filesystem::path(p).stem().string() == name) return p;
+    return {};
+}
+
 // `name`.ttf or .otf anywhere below `folder`.
 std::filesystem::path findFontFileNamed(const std::filesystem::path& folder, const std::string& name) {
     std::error_code ec;
@@ -66,34 +73,46 @@ Font::~Font() {
 
 std::shared_ptr<const Font> Font::loadAsset(const std::string& path, LoadContext& ctx) {
     std::string error;
-    auto font = load(ctx.contentDir, path, &error);
+    auto font = ctx.content ? load(*ctx.content, path, &error) : load(std::filesystem::path(), path, &error);
     if (!font) Log::warning("Font \"" + path + "\": " + error);
     return font;
 }
 
 std::shared_ptr<const Font> Font::load(const std::filesystem::path& contentDir, const std::string& nameOrPath,
                                        std::string* error) {
-    std::filesystem::path file;
-    std::error_code ec;
+    std::filesystem::path p(nameOrPath);
+    if (p.is_absolute()) return load(*ContentFiles::folder(p.parent_path()), p.filename().string(), error);
+    auto content = ContentFiles::open(contentDir);
+    return load(content ? *content : *ContentFiles::folder(contentDir), nameOrPath, error);
+}
+
+std::shared_ptr<const Font> Font::load(const ContentFiles& content, const std::string& nameOrPath, std::string* error) {
+    std::string inContent;
+    std::filesystem::path installed;
     if (isFontFile(nameOrPath)) {
-        std::filesystem::path p(nameOrPath);
-        file = p.is_absolute() ? p : contentDir / p;
-        if (!std::filesystem::is_regular_file(file, ec)) file.clear();
+        if (content.isFile(nameOrPath)) inContent = nameOrPath;
     } else if (!nameOrPath.empty()) {
-        file = findFontFileNamed(contentDir / "fonts", nameOrPath);
-        if (file.empty()) file = installedFontNamed(nameOrPath);
+        inContent = findContentFontNamed(content, nameOrPath);
+        if (inContent.empty()) installed = installedFontNamed(nameOrPath);
     }
-    if (file.empty()) {
+    if (inContent.empty() && installed.empty()) {
         if (error) *error = "no such font (a .ttf/.otf file of the content, or an installed font's file name)";
         return nullptr;
     }
     auto& cache = loadedFonts();
-    std::string key = std::filesystem::weakly_canonical(file, ec).string();
+    std::error_code ec;
+    std::string key =
+        inContent.empty() ? std::filesystem::weakly_canonical(installed, ec).string() : content.where(inContent);
     if (auto it = cache.find(key); it != cache.end())
         if (auto shared = it->second.lock()) return shared;
     auto font = std::make_shared<Font>();
     font->path = nameOrPath;
-    font->file_ = file;
+    if (inContent.empty()) {
+        font->file_ = installed;
+    } else {
+        font->file_ = inContent;
+        font->content_ = content.shared();
+    }
     cache[key] = font;
     return font;
 }
@@ -113,8 +132,17 @@ Font::Face* Font::faceAt(int pixelSize) const {
     if (auto it = faces_.find(pixelSize); it != faces_.end()) return it->second;
     auto* face = new Face();
     if (ensureTtf()) {
-        face->font = TTF_OpenFont(file_.c_str(), pixelSize);
-        if (!face->font) Log::error("Font " + file_.string() + " cannot be opened: " + TTF_GetError());
+        std::string why;
+        if (content_) {
+            // SDL_ttf reads the font in pieces as it draws: a stream that stays open with the face.
+            if (SDL_RWops* rw = content_->openStream(file_.string(), &why))
+                face->font = TTF_OpenFontRW(rw, 1, pixelSize);
+        } else {
+            face->font = TTF_OpenFont(file_.c_str(), pixelSize);
+        }
+        if (!face->font)
+            Log::error("Font " + (content_ ? content_->where(file_.string()) : file_.string()) +
+                       " cannot be opened: " + (why.empty() ? TTF_GetError() : why));
     }
     faces_[pixelSize] = face;
     return face;

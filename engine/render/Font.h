@@ -32,12 +32,16 @@ public:
     // The reflection's asset hook.
     static std::shared_ptr<const Font> loadAsset(const std::string& path, LoadContext& ctx);
     // Finds and opens the font; nullptr and a reason in `error` when no such font exists.
+    static std::shared_ptr<const Font> load(const ContentFiles& content, const std::string& nameOrPath,
+                                            std::string* error = nullptr);
+    // The same with the content folder or archive at `contentDir`.
     static std::shared_ptr<const Font> load(const std::filesystem::path& contentDir, const std::string& nameOrPath,
                                             std::string* error = nullptr);
     // Andika (or, when it is not installed, the first font that can be found). Nullptr when the
     // machine has no font at all (text is then not drawn; logged once).
     static std::shared_ptr<const Font> defaultFont();
 
+    // The installed font file, or the content path of a font that ships with the content.
     const std::filesystem::path& file() const { return file_; }
 
     // Size in pixels of `utf8` at `pixelSize`; with `wrapWidth` > 0 lines break at that width.
@@ -52,6 +56,8 @@ private:
     Face* faceAt(int pixelSize) const;
 
     std::filesystem::path file_;
+    // Set for a font of the content: file_ is then a content path read from here.
+    std::shared_ptr<const ContentFiles> content_;
     mutable std::map<int, Face*> faces_;
 };
 

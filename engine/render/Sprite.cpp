@@ -7,9 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -37,15 +35,6 @@ std::unordered_map<std::string, std::weak_ptr<const Sprite>>& loadedSprites() {
     return cache;
 }
 
-bool readFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return static_cast<bool>(in) || in.eof();
-}
-
 bool hasExtension(const std::filesystem::path& file, const char* ext) {
     std::string e = file.extension().string();
     for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -66,30 +55,35 @@ Sprite::Sprite() : id_(nextSpriteId()) {}
 
 std::shared_ptr<const Sprite> Sprite::loadAsset(const std::string& path, LoadContext& ctx) {
     std::string error;
-    auto sprite = load(ctx.contentDir, path, &error);
+    auto sprite = ctx.content ? load(*ctx.content, path, &error) : load(std::filesystem::path(), path, &error);
     if (!sprite) Log::warning("Sprite \"" + path + "\": " + error);
     return sprite;
 }
 
 std::shared_ptr<const Sprite> Sprite::load(const std::filesystem::path& contentDir, const std::string& path,
                                            std::string* error) {
+    std::filesystem::path file(path);
+    // A picture on disk by its full path (pictures the program wrote, tests) is read from its folder.
+    if (file.is_absolute()) return load(*ContentFiles::folder(file.parent_path()), file.filename().string(), error);
+    auto content = ContentFiles::open(contentDir);
+    return load(content ? *content : *ContentFiles::folder(contentDir), path, error);
+}
+
+std::shared_ptr<const Sprite> Sprite::load(const ContentFiles& content, const std::string& path, std::string* error) {
     auto fail = [&](const std::string& why) -> std::shared_ptr<const Sprite> {
         if (error) *error = why;
         return nullptr;
     };
     if (path.empty()) return fail("no path given");
-    std::filesystem::path file =
-        std::filesystem::path(path).is_absolute() ? std::filesystem::path(path) : contentDir / path;
-    std::error_code ec;
-    std::filesystem::path key = std::filesystem::weakly_canonical(file, ec);
-    if (ec) key = file;
+    const std::filesystem::path file(path);
+    const std::string key = content.where(path);
     auto& cache = loadedSprites();
-    if (auto it = cache.find(key.string()); it != cache.end())
+    if (auto it = cache.find(key); it != cache.end())
         if (auto shared = it->second.lock()) return shared;
 
-    std::string bytes;
-    if (!std::filesystem::is_regular_file(file, ec) || !readFile(file, bytes))
-        return fail("no such file " + file.string());
+    auto read = content.read(path);
+    if (!read) return fail("no such file " + key);
+    std::string bytes = std::move(*read);
 
     std::shared_ptr<Sprite> sprite;
     if (hasExtension(file, ".svg")) {
@@ -109,10 +103,9 @@ std::shared_ptr<const Sprite> Sprite::load(const std::filesystem::path& contentD
         return fail("only .svg and .png pictures can be drawn");
     }
 
-    std::filesystem::path settings = file;
-    settings += ".json";
-    if (std::filesystem::is_regular_file(settings, ec)) sprite->readSettingsFile(settings);
-    cache[key.string()] = sprite;
+    const std::string settings = path + ".json";
+    if (content.isFile(settings)) sprite->readSettings(content.read(settings).value_or(""), content.where(settings));
+    cache[key] = sprite;
     return sprite;
 }
 
@@ -155,11 +148,9 @@ std::shared_ptr<Sprite> Sprite::fromPixels(int width, int height, const std::vec
     return sprite;
 }
 
-void Sprite::readSettingsFile(const std::filesystem::path& settingsFile) {
-    std::string text;
-    readFile(settingsFile, text);
+void Sprite::readSettings(const std::string& text, const std::string& source) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
-    const std::string where = settingsFile.string() + ": ";
+    const std::string where = source + ": ";
     if (!j.is_object()) {
         Log::warning(where + "not a JSON object; the sprite keeps its default settings");
         return;

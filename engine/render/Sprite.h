@@ -52,9 +52,13 @@ public:
 
     // The reflection's asset hook: loads `path` from the content folder of `ctx`.
     static std::shared_ptr<const Sprite> loadAsset(const std::string& path, LoadContext& ctx);
-    // Loads `path` (relative to `contentDir`, or absolute). A sprite already loaded from the same
-    // file is shared. Returns nullptr and a reason in `error` when the file is missing or is not
-    // a readable SVG or PNG.
+    // Loads the content path `path` of `content`, with its settings file. A sprite already loaded
+    // from the same file is shared. Returns nullptr and a reason in `error` when the file is
+    // missing or is not a readable SVG or PNG.
+    static std::shared_ptr<const Sprite> load(const ContentFiles& content, const std::string& path,
+                                              std::string* error = nullptr);
+    // The same from the content folder or archive at `contentDir`; an absolute `path` is a
+    // picture on disk.
     static std::shared_ptr<const Sprite> load(const std::filesystem::path& contentDir, const std::string& path,
                                               std::string* error = nullptr);
     // A sprite from SVG text (generated pictures, tests). Nullptr when the text has no size.
@@ -94,7 +98,8 @@ public:
 
 private:
     Sprite();
-    void readSettingsFile(const std::filesystem::path& settingsFile);
+    // Reads "<picture>.json" text; `source` names it in messages.
+    void readSettings(const std::string& text, const std::string& source);
 
     uint64_t id_;
     Vec2 pixelSize_;

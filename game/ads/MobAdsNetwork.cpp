@@ -495,7 +495,7 @@ void MobAdsNetwork::fillNativePanel() {
     auto picture = [this](const std::string& path) -> std::shared_ptr<const engine::Sprite> {
         if (path.empty()) return nullptr;
         std::string error;
-        auto sprite = engine::Sprite::load(engine().contentDir(), path, &error);
+        auto sprite = engine::Sprite::load(engine().content(), path, &error);
         if (!sprite) Log::warning("The native ad's picture " + path + " cannot be shown (" + error + ")");
         return sprite;
     };

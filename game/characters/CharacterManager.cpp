@@ -92,7 +92,7 @@ void CharacterManager::InteractedWith() {
 
     // What the character's feet are on where it was let go.
     AreaSearch near = searchAreas(physics.overlapCircleAll(position.xy(), kOverlapRadius), "Object is dragged inside an area",
-                                  /*anyArea=*/true);
+                                  /*anyArea=*/true, /*nearestSpot=*/true);
     if (near.area) {
         if (near.point < 0) placeInsideArea(*near.area, /*fallToArea=*/false);
         else placeCharacterAtPoint(*near.area, near.point);

@@ -27,8 +27,7 @@ void ObjectGenerator::reflect(engine::ClassBuilder<ObjectGenerator>& c) {
         .field("isObjectPickWhenClick", &ObjectGenerator::isObjectPickWhenClick)
         .field("tappingSound", &ObjectGenerator::tappingSound)
         .method("OnPressed", &ObjectGenerator::OnPressed)
-        .method("OnReleased", &ObjectGenerator::OnReleased)
-        .method("RestoreState", &ObjectGenerator::RestoreState);
+        .method("OnReleased", &ObjectGenerator::OnReleased);
 }
 
 void ObjectGenerator::onStart() {

@@ -40,11 +40,6 @@ public:
     void OnPressed();
     void OnReleased();
 
-    // ---- for the save service ----
-    int savedState() const { return currentIndexToActive; }
-    // Writes the saved index back; nothing else runs.
-    void RestoreState(int savedIndex) { currentIndexToActive = savedIndex; }
-
 private:
     void handOutReserve();
     void handOut(engine::SceneObject& thing);

@@ -35,8 +35,7 @@ public:
     void OnPressed();
     void OnReleased();
 
-    // ---- for the save service ----
-    int savedState() const { return touchCount; }
+    // For the save service, by name.
     // Brings back a saved count after the start step: as many steps as the saved value, so the
     // entry (saved - 1) shows and the next tap shows the one after. Quietly: a restore is not a
     // tap, and the camera pan is left as it was.

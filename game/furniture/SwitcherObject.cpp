@@ -39,10 +39,13 @@ void SwitcherObject::onStart() {
 
 void SwitcherObject::OnPressed() {
     CameraController::stop = true;
-    engine::AudioSource* source = audioSourceObject.get();
+    toggle(true);
+}
 
+void SwitcherObject::toggle(bool withTapSound) {
+    engine::AudioSource* source = audioSourceObject.get();
     if (!isParticleSystemBased) {
-        if (source && tappingSound) source->playOneShot(tappingSound);
+        if (withTapSound && source && tappingSound) source->playOneShot(tappingSound);
         for (const auto& o : arrayOfToTurnOn)
             if (o) o->setActive(touchCount);
         touchCount = !touchCount;
@@ -92,10 +95,7 @@ engine::Routine SwitcherObject::TurnOffSoundAfterTime(float timer) {
 }
 
 void SwitcherObject::RestoreState(bool savedTouchCount) {
-    if (savedTouchCount == touchCount) return;
-    bool panLock = CameraController::stop;
-    OnPressed();
-    CameraController::stop = panLock;
+    if (savedTouchCount != touchCount) toggle(false);
 }
 
 PLAYHOUSE_REGISTER_COMPONENT(SwitcherObject)

@@ -42,18 +42,17 @@ public:
     // Stops the switcher's sound after `timer` seconds of game time.
     engine::Routine TurnOffSoundAfterTime(float timer);
 
-    // ---- for the save service ----
-    // True while off (the next tap switches on).
-    bool savedState() const { return touchCount; }
-    // Brings back a saved state after the start step: taps once when the saved state differs
-    // from the state now (so a switcher that starts on and was saved on stays on), without
-    // leaving the camera pan locked.
+    // For the save service, by name: brings back a saved `touchCount` after the start step. The
+    // switcher turns over when the saved state differs from the state now (so one that starts
+    // on and was saved on stays on). A restore is no tap: no tap sound (a running effect's own
+    // sound does run again with it), and the camera pan is left as it was.
     void RestoreState(bool savedTouchCount);
 
-    bool isOn() const { return !touchCount; }
     engine::AudioSource* audioSource() const { return audioSourceObject.get(); }
 
 private:
+    void toggle(bool withTapSound);
+
     engine::Ref<engine::AudioSource> audioSourceObject;
     engine::RoutineHandle soundTimer_;
 };

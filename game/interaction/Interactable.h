@@ -93,9 +93,12 @@ protected:
     int initSortingOrder = 0;
     bool initAllowToDrag = true;
 
-    // What a search through colliders found: the first allowed area that can take the object
-    // (with the point to use, or -1 for an area without points), and whether a ground was met
-    // on the way.
+    // What a search through colliders found: an allowed area that can take the object (with the
+    // point to use, or -1 for an area without points), and whether a ground was met on the way.
+    // Along a ray the first such area wins (the nearest below). Where the object overlaps
+    // several (`nearestSpot`), the one whose spot is nearest to the object wins, the first listed
+    // on a tie: a cup let go over a mug standing on a shelf means the mug, not the shelf's free
+    // end. An area without points counts from the middle of its box.
     struct AreaSearch {
         PlacingObjectData* area = nullptr;
         int point = -1;
@@ -103,7 +106,8 @@ protected:
     };
     // `anyArea`: an area counts whether or not its component is enabled (characters), else only
     // an enabled one (plain things).
-    AreaSearch searchAreas(const std::vector<engine::Collider2D*>& colliders, const char* logLine, bool anyArea = false);
+    AreaSearch searchAreas(const std::vector<engine::Collider2D*>& colliders, const char* logLine, bool anyArea = false,
+                           bool nearestSpot = false);
 
     // The drop cases of InteractedWith, usable by the overrides.
     void placeInsideAreaWithoutPoints(PlacingObjectData& area);

@@ -25,10 +25,12 @@ constexpr float kFallSeconds = 0.5f;
 }  // namespace
 
 Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Collider2D*>& found, const char* logLine,
-                                                 bool anyArea) {
+                                                   bool anyArea, bool nearestSpot) {
     // Kept as references: nothing below should destroy colliders, but a stale pointer must not be read.
     std::vector<engine::Ref<engine::Collider2D>> hits(found.begin(), found.end());
+    engine::Vec3 here = sceneObject().worldPosition();
     AreaSearch result;
+    float bestDistance = 0;
     for (auto& hitRef : hits) {
         engine::Collider2D* hit = hitRef.get();
         if (!hit) continue;
@@ -40,15 +42,23 @@ Interactable::AreaSearch Interactable::searchAreas(const std::vector<engine::Col
         for (size_t j = 0; j < arrayOfAreasToCollideWith.size(); ++j) {
             if (arrayOfAreasToCollideWith[j].get() != hit) continue;
             engine::Log::info(logLine);
-            if (area->arrayOfPoints.empty()) {
-                result.area = area;
-                return result;
+            int p = -1;
+            float distance = 0;
+            if (!area->arrayOfPoints.empty()) {
+                p = FindNearestAvailableChildPointInArea(static_cast<int>(j));
+                if (p == -1) continue;
+                if (engine::SceneObject* point = area->arrayOfPoints[static_cast<size_t>(p)].get())
+                    distance = engine::Vec3::distance(here, point->worldPosition());
+            } else {
+                engine::Vec3 middle = hit->bounds().center;
+                distance = engine::Vec3::distance({here.x, here.y, 0}, {middle.x, middle.y, 0});
             }
-            int p = FindNearestAvailableChildPointInArea(static_cast<int>(j));
-            if (p == -1) continue;
+            if (result.area && distance >= bestDistance) break;
             result.area = area;
             result.point = p;
-            return result;
+            bestDistance = distance;
+            if (!nearestSpot) return result;
+            break;
         }
     }
     return result;
@@ -60,7 +70,7 @@ void Interactable::InteractedWith() {
 
     // Near search: what the object overlaps where it was let go.
     AreaSearch near = searchAreas(physics.overlapCircleAll(position.xy(), boundsArea * 0.25f),
-                                  "Object is dragged inside an area");
+                                  "Object is dragged inside an area", /*anyArea=*/false, /*nearestSpot=*/true);
     if (near.area) {
         if (near.point < 0) placeInsideAreaWithoutPoints(*near.area);
         else placeAtPoint(*near.area, near.point, /*near=*/true);

@@ -16,7 +16,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ItemMover.h"
 #include "game/core/MainScript.h"
+#include "game/furniture/LockerObject.h"
 #include "game/persistence/ComponentByName.h"
+#include "game/persistence/RestoredValueCheck.h"
 #include "nrbf/AtomicFile.h"
 #include "nrbf/SceneFilePath.h"
 #include "nrbf/SceneStateFile.h"
@@ -84,6 +86,15 @@ void StateSaverAndLoader::onStart() {
         if (item) ChangeMySortingOrder(*item);
     refreshAreas();
     restored_ = true;
+}
+
+void StateSaverAndLoader::onApplicationQuit() { SaveTheState(); }
+
+void StateSaverAndLoader::onApplicationPause(bool paused) {
+    if (!paused) return;
+    SaveTheState();
+    for (LockerObject* locker : engine().findComponents<LockerObject>())
+        if (locker->CurrentState() == lockerState::open && !locker->isSwinging()) locker->UnlockObjects();
 }
 
 void StateSaverAndLoader::refreshAreas() {
@@ -235,7 +246,9 @@ engine::Routine StateSaverAndLoader::LoadTheState() {
     applyRecord(*record);
 }
 
-void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
+void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
+    const nrbf::MyLevelData record =
+        keepWhatThePlaceCanShow(fileRecord, {pathName.string(), arrayOfAllObjects, arrayOfObjectStateToSave});
     // A file written for other lists restores what both have; the rest stays as designed.
     std::vector<std::string> differences;
     auto note = [&](const char* what, std::size_t inFile, std::size_t inScene) {
@@ -284,15 +297,13 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
         if (engine::Component* generator = restoring(arrayOfGeneratorsObjects[j], "ObjectGenerator"))
             setFieldValue(*generator, "currentIndexToActive", record.arrayOfGeneratorObjectUsed[j]);
     }
-    // A switcher is pressed when its saved state differs from the one it started in: a switcher that
-    // starts on (isAlreadyOn) and was left on stays on, one left off is switched off.
+    // Switchers and state changers come back quietly: a restore is no tap, so no tap sounds play
+    // and the camera pan stays free. A switcher turns over only when its saved state differs
+    // from the one it started in: one that starts on (isAlreadyOn) and was left on stays on.
     note("switchers", record.arrayOfSwitcherObjectsUsed.size(), arrayOfSwitcherObjects.size());
     for (std::size_t j = 0; j < std::min(record.arrayOfSwitcherObjectsUsed.size(), arrayOfSwitcherObjects.size()); ++j) {
-        engine::Component* switcher = restoring(arrayOfSwitcherObjects[j], "SwitcherObject");
-        if (!switcher) continue;
-        const std::optional<nlohmann::json> now = fieldValue(*switcher, "touchCount");
-        const bool nowOff = !(now && now->is_boolean()) || now->get<bool>();
-        if (nowOff != record.arrayOfSwitcherObjectsUsed[j]) engine::Reflection::call(*switcher, "OnPressed");
+        if (engine::Component* switcher = restoring(arrayOfSwitcherObjects[j], "SwitcherObject"))
+            engine::Reflection::call(*switcher, "RestoreState", static_cast<bool>(record.arrayOfSwitcherObjectsUsed[j]));
     }
     note("state changers", record.arrayOfStateChangerObjectsUsed.size(), arrayOfStateChangerObjects.size());
     for (std::size_t j = 0; j < std::min(record.arrayOfStateChangerObjectsUsed.size(), arrayOfStateChangerObjects.size());
@@ -304,7 +315,7 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& record) {
             differences.push_back("a state changer saved at " + std::to_string(presses));
             continue;
         }
-        for (std::int32_t press = 0; press < presses; ++press) engine::Reflection::call(*changer, "OnPressed");
+        engine::Reflection::call(*changer, "RestoreState", static_cast<int>(presses));
     }
 
     // The per-object arrays may even differ among themselves in a foreign file: never read past one.

@@ -12,7 +12,7 @@
 //
 // The switchers, state changers, generators, lockers and the character bar are reached through
 // their registered names and bindable methods ("SwitcherObject" and its "touchCount" and
-// "OnPressed", ...), so a scene without them, or a build that has not got one of them yet, saves
+// "RestoreState", ...), so a scene without them, or a build that has not got one of them yet, saves
 // the rest; an entry whose object lacks the component is skipped with a log line.
 
 #include <filesystem>
@@ -52,6 +52,11 @@ public:
 
     void onCreated() override;
     void onStart() override;
+    // The program is asked to close, or the app goes to the background (where a phone may end it
+    // without asking): the place is saved as when the child leaves it. In the background the play
+    // goes on afterwards, so the open cupboards that the save locked are unlocked again.
+    void onApplicationQuit() override;
+    void onApplicationPause(bool paused) override;
 
     // Records the scene and writes its file. Refused (the stored file stays) while the stored state
     // of this visit has not been put back yet, so that leaving in the first second loses nothing.
@@ -70,7 +75,8 @@ public:
 
     // What a record of the scene holds now (what SaveTheState writes, without closing or locking).
     nrbf::MyLevelData recordScene();
-    // Puts a record back (what the restore does once the file is read).
+    // Puts a record back (what the restore does once the file is read), each value the place cannot
+    // show replaced by the designed one first.
     void applyRecord(const nrbf::MyLevelData& record);
 
 private:

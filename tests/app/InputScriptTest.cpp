@@ -26,10 +26,19 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsCommentsAndBlanks) {
                                 "3 up 0 12 -4\n"
                                 "3 down 2 1e2 0\n"
                                 "4 key back\n"
+                                "5 app background\n"
+                                "7 app foreground\n"
+                                "9 app close\n"
                                 "9 end\n");
-    std::vector<InputEvent> expected{{1, Kind::Window, 0, {}, {800, 600}}, {1, Kind::Down, 0, {10, 20}},
-                                     {2, Kind::Move, 0, {11.5f, 20.25f}}, {3, Kind::Up, 0, {12, -4}},
-                                     {3, Kind::Down, 2, {100, 0}},        {4, Kind::Back, 0, {}}};
+    std::vector<InputEvent> expected{{1, Kind::Window, 0, {}, {800, 600}},
+                                     {1, Kind::Down, 0, {10, 20}},
+                                     {2, Kind::Move, 0, {11.5f, 20.25f}},
+                                     {3, Kind::Up, 0, {12, -4}},
+                                     {3, Kind::Down, 2, {100, 0}},
+                                     {4, Kind::Back, 0, {}},
+                                     {5, Kind::App, 0, {}, {}, AppChange::Background},
+                                     {7, Kind::App, 0, {}, {}, AppChange::Foreground},
+                                     {9, Kind::App, 0, {}, {}, AppChange::Close}};
     EXPECT_EQ(script.events, expected);
     EXPECT_EQ(script.endFrame, 9);
     EXPECT_FALSE(parsed("1 down 0 1 1\n").endFrame) << "a recording cut short has no end";
@@ -55,6 +64,8 @@ TEST(InputScript, TheFirstBadLineRefusesTheScriptNamingItInOneLine) {
         {"5 window 0 600", "window W H"},
         {"5 window 9000 600", "window W H"},
         {"5 end now", "FRAME end"},
+        {"5 app", "FRAME app close"},
+        {"5 app sleep", "FRAME app close"},
         {"1 end", "before its events"},
         {"5", "found \"\""},
         {"5 down 0 1 1\x01", "not a line of text"},
@@ -91,13 +102,15 @@ TEST(InputScript, LinesOutOfOrderAreMovedToTheirFrame) {
 TEST(InputScript, WrittenLinesReadBackExactly) {
     std::vector<InputEvent> events{{7, Kind::Down, 3, {0.1f, 1023.999f}}, {8, Kind::Move, 3, {1e-7f, 333.333333f}},
                                    {9, Kind::Up, 3, {-0.0f, 5}}, {12, Kind::Back, 0, {}},
-                                   {12, Kind::Window, 0, {}, {1920, 1080}}};
+                                   {12, Kind::Window, 0, {}, {1920, 1080}},
+                                   {13, Kind::App, 0, {}, {}, AppChange::Background}};
     std::string text;
     for (const auto& e : events) text += formatInputEvent(e) + "\n";
     EXPECT_EQ(parsed(text).events, events);
     EXPECT_EQ(formatInputEvent(events[0]), "7 down 3 0.1 1023.999");
     EXPECT_EQ(formatInputEvent(events[3]), "12 key back");
     EXPECT_EQ(formatInputEvent(events[4]), "12 window 1920 1080");
+    EXPECT_EQ(formatInputEvent(events[5]), "13 app background");
 }
 
 TEST(InputReplay, HandsOutEachFramesEventsOnceAndEndsWhereTheSessionDid) {

@@ -70,17 +70,16 @@ std::string jsonEdit(const std::string& text, const std::function<void(json&)>& 
     return j.dump(1);
 }
 std::string halfOf(const std::string& text) { return text.substr(0, text.size() / 2); }
-// The first 40 lines, each with its line end: the text ends at the start of line 41, whatever
-// the scene generators write after them.
-std::string first40Lines(const std::string& text) {
-    size_t at = 0;
-    for (int line = 0; line < 40 && at != std::string::npos; ++line) at = text.find('\n', at + (line ? 1 : 0));
-    return text.substr(0, at + 1);
+// The first 40 lines of a file, as a copy cut short would leave it; the reader stops at line 41.
+std::string cutShort(const std::string& text) {
+    size_t end = 0;
+    for (int line = 0; line < 40 && end != std::string::npos; ++line) end = text.find('\n', end + (line > 0));
+    return end == std::string::npos ? text : text.substr(0, end + 1);
 }
 
 const Damage kDamages[] = {
     // ---- scene files ----
-    {"MarketCutShort", Kind::Scene, "Market", first40Lines, {"Market.json: not valid JSON", "parse error at line 41"}, /*sceneLoads=*/false},
+    {"MarketCutShort", Kind::Scene, "Market", cutShort, {"Market.json: not valid JSON", "parse error at line 41"}, /*sceneLoads=*/false},
     {"BedroomPositionOfTheWrongType", Kind::Scene, "Bedroom Interior",
      [](const std::string& t) { return jsonEdit(t, [](json& s) { s["objects"][1]["position"] = "left"; }); },
      {"Bedroom Interior.json: Background: position: expected [x, y] or [x, y, z], found \"left\""}},

@@ -181,13 +181,27 @@ TEST_F(DropResolution, AFullAreaIsPassedOverForTheNextAreaOrSentBack) {
     EXPECT_EQ(position("Pear"), Vec3(4, -2, 0));
 }
 
-TEST_F(DropResolution, OfTwoAllowedAreasTheFirstListedWithAFreePointWins) {
-    loadPlayScene(areaJson("Left", {0, 0}, {3, 3}, {{-0.5f, 0}}) + ",\n" +
-                  areaJson("Right", {0.5f, 0}, {3, 3}, {{0.5f, 0}}) + ",\n" +
-                  draggableJson("Apple", {-4, -2}, R"(["Right", "Left"])"));
-    dropAt("Apple", {0.3f, 0});
-    // Both colliders overlap; the query lists them by creation order: Left first.
-    EXPECT_EQ(object("Apple").parent(), engine().find("Left/Point 1"));
+TEST_F(DropResolution, OfTwoOverlappedAreasTheOneWithTheNearestFreeSpotWins) {
+    // Both colliders overlap wherever the Apple is let go; the query lists Left first. What the
+    // hand meant is the spot nearest to it; on a tie the first listed wins.
+    struct Case {
+        float x;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.3f, "Right/Point 1"},   // 0.7 from Right's point, 0.8 from Left's
+        {-0.2f, "Left/Point 1"},   // 0.3 from Left's point
+        {0.25f, "Left/Point 1"},   // 0.75 from both: the first listed
+        {2.0f, "Right/Point 1"},   // beyond Left's box: only Right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        loadPlayScene(areaJson("Left", {0, 0}, {3, 3}, {{-0.5f, 0}}) + ",\n" +
+                      areaJson("Right", {0.5f, 0}, {3, 3}, {{0.5f, 0}}) + ",\n" +
+                      draggableJson("Apple", {-4, -2}, R"(["Right", "Left"])"));
+        dropAt("Apple", {c.x, 0});
+        EXPECT_EQ(object("Apple").parent(), engine().find(c.expected));
+    }
 }
 
 TEST_F(DropResolution, OfTwoPointsAtTheSameDistanceTheEarlierIsTaken) {

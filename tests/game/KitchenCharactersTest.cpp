@@ -73,18 +73,16 @@ TEST_F(KitchenCharacters, ACupInPapasHandIsHeld) {
     EXPECT_EQ(object("Blue Cup").parent(), hand.child(0));
 }
 
-TEST_F(KitchenCharacters, DroppedWhereNothingTakesItACharacterGoesBackToWhereItWasPickedUp) {
+TEST_F(KitchenCharacters, LetGoOverTheCounterACharacterStandsOnItsWorktop) {
     lookAt(-4);
-    // Papa starts by the table; there is no floor under the counter and nothing there takes him.
-    Vec3 start = who("Papa").worldPosition();
+    // Papa starts by the table; over the counter there is no seat, only its worktop.
     engine::Log::clearCaptured();
     carryCharacter("Papa", {-6, 0.3f});
-    EXPECT_TRUE(logContains("Resetting the Character Position."));
+    EXPECT_FALSE(logContains("Resetting the Character Position.")) << "he does not fly back";
+    step(30);
     EXPECT_EQ(who("Papa").parent(), nullptr);
-    EXPECT_NEAR(who("Papa").worldPosition().x, start.x, 1e-3);
-    EXPECT_NEAR(who("Papa").worldPosition().y, start.y, 1e-3);
-    EXPECT_EQ(character("Papa").GetLowesetSortingOrder(), std::abs(512 - static_cast<int>(std::trunc(start.y * 100))))
-        << "and stands there again";
+    EXPECT_NEAR(who("Papa").worldPosition().x, -6, 1e-3);
+    EXPECT_NEAR(who("Papa").worldPosition().y, object("Worktop").worldPosition().y, 1e-3) << "on the worktop's line";
 }
 
 }  // namespace

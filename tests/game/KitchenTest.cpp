@@ -48,7 +48,7 @@ TEST_F(Kitchen, HasEverythingAChildPlaysWith) {
     int draggable = 0;
     for (Interactable* i : engine().findComponents<Interactable>()) draggable += i->isAllowToDrag;
     EXPECT_GE(draggable, 12);
-    EXPECT_EQ(engine().findAllWithTag("Ground").size(), 1u);
+    EXPECT_EQ(engine().findAllWithTag("Ground").size(), 2u) << "the floor and the counter's worktop";
     EXPECT_TRUE(object("BGSound").getComponent<engine::AudioSource>()->isPlaying()) << "the music plays";
     EXPECT_EQ(object("Fruit Basket").getComponent<PlacingObjectData>()->arrayOfPoints.size(), 0u);
     EXPECT_NE(object("Feeding Plate").getComponent<PlacingObjectData>(), nullptr);
@@ -90,16 +90,35 @@ TEST_F(Kitchen, FruitLetGoInTheAirAboveTheFloorFallsToTheFloorsLine) {
               object("Table").getComponent<engine::SpriteRenderer>()->sortingOrder);
 }
 
-TEST_F(Kitchen, AThingThatNothingTakesGoesBack) {
-    lookAt(-4);
-    // The pot does not belong in the fruit basket, and there is no floor under the counter.
-    Vec3 home = position("Stove/Point 1/Pot");
-    carry("Stove/Point 1/Pot", position("Fruit Basket").xy() + Vec2{0, 0.3f});
-    engine::SceneObject& pot = object("Pot");
-    EXPECT_EQ(pot.parent(), engine().find("Stove/Point 1"));
-    EXPECT_NEAR(pot.worldPosition().x, home.x, 1e-4);
-    EXPECT_NEAR(pot.worldPosition().y, home.y, 1e-4);
-    EXPECT_EQ(pot.getComponent<engine::SpriteRenderer>()->sortingOrder, 151);
+TEST_F(Kitchen, AThingLetGoOverTheCounterOrTheFloorRestsThereNearTheFinger) {
+    // The pot does not belong in the fruit basket: it comes to rest on the worktop below it; the
+    // kettle let go on the worktop stays there. The cheese let go over the open floor in front of the
+    // fridge or of the counter's doors rests on the floor, as in the market.
+    struct Case {
+        const char* thing;
+        Vec2 at;
+        const char* ground;
+    };
+    const Case cases[] = {
+        {"Stove/Point 1/Pot", {-2.85f, 0.68f}, "Worktop"},
+        {"Fridge Top/Point 2/Kettle", {-3.2f, -0.4f}, "Worktop"},
+        {"Fridge Top/Point 1/Cheese", {-8.0f, -3.7f}, "Floor"},
+        {"Fridge Top/Point 1/Cheese", {-6.0f, -2.0f}, "Floor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.thing) + " at " + std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        enter("Kitchen Interior");
+        lookAt(-4);
+        engine::SceneObject& thing = object(c.thing);
+        carry(c.thing, c.at);
+        step(40);
+        EXPECT_EQ(thing.parent(), nullptr) << "it does not fly back to its place";
+        EXPECT_NEAR(thing.worldPosition().x, c.at.x, 1e-3);
+        float line = object(c.ground).worldPosition().y;
+        EXPECT_LE(thing.worldPosition().y, c.at.y + 1e-3) << "it never rises";
+        EXPECT_GE(thing.worldPosition().y, line - 0.7f) << "it rests on " << c.ground;
+        EXPECT_LE(thing.worldPosition().y, line + 0.3f) << "it rests on " << c.ground;
+    }
 }
 
 TEST_F(Kitchen, FoodOnTheBearsPlateIsEatenAndComesBack) {

@@ -238,9 +238,11 @@ TEST_F(SaveAndRestore, AFileForOtherListsRestoresWhatBothHave) {
     visit();
     stepSeconds(1.1f);
     EXPECT_EQ(thing("Ball").worldPosition().y, 2.0f) << "a position that is not a number is left as designed";
-    EXPECT_TRUE(logContains("3 parent links outside the scene's list or in a circle")) << logText();
+    EXPECT_TRUE(logContains("2 parent links outside the scene's list or in a circle")) << logText();
     EXPECT_FALSE(logContains("descendant")) << "the table under its own cup is not even tried";
-    EXPECT_TRUE(logContains("saved object 1 at a position or scale that is not a number")) << logText();
+    EXPECT_TRUE(logContains("holds values the place cannot show, replaced by the designed ones: arrayOfPositionsY 1, "
+                            "arrayOfStructure 1"))
+        << "the shelf stays where it stands, the ball where it is designed: " << logText();
 }
 
 // The lists name objects without the component they should carry (a scene built before the
@@ -288,38 +290,54 @@ const char* kFurniture = R"(,
       {"name": "A3", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"},
           {"class": "BoxCollider2D", "size": [0.9, 0.9]}, {"class": "Interactable"}]}]})";
 
-TEST_F(SaveAndRestore, SwitchersStateChangersAndGeneratorsComeBack) {
+TEST_F(SaveAndRestore, SwitchersStateChangersAndGeneratorsComeBackQuietlyWithThePanFree) {
     const std::string room = roomJson(kFurnitureLists, kFurniture);
-    loadPlayScene(room);
-    step(20);
     auto tapAt = [&](Vec2 where) {
         tap(at(where.x, where.y));
         step(2);
     };
-    tapAt({-5, 3});                   // the lamp on
-    tapAt({1, 3.5f});                 // the picture: pear,
-    tapAt({1, 3.5f});                 // then orange
-    tapAt({5, -2});                   // one apple out of the crate
-    ASSERT_TRUE(engine().find("Lamp/Light"));
-    saver().SaveTheState();
-    auto record = nrbf::readMyLevelDataFile(stateFile());
-    ASSERT_TRUE(record.ok());
-    EXPECT_EQ(record->arrayOfSwitcherObjectsUsed, (std::vector<bool>{false, false})) << "both on";
-    EXPECT_EQ(record->arrayOfStateChangerObjectsUsed, std::vector<std::int32_t>{2});
-    EXPECT_EQ(record->arrayOfGeneratorObjectUsed, std::vector<std::int32_t>{1});
+    struct Case {
+        const char* what;
+        bool tapLamp, tapRadio;  // the lamp starts off, the radio on
+        bool lampOn, radioOn;
+    };
+    const Case cases[] = {{"the lamp switched on, the radio left on", true, false, true, true},
+                          {"the lamp left off, the radio switched off", false, true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(stateFile());
+        loadPlayScene(room);
+        step(20);
+        if (c.tapLamp) tapAt({-5, 3});
+        if (c.tapRadio) tapAt({-2, 3});
+        tapAt({1, 3.5f});  // the picture: pear,
+        tapAt({1, 3.5f});  // then orange
+        tapAt({5, -2});    // one apple out of the crate
+        saver().SaveTheState();
+        auto record = nrbf::readMyLevelDataFile(stateFile());
+        ASSERT_TRUE(record.ok());
+        EXPECT_EQ(record->arrayOfSwitcherObjectsUsed, (std::vector<bool>{!c.lampOn, !c.radioOn}));
+        EXPECT_EQ(record->arrayOfStateChangerObjectsUsed, std::vector<std::int32_t>{2});
+        EXPECT_EQ(record->arrayOfGeneratorObjectUsed, std::vector<std::int32_t>{1});
 
-    loadPlayScene(room);
-    EXPECT_FALSE(engine().find("Lamp/Light"));
-    engine::AudioLog::clear();
-    stepSeconds(1.1f);
-    EXPECT_TRUE(engine().find("Lamp/Light")) << "the lamp that was on is on again";
-    EXPECT_EQ(plays("audio/tap.wav"), 1) << "by one press, with its sound";
-    EXPECT_TRUE(engine().find("Radio/Sound")) << "a switcher that starts on and was left on stays on";
-    engine::SpriteRenderer* picture = object("Picture").getComponent<engine::SpriteRenderer>();
-    EXPECT_NE(picture->sprite->path.find("orange"), std::string::npos) << "two presses: the second look";
-    EXPECT_EQ(object("Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
-    tapAt({1, 3.5f});
-    EXPECT_NE(picture->sprite->path.find("banana"), std::string::npos) << "and the next tap goes on from there";
+        loadPlayScene(room);
+        EXPECT_FALSE(engine().find("Lamp/Light"));
+        engine::AudioLog::clear();
+        stepSeconds(1.1f);
+        EXPECT_EQ(engine().find("Lamp/Light") != nullptr, c.lampOn);
+        EXPECT_EQ(engine().find("Radio/Sound") != nullptr, c.radioOn);
+        EXPECT_EQ(plays("audio/tap.wav"), 0) << "a restore is no tap";
+        engine::SpriteRenderer* picture = object("Picture").getComponent<engine::SpriteRenderer>();
+        EXPECT_NE(picture->sprite->path.find("orange"), std::string::npos) << "saved at 2: the second look";
+        EXPECT_EQ(object("Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
+        // The first swipe after coming back pans: the restore holds no press.
+        const float cameraX = object("Main Camera").worldPosition().x;
+        dragWorld({0, -2}, {-3, -2});
+        step(2);
+        EXPECT_GT(object("Main Camera").worldPosition().x, cameraX + 1) << "the first swipe is not lost";
+        tapAt({1, 3.5f});
+        EXPECT_NE(picture->sprite->path.find("banana"), std::string::npos) << "and the next tap goes on from there";
+    }
 }
 
 TEST_F(SaveAndRestore, ASceneWhoseNameCannotNameAFileIsNotSaved) {

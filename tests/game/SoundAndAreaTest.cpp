@@ -15,7 +15,7 @@ class Sounds : public PlaySceneFixture {
 protected:
     AudioClipRef clip(const std::string& path) {
         engine::LoadContext ctx;
-        ctx.contentDir = engine().contentDir();
+        ctx.content = engine().sharedContent();
         return engine::AudioClip::loadAsset(path, ctx);
     }
 };

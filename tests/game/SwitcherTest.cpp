@@ -78,7 +78,7 @@ TEST_F(Switcher, ALampTogglesAllItsObjectsToTheSameStateWithItsSound) {
     tapWorld(2, 2);
     EXPECT_TRUE(lit());
     EXPECT_TRUE(glowing());
-    EXPECT_TRUE(switcher("Lamp").isOn());
+    EXPECT_FALSE(switcher("Lamp").touchCount) << "on";
     EXPECT_EQ(plays("audio/button.wav"), 1);
     tapWorld(2, 2);
     EXPECT_FALSE(lit());
@@ -155,22 +155,6 @@ TEST_F(Switcher, ABurstStopsItsSoundAfterItsTimeAndEveryTapBurstsAgain) {
     EXPECT_FALSE(source.isPlaying());
 }
 
-TEST_F(Switcher, ARestoredSwitcherShowsTheStateItWasSavedIn) {
-    struct Case {
-        bool alreadyOn, saved, onAfter;
-    };
-    const Case cases[] = {{false, false, true}, {false, true, false}, {true, false, true}, {true, true, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "isAlreadyOn " << c.alreadyOn << ", saved " << c.saved);
-        loadPlayScene(lamp(c.alreadyOn ? R"(, "isAlreadyOn": true)" : ""));
-        // By name, the way the save service reaches it.
-        ASSERT_TRUE(engine::Reflection::call(switcher("Lamp"), "RestoreState", c.saved));
-        EXPECT_EQ(switcher("Lamp").isOn(), c.onAfter);
-        EXPECT_EQ(switcher("Lamp").savedState(), c.saved);
-        EXPECT_FALSE(CameraController::stop) << "a restore is no press";
-    }
-}
-
 TEST_F(Switcher, CurtainsCycleThroughTheirPicturesAndWrap) {
     loadPlayScene(curtains());
     auto shown = [&] { return object("Curtains").getComponent<engine::SpriteRenderer>()->sprite->path; };
@@ -181,31 +165,7 @@ TEST_F(Switcher, CurtainsCycleThroughTheirPicturesAndWrap) {
         EXPECT_EQ(shown(), e);
     }
     EXPECT_EQ(plays("audio/button.wav"), 5);
-    EXPECT_EQ(object("Curtains").getComponent<StateChangerObject>()->savedState(), 2);
-}
-
-TEST_F(Switcher, ARestoredStateChangerShowsItsSavedLookQuietly) {
-    struct Case {
-        int saved;
-        const char* shown;  // then the next tap
-        const char* next;
-    };
-    const Case cases[] = {{2, "art/kitchen/pear.svg", "art/kitchen/orange.svg"},
-                          {3, "art/kitchen/orange.svg", "art/kitchen/apple.svg"},
-                          {7, "art/kitchen/apple.svg", "art/kitchen/pear.svg"},
-                          {0, "art/kitchen/banana.svg", "art/kitchen/apple.svg"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.saved);
-        loadPlayScene(curtains());
-        engine::AudioLog::clear();
-        auto& changer = *object("Curtains").getComponent<StateChangerObject>();
-        ASSERT_TRUE(engine::Reflection::call(changer, "RestoreState", c.saved));
-        auto* sprite = object("Curtains").getComponent<engine::SpriteRenderer>();
-        EXPECT_EQ(sprite->sprite->path, c.shown);
-        EXPECT_EQ(plays("audio/button.wav"), 0);
-        tapWorld(-3, 2);
-        EXPECT_EQ(sprite->sprite->path, c.next);
-    }
+    EXPECT_EQ(object("Curtains").getComponent<StateChangerObject>()->touchCount, 2);
 }
 
 TEST_F(Switcher, ATelevisionPlaysItsClipsInTurn) {

@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> WholeGameFixture::sceneNames() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(projectContentDir() / "scenes"))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    auto content = engine::ContentFiles::open(projectContentDir());
+    for (const std::string& file : content ? content->filesBelow("scenes", ".json") : std::vector<std::string>{})
+        names.push_back(fs::path(file).stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -1,5 +1,6 @@
 #include "tests/support/EngineFixture.h"
 
+#include <cstdlib>
 #include <random>
 
 #include "engine/core/Camera.h"
@@ -11,7 +12,11 @@ namespace playhouse::testing {
 
 namespace fs = std::filesystem;
 
-fs::path EngineFixture::projectContentDir() { return fs::path(PLAYHOUSE_SOURCE_DIR) / "content"; }
+fs::path EngineFixture::projectContentDir() {
+    // The test command plays some of the game again from the packed archive of the content.
+    if (const char* packed = std::getenv("PLAYHOUSE_TEST_CONTENT"); packed && *packed) return packed;
+    return fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
+}
 
 void EngineFixture::SetUp() {
     engine::Log::startCapture(/*echo=*/false);

@@ -24,7 +24,8 @@ protected:
     void TearDown() override;
 
     engine::Engine& engine() { return *engine_; }
-    // The project's content folder (scenes, templates, art, audio, anim).
+    // The project's content folder (scenes, templates, art, audio, anim), or the archive named by
+    // PLAYHOUSE_TEST_CONTENT (the test command's second run of the first views and the walk).
     static std::filesystem::path projectContentDir();
     // Replaces the engine with one reading content from `dir` (fixture scenes of a test folder).
     void useContentDir(const std::filesystem::path& dir);

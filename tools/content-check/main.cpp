@@ -1,15 +1,17 @@
-// playhouse-content-check CONTENT_DIR
+// playhouse-content-check CONTENT
 //
-// Loads every scene of CONTENT_DIR/scenes and makes a copy of every template of
-// CONTENT_DIR/templates, headless, and prints every problem the loader reports (each names its
+// CONTENT is the content folder or its packed archive. Loads every scene of its scenes/ and makes
+// a copy of every template of its templates/, headless, and prints every problem the loader reports (each names its
 // file, object path and field). Exits 0 when there is none, 1 otherwise. A template that names
 // objects of a scene says so with "usedIn": SCENE, and is copied into that scene. Then it prints
 // the warnings of the checks of a running scene (each check in a file of its own); warnings do
-// not change the exit status.
+// not change the exit status. Last, in every scene, the drops a child means for an area and that
+// the area misses (DropsOnAreas.h): each is a problem.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/core/SceneFile.h"
 #include "tools/content-check/BarChecks.h"
 #include "tools/content-check/CharacterChecks.h"
+#include "tools/content-check/DropsOnAreas.h"
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/MiniGameChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
@@ -27,22 +30,9 @@
 #include "tools/content-check/ToyChecks.h"
 #include "tools/content-check/WorldChecks.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<fs::path> filesBelow(const fs::path& dir) {
-    std::vector<fs::path> out;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return out;
-    for (const auto& e : fs::recursive_directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // Runs `check` in a fresh engine and returns the lines it logged as problems.
 template <class F>
@@ -64,23 +54,30 @@ std::vector<std::string> problemsOf(const fs::path& contentDir, F check) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: playhouse-content-check CONTENT_DIR\n");
+        std::fprintf(stderr, "usage: playhouse-content-check CONTENT (a content folder or its archive)\n");
         return 2;
     }
     fs::path content = argv[1];
+    // Held for the whole check, so an archive is opened once for every engine below.
+    std::string why;
+    auto files = engine::ContentFiles::open(content, &why);
+    if (!files) {
+        std::fprintf(stderr, "playhouse-content-check: %s\n", why.c_str());
+        return 2;
+    }
     int problems = 0, checked = 0;
     auto report = [&](const std::vector<std::string>& lines) {
         for (const auto& l : lines) std::printf("%s\n", l.c_str());
         problems += static_cast<int>(lines.size());
     };
 
-    for (const fs::path& scene : filesBelow(content / "scenes")) {
+    for (const std::string& scene : files->filesBelow("scenes", ".json")) {
         ++checked;
         report(problemsOf(content, [&](engine::Engine& e) {
-            if (auto file = engine::SceneFile::load(scene)) {
+            if (auto file = engine::SceneFile::load(*files, scene)) {
                 e.loadSceneFrom(*file);
                 e.step(1.0f / 60);  // start hooks: characters find their hands
-                std::string name = fs::relative(scene, content).generic_string();
+                const std::string& name = scene;
                 checkCharacterContent(e, name);
                 playhouse::contentcheck::checkFurniture(e, name);
                 playhouse::contentcheck::checkShell(e, name);
@@ -91,17 +88,12 @@ int main(int argc, char** argv) {
             }
         }));
     }
-    for (const fs::path& tpl : filesBelow(content / "templates")) {
+    for (const std::string& relative : files->filesBelow("templates", ".json")) {
         ++checked;
-        std::string relative = fs::relative(tpl, content).generic_string();
         std::string usedIn;
-        try {
-            std::ifstream in(tpl);
-            auto j = nlohmann::json::parse(in, nullptr, true, true);
-            if (j.is_object() && j.contains("usedIn") && j["usedIn"].is_string()) usedIn = j["usedIn"].get<std::string>();
-        } catch (const nlohmann::json::exception&) {
-            // The copy below reports the file's fault.
-        }
+        // The copy below reports the file's faults.
+        auto j = nlohmann::json::parse(files->read(relative).value_or(""), nullptr, false, true);
+        if (j.is_object() && j.contains("usedIn") && j["usedIn"].is_string()) usedIn = j["usedIn"].get<std::string>();
         report(problemsOf(content, [&](engine::Engine& e) {
             if (usedIn.empty() || !e.loadSceneNow(usedIn)) e.newEmptyScene("Template check");
             e.instantiate(relative);
@@ -109,9 +101,9 @@ int main(int argc, char** argv) {
     }
     report(engine::Reflection::refusedRegistrations());  // two component classes under one name
     int warnings = 0;
-    for (const fs::path& scene : filesBelow(content / "scenes")) {
+    for (const std::string& scene : files->filesBelow("scenes", ".json")) {
         engine::Log::startCapture(false);  // the problems were reported above
-        auto file = engine::SceneFile::load(scene);
+        auto file = engine::SceneFile::load(*files, scene);
         if (!file) {
             engine::Log::stopCapture();
             continue;
@@ -126,6 +118,11 @@ int main(int argc, char** argv) {
         for (auto& l : playhouse::contentcheck::smallTouchTargets(e, file->name)) lines.push_back(l);
         for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
         warnings += static_cast<int>(lines.size());
+        // A drop a child means for an area and that the area does not take is a fault of the place.
+        engine::Log::startCapture(false);  // the trial drops log their own lines
+        std::vector<std::string> missed = playhouse::contentcheck::missedDrops(e, file->name);
+        engine::Log::stopCapture();
+        report(missed);
     }
     std::printf("%d files checked, %d problems, %d warnings\n", checked, problems, warnings);
     return problems == 0 ? 0 : 1;

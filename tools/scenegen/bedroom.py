@@ -70,12 +70,22 @@ for key, name in (("upperShelf", "Hat Shelf"), ("lowerShelf", "Toy Shelf")):
                   picture=L[key]["picture"], order=100, sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
 # Seats: the armchair and the sofa sit characters down; the bed lays them down under the blanket.
+# A child carries a person onto a seat by the body: with the hips over the cushion the feet hang
+# in front of the seat, down to the floor, so the seats' boxes reach that far below them.
+SEAT_REACH = 0.8
+
+
+def seat_box(key):
+    w, h = size(key)
+    return dict(size=[w, round(h + SEAT_REACH, 4)], offset=[0, -SEAT_REACH / 2])
+
+
 arm = L["armchair"]
-room.add(area("Armchair", centre("armchair"), size("armchair"), [local("armchair", x, arm["seatY"]) for x in arm["seatsX"]],
-              picture=arm["picture"], order=200, sounds=["audio/sit.wav"], clipToPlay=sit_clip()))
+room.add(area("Armchair", centre("armchair"), points=[local("armchair", x, arm["seatY"]) for x in arm["seatsX"]],
+              picture=arm["picture"], order=200, sounds=["audio/sit.wav"], clipToPlay=sit_clip(), **seat_box("armchair")))
 sofa = L["sofa"]
-room.add(area("Sofa", centre("sofa"), size("sofa"), [local("sofa", x, sofa["seatY"]) for x in sofa["seatsX"]],
-              picture=sofa["picture"], order=200, sounds=["audio/sit.wav"], clipToPlay=sit_clip()))
+room.add(area("Sofa", centre("sofa"), points=[local("sofa", x, sofa["seatY"]) for x in sofa["seatsX"]],
+              picture=sofa["picture"], order=200, sounds=["audio/sit.wav"], clipToPlay=sit_clip(), **seat_box("sofa")))
 bed = L["bed"]
 room.add(area("Bed", centre("bed"), size("bed"), [local("bed", bed["lieX"], bed["mattressY"])], picture=bed["picture"],
               order=250, sounds=["audio/bed.wav"], clipToPlay=lie_clip()))

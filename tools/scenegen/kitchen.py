@@ -1,7 +1,7 @@
 # Writes content/scenes/Kitchen Interior.json: the kitchen laid out on its background picture
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
-from playscene import area, box, component, local, obj, play_scene, sprite, thing, write_json
+from playscene import area, box, component, ground, local, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.eating_corner import eating_corner
@@ -37,10 +37,10 @@ FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl"]
 # The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
 # lies on the surface a thing stands on, and one point fits every thing that may land there.
 # The first view shows the fruit basket on the left and the bear on the right, both whole.
-# The open floor, where dropped things fall; under the counter and the fridge there is none, so
-# a thing let go there that nothing takes goes back to its place.
+# The floor, where dropped things fall, runs the whole width of the kitchen, in front of the
+# fridge and the counter too: a thing let go over the floor rests there, as in every place.
 kitchen = play_scene("Kitchen Interior", background=K + "background.svg", music="audio/kitchen_music.ogg",
-                     floor=([6.6, -3.6], [12.8, 1.3]), camera_x=1.6)
+                     floor=([0, -3.6], [26, 1.3]), camera_x=1.6)
 
 # Furniture (pictures) and the places on them; each area sits at the surface line of its picture.
 kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-8.05, -0.44]))
@@ -48,6 +48,11 @@ kitchen.add(area("Fridge Top", (-8.05, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)
                  sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
 kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74]))
+# The worktop is a ground: a thing let go over it (and not over the sink, the stove or the basket)
+# comes to rest on it where it was let go. Its line is the worktop's top face (18 px below the
+# picture's top edge).
+WORKTOP = round(-1.74 + 1.5 - 0.18, 4)
+ground(kitchen, "Worktop", (-3.2, WORKTOP), [6.8, 0.5])
 # The sink under the tap: its drainer on the left (the bread starts there), its basin on the right
 # (the third point). The basin's front wall is drawn over the tap's water, which falls into it.
 kitchen.add(area("Tray", (-5.3, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "sink.svg",
@@ -192,7 +197,9 @@ kitchen.add(effect_switch("Cooker Hood", (-0.85, 2.55), [2.2, 1.5], ["Cooker Hoo
 # fruit a tap; the fruit pops out beside the crate.
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
                for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
-kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 900, crate_fruit, drop_at=(1.6, 0.6)))
+# The crate draws behind everybody standing on the floor, so a person let go over it stands in
+# front of it, never inside it.
+kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 800, crate_fruit, drop_at=(1.6, 0.6)))
 
 eating_corner(kitchen, centre_px=2400, eater=LEO)
 SEATS = ["Left Chair", "Right Chair"]

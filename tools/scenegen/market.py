@@ -40,12 +40,17 @@ stall("Vegetable Stall", "veg_stall.svg", 0.6, "Vegetable")
 counter_y = FLOOR_Y + 1.5
 market.add(obj("Counter", sprite(K + "table.svg", 140), position=[7.4, counter_y]))
 top = counter_y + 1.16
-market.add(area("Counter Top", (7.9, top + 0.45), [1.6, 1.0], [(-0.45, -0.45), (0.45, -0.45)], reference="Counter",
-                sounds=["audio/place_low.wav"]))
+# The free part of the counter between the scales and the till. Its box reaches down over the
+# cloth's front, where a small hand lets go of a thing it means for the counter; what stands there
+# is drawn in front of the till and the scales, so it is never hidden behind them.
+market.add(area("Counter Top", (7.6, top + 0.45), [1.8, 1.5], [(-0.45, -0.45), (0.35, -0.45)],
+                sounds=["audio/place_low.wav"], offset=[0, -0.25], isManualMode=True, sortingOrderOfPlacingObject=160,
+                sortingLayerNameOfPlacingObject="Default"))
 scales_y = top + 1.15
 market.add(obj("Scales", sprite(M + "scales.svg", 150), position=[5.9, scales_y]))
-market.add(area("Scale Pan", (5.9, scales_y + 0.23 + 0.35), [2.0, 0.8], [(0, -0.35)], reference="Scales",
-                sounds=["audio/clink.wav"]))
+# The pan takes what is let go anywhere over the scales' picture, its dial and foot included.
+market.add(area("Scale Pan", (5.9, scales_y + 0.23 + 0.35), [2.0, 1.7], [(0, -0.35)], reference="Scales",
+                sounds=["audio/clink.wav"], offset=[0, -0.42]))
 market.add(object_switch("Till", (9.2, top + 1.1), [2.4, 2.2], ["Till/Open Drawer"], sound="audio/till.wav",
                          picture=M + "till.svg", order=150,
                          children=[obj("Open Drawer", sprite(M + "till_open.svg", 151), active=False)]))
@@ -74,13 +79,14 @@ market.add(food("Grapes", FRUIT[4][1], FRUIT[4][2], 101, PURPLE), under="Fruit L
 for i, (name, picture, size, color) in enumerate(VEGETABLES):
     market.add(food(name, picture, size, 101, color), under=f"Vegetable {'Upper' if i < 2 else 'Lower'} Shelf/Point {2 + i % 2}")
 
-# Crates on the street hand out one more with each tap; it pops out beside the crate.
+# Crates on the street hand out one more with each tap; it pops out on the side of the crate
+# where no shopper stands, so it is not hidden behind one.
 fruit_stock = [food(f"Crate {n}", p, s, 331 + i, c) for i, (n, p, s, c) in enumerate(FRUIT[:4])]
 market.add(generator("Fruit Crate", (-3.9, FLOOR_Y - 0.05), K + "fruit_crate.svg", [2.0, 1.3], 320, fruit_stock,
-                     drop_at=(1.4, 1.0)))
+                     drop_at=(-1.4, 1.0)))
 veg_stock = [food(f"Crate {n}", p, s, 331 + i, c) for i, (n, p, s, c) in enumerate(VEGETABLES)]
 market.add(generator("Vegetable Crate", (2.9, FLOOR_Y - 0.05), M + "veg_crate.svg", [2.2, 1.5], 320, veg_stock,
-                     drop_at=(1.4, 1.0)))
+                     drop_at=(-1.4, 1.0)))
 
 for name, feet, shirt, pent in SHOPPERS:
     market.add(character(name, feet, areas=[], shirt=shirt, pent=pent))

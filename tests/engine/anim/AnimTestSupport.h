@@ -44,8 +44,10 @@ protected:
         useContentDir(std::string(PLAYHOUSE_SOURCE_DIR) + "/tests/engine/anim");
     }
 
-    std::shared_ptr<const engine::AnimationClip> clipFromText(const std::string& json, const std::string& path = "test clip") {
-        return engine::AnimationClip::fromJson(nlohmann::json::parse(json, nullptr, true, true), path, engine().contentDir());
+    std::shared_ptr<const engine::AnimationClip> clipFromText(const std::string& json,
+                                                              const std::string& path = "test clip") {
+        return engine::AnimationClip::fromJson(nlohmann::json::parse(json, nullptr, true, true), path,
+                                               engine().sharedContent());
     }
 
     // An object "Figure" with a child "Hand" (and "Hand/Finger"), a probe and a controller of `clips`.

@@ -24,7 +24,7 @@ TEST_F(AnimationClipTest, ReadsNameLoopLengthAndCurves) {
 
 TEST_F(AnimationClipTest, BadPartsAreLoggedWithFileCurveAndPropertyAndSkipped) {
     engine::LoadContext ctx;
-    ctx.contentDir = engine().contentDir();
+    ctx.content = engine().sharedContent();
     auto clip = engine::AnimationClip::loadAsset("clips/broken.json", ctx);
     ASSERT_TRUE(clip);
     EXPECT_TRUE(logContains("clips/broken.json: curves[0]: wobble: unknown property")) << logText();
@@ -39,7 +39,7 @@ TEST_F(AnimationClipTest, BadPartsAreLoggedWithFileCurveAndPropertyAndSkipped) {
 
 TEST_F(AnimationClipTest, UnreadableFilesGiveNoClip) {
     engine::LoadContext ctx;
-    ctx.contentDir = engine().contentDir();
+    ctx.content = engine().sharedContent();
     EXPECT_FALSE(engine::AnimationClip::loadAsset("clips/missing.json", ctx));
     EXPECT_TRUE(logContains("clips/missing.json")) << logText();
     EXPECT_FALSE(engine::AnimationClip::loadAsset("art/red.svg", ctx));

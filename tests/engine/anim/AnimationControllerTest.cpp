@@ -128,7 +128,7 @@ TEST_F(AnimationControllerTest, EventsCallMethodsByNameWhenTheirTimeIsReached) {
 
 TEST_F(AnimationControllerTest, LoopingClipCallsItsEventsEveryLoop) {
     engine::LoadContext ctx;
-    ctx.contentDir = engine().contentDir();
+    ctx.content = engine().sharedContent();
     auto wave = engine::AnimationClip::loadAsset("clips/wave.json", ctx);
     ASSERT_TRUE(wave);
     figure({wave});
@@ -244,7 +244,7 @@ TEST_F(AnimationControllerTest, TimeScaleZeroFreezesUnlessOnRealTime) {
 
 TEST_F(AnimationControllerTest, SpriteAndActiveKeysHoldUntilTheNextKey) {
     engine::LoadContext ctx;
-    ctx.contentDir = engine().contentDir();
+    ctx.content = engine().sharedContent();
     auto sit = engine::AnimationClip::loadAsset("clips/sit.json", ctx);
     auto blink = clipFromText(R"({ "name": "Blink", "curves": [
         { "path": "Hand/Finger", "property": "active", "keys": [[0, true], [0.25, false], [0.5, true]] },

@@ -23,7 +23,7 @@ protected:
 
     std::shared_ptr<const engine::AudioClip> clip(const std::string& path) {
         engine::LoadContext ctx;
-        ctx.contentDir = engine().contentDir();
+        ctx.content = engine().sharedContent();
         return engine::AudioClip::loadAsset(path, ctx);
     }
 

@@ -1,0 +1,99 @@
+// Coming back to a place as it was left: after the back key, and after the app went to the
+// background (where a phone may end it without asking). The switchers and state changers come
+// back quietly, without the taps' sounds and without holding the camera pan.
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/characters/CameraController.h"
+#include "game/persistence/StateSaverAndLoader.h"
+#include "nrbf/SceneStateFile.h"
+#include "tests/game/RealSceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class ComingBack : public RealSceneFixture {
+protected:
+    // Leaves by the back key and enters the place again, its stored state back.
+    void leaveAndComeBack(const std::string& scene) {
+        backKey();
+        step(30);
+        ASSERT_NE(engine().activeSceneName(), scene) << "the back key left the place";
+        engine::AudioLog::clear();
+        enter(scene);
+        stepSeconds(1.1f);
+    }
+    std::string televisionPicture() {
+        return object("Television").getComponent<engine::SpriteRenderer>()->sprite->path;
+    }
+    bool lampLit() { return object("Ceiling Lamp").find("Light")->activeSelf(); }
+};
+
+TEST_F(ComingBack, TheBedroomsLampAndTelevisionComeBackQuietlyAndTheFirstSwipePans) {
+    enter("Bedroom Interior");
+    stepSeconds(1.1f);
+    lookAt(6.16f);
+    tapWorld({6.9f, 2.62f});  // the lamp on
+    tapWorld({11.2f, 1.4f});  // the television: fish,
+    tapWorld({11.2f, 1.4f});  // then the rainbow
+    ASSERT_TRUE(lampLit());
+    ASSERT_EQ(televisionPicture(), "art/bedroom/furniture/tv_rainbow.svg");
+
+    leaveAndComeBack("Bedroom Interior");
+    EXPECT_TRUE(lampLit());
+    EXPECT_TRUE(object("Ceiling Lamp").find("Lit Shade")->activeSelf());
+    EXPECT_EQ(televisionPicture(), "art/bedroom/furniture/tv_rainbow.svg");
+    EXPECT_EQ(plays("audio/switch.wav"), 0) << "no click from a lamp nobody touched";
+    EXPECT_EQ(plays("audio/change.wav"), 0);
+    EXPECT_FALSE(CameraController::stop) << "the restore holds no press";
+
+    // The child's first swipe across the room moves the view.
+    const float cameraX = object("Main Camera").worldPosition().x;
+    EXPECT_NEAR(cameraX, 6.16f, 0.01f) << "the view as it was left";
+    dragWorld({cameraX - 2, 3.8f}, {cameraX + 1, 3.8f});
+    step(2);
+    EXPECT_LT(object("Main Camera").worldPosition().x, cameraX - 1) << "the first swipe pans";
+    tapWorld({6.9f, 2.62f});
+    EXPECT_FALSE(lampLit()) << "one tap switches the restored lamp off";
+    EXPECT_EQ(plays("audio/switch.wav"), 1);
+}
+
+TEST_F(ComingBack, GoingToTheBackgroundSavesThePlaceAndStopsTimeAndSoundUntilItComesBack) {
+    enter("Bedroom Interior");
+    stepSeconds(1.1f);
+    lookAt(6.16f);
+    tapWorld({6.9f, 2.62f});  // the lamp on
+    StateSaverAndLoader& saver = *StateSaverAndLoader::instance;
+    ASSERT_FALSE(std::filesystem::exists(saver.statePath()));
+
+    // Something moving when the app goes away: a tween of a picture on the wall.
+    engine::SceneObject& tv = object("Television");
+    const Vec3 tvAt = tv.worldPosition();
+    engine::tweenPositionX(tv, tvAt.x + 2, 1.0f);
+    step(6);
+    const float tvXBefore = tv.worldPosition().x;
+    engine().setInBackground(true);
+    auto record = nrbf::readMyLevelDataFile(saver.statePath());
+    ASSERT_TRUE(record.ok()) << logText();
+    EXPECT_EQ(record->arrayOfSwitcherObjectsUsed, std::vector<bool>{false}) << "saved with the lamp on";
+    EXPECT_TRUE(engine().system<engine::AudioSystem>().outputPaused());
+
+    const double time = engine().time().time, realTime = engine().time().unscaledTime;
+    step(120);
+    EXPECT_EQ(engine().time().time, time) << "time stands still in the background";
+    EXPECT_EQ(engine().time().unscaledTime, realTime);
+    EXPECT_EQ(tv.worldPosition().x, tvXBefore);
+
+    engine().setInBackground(false);
+    EXPECT_FALSE(engine().system<engine::AudioSystem>().outputPaused());
+    step(6);
+    EXPECT_GT(tv.worldPosition().x, tvXBefore) << "and goes on when the app is back";
+    EXPECT_TRUE(lampLit()) << "play goes on as it was";
+}
+
+}  // namespace
+}  // namespace playhouse::testing
