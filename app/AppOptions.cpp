@@ -66,6 +66,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::filesy
     cli.add_option("--content", contentDir,
                    "The content: a folder with scenes/, templates/, art/, audio/, anim/, or its packed archive (.zip)")
         ->default_str(defaultContent.string());
+    cli.set_version_flag("--version", std::string("playhouse ") + PLAYHOUSE_VERSION, "The program's version");
     cli.add_flag("--headless", out.headless, "No window and no audio device; frames are stepped at a fixed 1/60 s");
     cli.add_flag("--verbose", out.verbose, "Every line of the log on the terminal too, not only warnings and errors");
     cli.add_option("--size", size,
@@ -98,6 +99,9 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::filesy
         cli.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         result.message = cli.help();
+        return result;
+    } catch (const CLI::CallForVersion& e) {
+        result.message = e.what();
         return result;
     } catch (const CLI::ParseError& e) {
         std::string why = e.what();

@@ -1,6 +1,7 @@
 // The desktop program: reads the command line and hands over to the host that runs the game.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@ int main(int argc, char** argv) {
     using namespace playhouse::app;
     std::vector<std::string> args(argv + 1, argv + argc);
     AppOptions options;
-    ParseResult parsed = parseOptions(args, defaultContentDir(argv[0]), options);
+    // Started from the menu, argv[0] is only "playhouse": the program's own file tells where the
+    // installed content is.
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    ParseResult parsed = parseOptions(args, defaultContentDir(ec ? std::filesystem::path(argv[0]) : self), options);
     if (!parsed.run) {
         std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
         return parsed.exitCode;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential dpkg-dev cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libcli11-dev libglm-dev libstb-dev libvorbis-dev libphysfs-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -16,6 +16,7 @@ if [ "${PLAYHOUSE_TEST_DEPS:-0}" = 1 ]; then
     mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
     xvfb xdotool imagemagick
     python3
+    desktop-file-utils appstream
   )
 fi
 

@@ -46,3 +46,9 @@ archive="$PWD/$build_dir/playhouse-content.zip"
 PLAYHOUSE_TEST_CONTENT="$archive" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 300 \
   -R 'FirstView|WholeGameWalk'
 
+# The Debian package, unpacked and played from the menu into the kitchen, its menu entry and
+# metainfo validated (the sanitizer build is not one to package).
+if [ "$build_dir" = build ]; then
+  scripts/package-check.sh "$build_dir"
+fi
+

@@ -40,7 +40,7 @@ const bool resetRegistered = StaticReset::add([] { state() = GateState{}; });
 
 std::shared_ptr<const Sprite> picture(Engine& engine, const std::string& path) {
     std::string error;
-    auto sprite = Sprite::load(engine.contentDir(), path, &error);
+    auto sprite = Sprite::load(engine.content(), path, &error);
     if (!sprite) Log::warning("The grown-up gate's picture " + path + " cannot be shown (" + error + ")");
     return sprite;
 }

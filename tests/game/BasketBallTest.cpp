@@ -7,8 +7,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/minigames/basketball/BasketBallMain.h"
 #include "game/shell/SettingPanel.h"
+#include "tests/game/RewardSeen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace playhouse::testing {
@@ -82,9 +84,17 @@ TEST_F(BasketBall, AGoodFlickRisesThroughTheRimFallsBackInAndDropsThroughTheNet)
     for (const char* wall : {"Net/Net Left", "Net/Net Right"})
         EXPECT_TRUE(engine().find(wall)->getComponent<engine::Collider2D>()->enabled()) << wall;
     EXPECT_EQ(countLog("Collided"), 0);
+    expectCounter(engine(), 0);
 
-    step(90);
+    for (int frame = 0; frame < 90 && countLog("Collided") == 0; ++frame) step();
     EXPECT_EQ(countLog("Collided"), 1) << "the end trigger under the net confirmed the basket";
+    // The reward: stars burst under the hoop and the counter shows one ball.
+    std::vector<Vec3> bursts = rewardBursts(engine());
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(bursts[0].x, kRim.x, 1.0f);
+    EXPECT_NEAR(bursts[0].y, kRim.y - 1.3f, 1.0f);
+    expectCounter(engine(), 1);
+    step(60);
     EXPECT_EQ(rimEntries(), 2) << "the drop through the rim is not a third entry";
     EXPECT_EQ(applause(), 1);
     EXPECT_EQ(engine::AudioLog::countPlays("audio/missed.wav"), 0);
@@ -183,6 +193,36 @@ TEST_F(BasketBall, TheThirdMissShowsTheLostPopupAndEndsTheGame) {
     EXPECT_EQ(engine::Platform::vibrationCount(), 3);
     EXPECT_EQ(engine::AudioLog::countPlays("audio/lost.wav"), 1) << "the popup's own sound";
     EXPECT_FALSE(game->throwAllowed());
+}
+
+TEST_F(BasketBall, TheLostCardShowsTheBasketsScoredAndItsTwoWaysWholeOnEveryScreenShape) {
+    for (int basket = 1; basket <= 2; ++basket) {
+        flick(kBall, kRim);
+        step(240);
+        expectCounter(engine(), basket);
+    }
+    for (int miss = 0; miss < 3; ++miss) {
+        flick(kBall, {3.6f, 1.2f});
+        step(125);
+    }
+    ASSERT_TRUE(engine().find("Canvas/Lost Game"));
+    expectCounter(engine(), 2, "Canvas/Lost Game/Card");
+    // Upright screens from the squarest to the tallest: card and buttons are whole on screen.
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1080, 1920}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine().screen().width = w;
+        engine().screen().height = h;
+        step();
+        for (const char* part : {"Canvas/Lost Game/Card", "Canvas/Lost Game/Restart", "Canvas/Lost Game/Home"}) {
+            engine::SceneObject* o = engine().find(part);
+            ASSERT_NE(o, nullptr) << part;
+            engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
+            EXPECT_GE(r.x, 0) << part;
+            EXPECT_GE(r.y, 0) << part;
+            EXPECT_LE(r.right(), w) << part;
+            EXPECT_LE(r.top(), h) << part;
+        }
+    }
 }
 
 TEST_F(BasketBall, WithVibrationSwitchedOffAMissDoesNotVibrate) {

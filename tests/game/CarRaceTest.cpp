@@ -13,6 +13,7 @@
 #include "game/minigames/carrace/GenerateBG.h"
 #include "game/minigames/carrace/HandleHurdle.h"
 #include "game/shell/SettingPanel.h"
+#include "tests/game/RewardSeen.h"
 #include "tests/game/ShellFixture.h"
 
 namespace playhouse::testing {
@@ -114,6 +115,10 @@ TEST_F(CarRace, DrivingIntoAStarSparklesAndPlaysApplause) {
     EXPECT_TRUE(game->particle->isPlaying());
     EXPECT_NEAR(game->particle->sceneObject().worldPosition().x, carX(), 0.01f) << "the sparkle is where the star was";
     EXPECT_NEAR(game->particle->sceneObject().worldPosition().y, car()->worldPosition().y, 2.5f);
+    std::vector<engine::Vec3> bursts = rewardBursts(engine());
+    ASSERT_EQ(bursts.size(), 1u) << "the reward's stars where the star was";
+    EXPECT_NEAR(bursts[0].x, carX(), 0.01f);
+    expectCounter(engine(), 1);
     EXPECT_EQ(lives(), 3);
     EXPECT_EQ(engine::Platform::vibrationCount(), 0);
     EXPECT_EQ(engine::AudioLog::countPlays("audio/missed.wav"), 0);

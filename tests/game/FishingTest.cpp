@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/minigames/fishing/BoatScene.h"
 #include "game/minigames/fishing/FishData.h"
+#include "tests/game/RewardSeen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace playhouse::testing {
@@ -113,6 +114,7 @@ TEST_F(Fishing, ACaughtFishHangsOnTheHookThenJumpsIntoTheBucketFacingTheWayItSwa
         const char* entry;
         float landedScale;
     };
+    int caught = 0;
     for (const Case& c : {Case{"Point 1", 0.3f}, Case{"Point 2", -0.3f}}) {
         SCOPED_TRACE(c.entry);
         while (!boatTakesTaps()) step();
@@ -134,8 +136,14 @@ TEST_F(Fishing, ACaughtFishHangsOnTheHookThenJumpsIntoTheBucketFacingTheWayItSwa
         EXPECT_EQ(picture->parent(), bucket);
         EXPECT_EQ(picture->getComponent<engine::SpriteRenderer>()->sortingOrder, 25);
         EXPECT_EQ(plays("audio/yum.wav"), 0);
+        expectCounter(engine(), caught);
         step(121);
         EXPECT_EQ(plays("audio/yum.wav"), 1) << "the jingle when it lands";
+        // The reward: stars over the bucket, and one more fish on the counter.
+        std::vector<engine::Vec3> bursts = rewardBursts(engine());
+        ASSERT_EQ(bursts.size(), 1u);
+        EXPECT_NEAR(bursts[0].x, bucket->worldPosition().x, 0.5f);
+        expectCounter(engine(), ++caught);
         EXPECT_TRUE(engine().find("boat/Bucket/Sparkles")->getComponent<engine::ParticleSystem>()->isPlaying());
         EXPECT_FALSE(picture->activeSelf());
         for (float axis : {picture->localScale().x, picture->localScale().y, picture->localScale().z})

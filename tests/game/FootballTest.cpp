@@ -11,6 +11,7 @@
 #include "game/minigames/football/FootballScene.h"
 #include "game/minigames/football/FootballScript.h"
 #include "game/shell/SettingPanel.h"
+#include "tests/game/RewardSeen.h"
 #include "tests/game/ShellFixture.h"
 
 namespace playhouse::testing {
@@ -112,6 +113,7 @@ TEST_F(Football, KicksScoreOrCostALifeAndTheBallComesBackEachTime) {
         {"at the keeper again, after a goal", {-0.4f, 5.0f}, false, false},
     };
     int expectedLives = 3;
+    int goals = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Log::clearCaptured();
@@ -125,6 +127,14 @@ TEST_F(Football, KicksScoreOrCostALifeAndTheBallComesBackEachTime) {
         ASSERT_TRUE(stepUntilReady()) << "every kick ends with the ball back";
         EXPECT_EQ(countLog("Reached"), c.reachedItsPoint ? 1 : 0);
         EXPECT_EQ(applause(), c.goal ? 1 : 0);
+        // A goal's reward: stars in the goal and one more ball on the counter.
+        goals += c.goal ? 1 : 0;
+        expectCounter(engine(), goals);
+        std::vector<engine::Vec3> bursts = rewardBursts(engine());
+        EXPECT_EQ(bursts.size(), c.goal ? 1u : 0u);
+        if (c.goal && !bursts.empty()) {
+            EXPECT_GT(bursts[0].y, 3.0f) << "in the goal";
+        }
         EXPECT_EQ(engine::AudioLog::countPlays("audio/missed.wav"), c.goal ? 0 : 1);
         EXPECT_EQ(countLog(c.goal ? "True" : "False"), 1) << "one reset, however often the ball bounced";
         if (!c.goal) --expectedLives;

@@ -75,18 +75,18 @@ TEST_F(Kitchen, ACupCarriedToAFreeShelfPointSitsThere) {
     EXPECT_NEAR(cup.worldPosition().x, freePoint->worldPosition().x, 1e-4);
 }
 
-TEST_F(Kitchen, FruitLetGoInTheAirAboveTheFloorFallsToTheFloorsLine) {
+TEST_F(Kitchen, APotLetGoInTheAirAboveTheFloorFallsToTheFloorsLine) {
     lookAt(0.6f);
-    // In front of the bear nothing but the floor is below (the bear is no place for things).
-    // Taken by its left side: the orange lies over its middle.
-    carry("Fruit Basket/Apple", {6.5f, 3.5f}, {-0.35f, 0.2f});
-    engine::SceneObject& apple = object("Apple");
-    EXPECT_EQ(apple.parent(), nullptr);
+    // In front of the bear nothing but the floor is below for a pot (only food goes to the bear's
+    // mouth, over its head).
+    carry("Stove/Point 1/Pot", {6.5f, 3.5f});
+    engine::SceneObject& pot = object("Pot");
+    EXPECT_EQ(pot.parent(), nullptr);
     step(30);
-    EXPECT_NEAR(apple.worldPosition().y, object("Floor").worldPosition().y, 1e-4);
-    EXPECT_NEAR(apple.worldPosition().x, 6.5f, 1e-3);
+    EXPECT_NEAR(pot.worldPosition().y, object("Floor").worldPosition().y, 1e-4);
+    EXPECT_NEAR(pot.worldPosition().x, 6.5f, 1e-3);
     // It lies in front of the table: the height sorting gives it a high order.
-    EXPECT_GT(apple.getComponent<engine::SpriteRenderer>()->sortingOrder,
+    EXPECT_GT(pot.getComponent<engine::SpriteRenderer>()->sortingOrder,
               object("Table").getComponent<engine::SpriteRenderer>()->sortingOrder);
 }
 

@@ -11,6 +11,7 @@
 #include "game/minigames/whackamole/HoleData.h"
 #include "game/minigames/whackamole/WackMole.h"
 #include "game/shell/SettingPanel.h"
+#include "tests/game/RewardSeen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace playhouse::testing {
@@ -58,6 +59,36 @@ protected:
 
     WackMole* game = nullptr;
 };
+
+TEST_F(WhackAMole, ATapAnywhereOnWhatAChildSeesOfAPoppedAnimalStrikesItAndCountsIt) {
+    // Points from the middle of the animal's hole: the animal stands in it, its foot hidden
+    // behind the hole's front lip, the rest of it above.
+    struct Case {
+        const char* where;
+        engine::Vec2 fromHole;
+    };
+    const Case cases[] = {{"its lower half, just above the lip", {0, 0.05f}},
+                          {"the lip in front of it", {0.3f, -0.25f}},
+                          {"its side", {-0.75f, 0.6f}},
+                          {"the top of its head", {0.2f, 1.25f}}};
+    int struck = 0;
+    expectCounter(engine(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        SceneObject* animal = waitForItem("Animal");
+        ASSERT_NE(animal, nullptr);
+        engine::Vec3 hole = animal->parent()->worldPosition();
+        int before = applause();
+        tap(screenOf({hole.x + c.fromHole.x, hole.y + c.fromHole.y, 0}));
+        step(20);
+        EXPECT_EQ(applause(), before + 1);
+        EXPECT_FALSE(tappable(*animal)) << "struck";
+        expectCounter(engine(), ++struck);
+        std::vector<engine::Vec3> bursts = rewardBursts(engine());
+        ASSERT_FALSE(bursts.empty());
+        EXPECT_NEAR(bursts.back().x, hole.x, 0.1f) << "the stars burst on the animal";
+    }
+}
 
 TEST_F(WhackAMole, AHitAnimalShowsItsHurtFaceWithApplauseAndCannotBeHitAgain) {
     SceneObject* animal = waitForItem("Animal");

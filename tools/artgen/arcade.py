@@ -34,7 +34,7 @@ card("basketball.svg", P['teal'], P['teal_sh'], P['teal_hl'],
 card("whackamole.svg", P['green'], P['green_sh'], P['green_hl'],
      inner("whackamole/hole_back.svg", 46, 220, 0.8) + inner("whackamole/mole.svg", 68, 70, 0.8)
      + inner("whackamole/eyes.svg", 68, 128, 0.8) + inner("whackamole/mouth.svg", 68, 166, 0.8)
-     + inner("whackamole/hole_front.svg", 38, 238, 0.8) + inner("whackamole/hammer.svg", 128, 40, 0.6),
+     + inner("whackamole/hole_lip.svg", 38, 238, 0.8) + inner("whackamole/hammer.svg", 128, 40, 0.6),
      "whack-a-mole: a mole in its hole and the hammer")
 card("fishing.svg", P['sky'], P['sky_sh'], P['sky_hl'],
      f'<rect x="10" y="170" width="292" height="132" rx="56" fill="{P["blue"]}" opacity="0.5"/>'
@@ -73,3 +73,15 @@ svg(A + "background.svg", 1368, 1024, f'''
 <path d="M0,760 L1368,760" fill="none" stroke="{BGOL}" stroke-width="5"/>
 {"".join(f'<path d="M{x},760 L{x - 80},1024" fill="none" stroke="{P["carpet_line"]}" stroke-width="4"/>' for x in range(100, 1500, 170))}
 ''', "a cheerful games room with bunting and stars")
+
+# ---------------------------------------------------------------- the games' reward pictures
+# One picture per game for its counter of successes and its lost card, made of the game's own
+# pictures; the scenes draw them at about 0.35 to 0.6 of their size, so their lines are drawn
+# wider to keep their weight there.
+copy_drawn_at("basketball/ball.svg", "minigames/reward_basketball.svg", 0.5, "a basket scored: the ball")
+copy_drawn_at("football/ball.svg", "minigames/reward_football.svg", 0.7, "a goal: the ball")
+copy_drawn_at("carrace/star.svg", "minigames/reward_star.svg", 0.48, "a star collected")
+copy_drawn_at("fishing/fish_orange.svg", "minigames/reward_fish.svg", 0.45, "a fish caught")
+svg("minigames/reward_mole.svg", 220, 220,
+    inner("whackamole/mole.svg", 0, 0, 1) + inner("whackamole/eyes.svg", 0, 55, 1) + inner("whackamole/mouth.svg", 0, 103, 1),
+    "an animal whacked: the mole with its happy face", drawn_at=0.38)

@@ -21,22 +21,16 @@ svg(M + "heart.svg", 96, 90, f'''
 ''', "a life: a round red heart")
 
 # ---------------------------------------------------------------- popup panel (760 x 620)
+# The cream window (y 44 to 380) is where the scene shows what the child achieved: a picture
+# per success and their number; the restart and home buttons sit on the purple below it.
 svg(M + "popup.svg", 760, 620, f'''
 <rect x="14" y="22" width="732" height="586" rx="70" fill="{P['purple_sh']}"/>
 <rect x="8" y="8" width="732" height="586" rx="70" fill="{P['purple']}"/>
-<rect x="46" y="44" width="656" height="380" rx="48" fill="{P['cream']}"/>
+<rect x="46" y="44" width="656" height="336" rx="48" fill="{P['cream']}"/>
 <rect x="8" y="8" width="732" height="586" rx="70" {ol(6)}/>
-<rect x="46" y="44" width="656" height="380" rx="48" {ol(5)}/>
-<circle cx="374" cy="220" r="120" fill="{P['sky_hl']}"/>
-<circle cx="328" cy="196" r="18" fill="{P['pupil']}"/>
-<circle cx="420" cy="196" r="18" fill="{P['pupil']}"/>
-<circle cx="334" cy="188" r="6" fill="{P["white"]}"/>
-<circle cx="426" cy="188" r="6" fill="{P["white"]}"/>
-<path d="M318,282 C350,250 398,250 430,282" fill="none" stroke="{OL}" stroke-width="10" stroke-linecap="round"/>
-<circle cx="290" cy="256" r="16" fill="{P['cheek']}" opacity="0.7"/>
-<circle cx="458" cy="256" r="16" fill="{P['cheek']}" opacity="0.7"/>
-<path d="M470,110 C480,130 486,140 500,150" fill="none" stroke="{P['blue']}" stroke-width="12" stroke-linecap="round"/>
-''', "the lost popup: a soft purple card with a sad little face")
+<rect x="46" y="44" width="656" height="336" rx="48" {ol(5)}/>
+<ellipse cx="150" cy="86" rx="60" ry="18" fill="{P["white"]}" opacity="0.7"/>
+''', "the lost card: a soft purple card with a cream window for what the child achieved")
 
 
 def round_button(name, main, shade, hl, inner, title):

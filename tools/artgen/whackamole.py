@@ -33,11 +33,23 @@ svg(W + "hole_back.svg", 280, 110, f'''
 <ellipse cx="140" cy="55" rx="130" ry="46" {ol(5)}/>
 ''', "the dark inside of a hole")
 pivot(W + "hole_back.svg", 0.5, 0.5)
-svg(W + "hole_front.svg", 300, 80, f'''
+# The front (300 x 120, its pivot the hole's middle, 24 px from the top) is drawn over what rises
+# out of the hole: the near lip, the near half of the hole's rim below it, and a grass apron
+# under them that hides the lower part of an animal or a bomb standing in the hole.
+svg(W + "hole_front.svg", 300, 120, f'''
+<path d="M0,18 L12,18 C30,70 270,70 288,18 L300,18 L300,120 L0,120 Z" fill="{P["grass_lt"]}"/>
+<path d="M20,24 A130,46 0 0 0 280,24 L288,18 C270,70 30,70 12,18 Z" fill="{P['wood_sh']}"/>
+<path d="M20,24 A130,46 0 0 0 280,24" fill="none" {st(5)}/>
 <path d="M12,18 C30,70 270,70 288,18 C270,46 30,46 12,18 Z" fill="{P['wood']}" {st(5)}/>
 <path d="M40,40 C90,56 210,56 260,40" fill="none" stroke="{P['wood_hl']}" stroke-width="6" stroke-linecap="round"/>
-''', "the front lip of a hole, drawn over what rises out of it")
-pivot(W + "hole_front.svg", 0.5, 1 - 24 / 80)
+''', "the near lip of a hole and the grass before it, drawn over what rises out of it")
+pivot(W + "hole_front.svg", 0.5, 1 - 24 / 120)
+# The lip alone (300 x 80), for pictures of a hole drawn on something other than grass (the games
+# corner's card).
+svg(W + "hole_lip.svg", 300, 80, f'''
+<path d="M12,18 C30,70 270,70 288,18 C270,46 30,46 12,18 Z" fill="{P['wood']}" {st(5)}/>
+<path d="M40,40 C90,56 210,56 260,40" fill="none" stroke="{P['wood_hl']}" stroke-width="6" stroke-linecap="round"/>
+''', "the front lip of a hole")
 
 
 # ---------------------------------------------------------------- animals (220 x 220, pivot at the bottom middle)

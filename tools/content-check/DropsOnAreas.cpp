@@ -48,8 +48,13 @@ void restore(Interactable& thing, const Pose& pose) {
 bool isUsable(const PlacingObjectData& area) {
     const engine::SceneObject& o = area.sceneObject();
     auto* collider = o.getComponent<engine::Collider2D>();
-    return area.enabled() && o.activeInHierarchy() && collider && collider->enabled() && !area.arrayOfPoints.empty() &&
-           !o.getComponentInParent<CharacterManager>();
+    if (!area.enabled() || !o.activeInHierarchy() || !collider || !collider->enabled() || area.arrayOfPoints.empty())
+        return false;
+    // A hand is smaller than the finger: it takes what is put right into it.
+    if (auto* person = o.getComponentInParent<CharacterManager>())
+        for (const auto& hand : person->arrayOfHands)
+            if (hand.get() == &o) return false;
+    return true;
 }
 
 bool endedOn(const Interactable& thing, const PlacingObjectData& area) {

@@ -4,7 +4,7 @@
 //
 // A small hand lets go of a thing where its picture looks right on a place, not exactly on the
 // place's point. For every thing and every area it may use (one with points, switched on at the
-// start, not a hand of a character), the thing is let go, through its own drop resolution, at
+// start, not a hand of a character; a mouth or a head counts), the thing is let go, through its own drop resolution, at
 // each free point and around it: `margin` units to either side, above and below, where the
 // thing's picture still rests visibly on the area's picture. On a seat, a bed or the slide a
 // character is let go also with its body over the point (its feet below the seat), as a child

@@ -11,7 +11,7 @@ bar, life_paths = lives_bar((-4.2, 6.1))
 objs = []
 objs.append(camera(6.84, {"class": "BasketBallMain", "ind": "Hint", "endCollider": "End Collider", "basketBall": "basketball",
                           "net": "Net", "endPosition": "End Position", "lifes": life_paths, "healthBar": "Health Bar",
-                          "lostGamePopup": "Canvas/Lost Game"}))
+                          "lostGamePopup": "Canvas/Lost Game"}, extra=[reward_component()], children=[reward_stars()]))
 objs.append(picture("Background", B + "background.svg", (0, 0), -100))
 objs.append(picture("Backboard", B + "backboard.svg", (RIM[0], RIM[1] + 1.15), 2))
 objs.append(picture("Rim Back", B + "rim_back.svg", RIM, 5))
@@ -34,7 +34,7 @@ objs.append({"name": "Basketball Hit", "components": [{"class": "AudioSource", "
 objs.append(picture("Hint", M + "hint.svg", (1.7, -3.7), 30,
                    extra=[{"class": "AnimationController", "clips": ["anim/minigames/hint_bob.json"]}]))
 objs.append(bar)
-objs.append(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", "Basket Ball")]))
+objs.append(ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_basketball.svg"), lost_popup("Canvas", "Basket Ball", M + "reward_basketball.svg")]))
 
 scene = minigame_scene("Basket Ball")
 for o in objs:

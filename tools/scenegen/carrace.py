@@ -50,8 +50,8 @@ cam = camera(6.84, {"class": "CarGame", "lifes": life_paths, "hurdlePositions": 
                     "objects": objects, "car": "Main Camera/car", "healthBar": "Main Camera/Health Bar",
                     "retryPopup": "Canvas/Lost Game", "particle": "Sparkle", "explosionParticle": "Explosion",
                     "buttons": ["Canvas/Left", "Canvas/Right"]},
-             background=(0.61, 0.85, 0.45, 1))
-cam["children"] = [car, bar]
+             background=(0.61, 0.85, 0.45, 1), extra=[reward_component()])
+cam["children"] = [car, bar, reward_stars()]
 
 sparkle = {"name": "Sparkle", "position": [0, -40],
            "components": [{"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.8,
@@ -89,9 +89,9 @@ for o in [cam,
           sparkle, explosion,
           {"name": "Spring", "components": [{"class": "AudioSource", "clip": "audio/spring.wav", "playOnAwake": False}]},
           {"name": "explosionSound", "components": [{"class": "AudioSource", "clip": "audio/boom.wav", "playOnAwake": False}]},
-          ui_canvas("Canvas", PORTRAIT, [lane_button("Left", C + "button_left.svg", -370, "left"),
+          ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_star.svg"), lane_button("Left", C + "button_left.svg", -370, "left"),
                                          lane_button("Right", C + "button_right.svg", 370, "right"),
-                                         lost_popup("Canvas", "Car Game")])]:
+                                         lost_popup("Canvas", "Car Game", M + "reward_star.svg")])]:
     scene.add(o)
 shell(scene)
 scene.write()

@@ -3,7 +3,8 @@
 # and -2.63. No lives and no music of its own: the music playing goes on.
 # Run it again after changing the layout: python3 tools/scenegen/fishing.py
 from playscene import component, obj
-from playscene.minigames import ARCADE, LANDSCAPE, button, minigame_scene, picture, shell, ui_canvas
+from playscene.minigames import (ARCADE, LANDSCAPE, button, minigame_scene, picture, reward_component, reward_counter,
+                                  reward_stars, shell, ui_canvas)
 from playscene.settings_panel import go_to
 
 F = "art/fishing/"
@@ -13,8 +14,8 @@ REST = (2.6, 0.55)    # where the hook hangs between casts
 
 scene = minigame_scene("Fishing", portrait=False)
 scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.56, 0.82, 0.93, 1]),
-              component("GeneralButtons", buttons=["Canvas/Arcade Button"]),
-              tag="MainCamera", position=[0, 0, -10]))
+              component("GeneralButtons", buttons=["Canvas/Arcade Button"]), reward_component(with_card=False),
+              tag="MainCamera", position=[0, 0, -10], children=[reward_stars()]))
 scene.add(picture("Background", F + "background.svg", (0, 0), -100))
 
 # The fish: a template copied every 2 to 6 seconds, entering at one point and leaving at the other.
@@ -55,6 +56,6 @@ scene.add(obj("Trash", component("AudioSource", clip="audio/splash.wav", playOnA
 scene.add(obj("Jingle", component("AudioSource", clip="audio/yum.wav", playOnAwake=False)))
 # Fishing has no end: the corner button goes back to the games corner.
 back = button("Arcade Button", "art/minigames/home.svg", (-560, 380), (180, 180), go_to(ARCADE), "Canvas")
-scene.add(ui_canvas("Canvas", LANDSCAPE, [back]))
+scene.add(ui_canvas("Canvas", LANDSCAPE, [back, reward_counter("art/minigames/reward_fish.svg", position=(270, -80))]))
 shell(scene)
 scene.write()

@@ -32,7 +32,8 @@ bar, life_paths = lives_bar((-4.2, -6.1))
 keepers = [keeper(k) for k in KEEPERS]
 cam = camera(6.84, {"class": "FootballScene", "football": "football", "ind": "Hint", "poles": ["Left Post/Poll", "Right Post/Poll"],
                     "healthBar": "Health Bar", "lifes": life_paths, "characters": [k["name"] for k in keepers],
-                    "tryAgainPanel": "Canvas/Lost Game"})
+                    "tryAgainPanel": "Canvas/Lost Game"}, extra=[reward_component()],
+             children=[reward_stars()])
 # A post's collider is as wide as a finger (the content checker's rule for solid colliders): its
 # inner edge is the inner edge of the painted post, the rest lies outside the goal.
 posts = [dict(collider("Poll", (sx * (POSTS + 0.22), GOAL_LINE + 1.65), (0.8, 3.3)), name="Poll") for sx in (-1, 1)]
@@ -52,7 +53,7 @@ for o in [cam,
           picture("Hint", M + "hint.svg", (1.6, -3.9), 30,
                   extra=[{"class": "AnimationController", "clips": ["anim/minigames/hint_bob.json"]}]),
           bar,
-          ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", "FootBall")])]:
+          ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_football.svg", anchor=(0, 0), position=(70, 300)), lost_popup("Canvas", "FootBall", M + "reward_football.svg")])]:
     scene.add(o)
 shell(scene)
 scene.write()

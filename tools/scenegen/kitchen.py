@@ -3,7 +3,8 @@
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
 from playscene import area, box, component, ground, local, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
-from playscene.characters import character, hands_of
+from playscene.characters import character, character_mouth, hands_of, mouth_of
+from playscene.eaters import mouth
 from playscene.eating_corner import eating_corner
 from playscene.furniture import effect_switch, generator, picture_locker, swing_door
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
@@ -32,7 +33,8 @@ IN_BAR = [("Grandma", (2, 1, 1)), ("Mama", (0, 1, 2))]
 HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 DISH_AREAS = DISH_AREAS + HANDS
-FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl"]
+# The eaters are fed at the mouth as at their plate: the bear, and Leo at the little table.
+FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl", "Bear Mouth", mouth_of(LEO)]
 
 # The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
 # lies on the surface a thing stands on, and one point fits every thing that may land there.
@@ -95,6 +97,11 @@ kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
                 component("AnimationController", clips=["anim/kitchen/bear_idle.json", bear_eat]),
                 box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sounds=["audio/giggle.wav", "audio/yum.wav"]), bear_praise,
                 position=[7.1, -3.24], children=bear_stars))
+
+# Over the bear's head (its middle 2.24 above its feet, in the picture): food held at its mouth is
+# eaten as from its plate, with the same crumbs and chewing.
+kitchen.add(mouth("Bear Mouth", (7.1, -3.24 + 2.24), [2.1, 2.4], point=(0, -0.75), eater="Bear", order=410,
+                  offset=[0, -0.2]))
 
 shelf_points = [(-1.3, 0.22), (0, 0.22), (1.3, 0.22)]
 kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
@@ -207,6 +214,8 @@ for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (2, 1, 2)]):
     kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
             under="Left Chair/Point 1")
+leo_neck, leo_mouth = character_mouth("Leo", LEO, order=262)
+kitchen.add(leo_mouth, under=leo_neck)
 character_bar(kitchen, [(name, dict(areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
                         for name, (shirt, pent, shoes) in IN_BAR])
 

@@ -2,9 +2,10 @@
 # twinkle, a lantern lights up with a tap, a rattle rattles and sparkles while it is shaken and
 # springs back to its rock, and two children play with a bone and a ball of wool while the
 # grown-ups wait in the character bar. The back key leads to the third map screen.
-from playscene import box, component, find_component, obj, play_scene, sprite, thing
+from playscene import box, component, find_component, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of, world_order
+from playscene.eaters import mouth
 from playscene.furniture import object_switch
 from playscene.pieces import audio_source
 from playscene.saving import save_service
@@ -18,13 +19,28 @@ cave = play_scene("Lion Cave", background=C + "lion_cave.svg", music="audio/cave
                   floor=([0, -3.75], [26, 1.9]), camera_x=0, sky=(0.45, 0.33, 0.25, 1))
 cave.add(obj("Drag Sound", audio_source("audio/cloth.wav", play_on_awake=False)))
 
-# The lion lies at the back; its eyelids close and open by themselves.
+# The lion lies at the back; its eyelids close and open by themselves. A bone held at its mouth
+# is eaten: the lion chews (it stretches and squashes) and the bone comes back to where it was.
+lion_rest = "anim/caves/lion_rest.json"
+write_json(lion_rest, {"name": "Rest", "loop": True, "length": 1,
+                       "curves": [{"path": "", "property": "localScale.y", "keys": [[0, 1], [1, 1]]}]},
+           comment="the lion at rest; written by tools/scenegen/lioncave.py")
+lion_eat = "anim/caves/lion_eat.json"
+write_json(lion_eat, {"name": "EatNow", "loop": False, "length": 1.2, "curves": [
+    {"path": "", "property": "localScale.y", "interpolation": "smooth",
+     "keys": [[0, 1], [0.3, 1.07], [0.6, 0.95], [0.9, 1.04], [1.2, 1]]},
+    {"path": "", "property": "localScale.x", "interpolation": "smooth",
+     "keys": [[0, 1], [0.3, 0.97], [0.6, 1.03], [0.9, 0.98], [1.2, 1]]}]},
+    comment="the lion chews; written by tools/scenegen/lioncave.py")
 # A tap on it and it giggles and rocks; a tap on a crystal rings it.
-cave.add(obj("Lion", sprite(C + "lion.svg", 120), component("BoxCollider2D"),
-             tap_answer("wiggle", ["audio/giggle.wav", "audio/whee.wav"], wiggleAngle=3),
+cave.add(obj("Lion", sprite(C + "lion.svg", 120), component("AnimationController", clips=[lion_rest, lion_eat]),
+             component("BoxCollider2D"), tap_answer("wiggle", ["audio/giggle.wav", "audio/whee.wav"], wiggleAngle=3),
              position=[-1.0, -1.6],
              children=[obj("Eyelids", sprite(C + "lion_eyelids.svg", 121), component("BlinkEffect"),
                            position=[-1.1, 0.47])]))
+# Over the lion's head (its eyes at picture x 130 and 210, y 128: the middle of the face is 1.1
+# left of and 0.3 above the picture's middle).
+cave.add(mouth("Lion Mouth", (-2.1, -1.3), [2.6, 2.4], point=(0, -0.45), eater="Lion", order=125))
 
 # Crystals in the rock, each with a twinkle that comes and goes.
 for i, (x, y) in enumerate(((-10.5, 1.8), (-6.2, 3.3), (5.6, 3.1), (10.2, 1.4))):
@@ -62,7 +78,8 @@ character_bar(cave, [(name, dict(shirt=shirt, pent=pent, shoes=shoes, clips=toy_
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 ITEM = "templates/things/item.json"
-cave.add(thing("Bone", ITEM, HANDS, C + "bone.svg", [1.5, 0.9], world_order(-4.3), position=(-2.2, -4.3)))
+cave.add(thing("Bone", ITEM, HANDS + ["Lion Mouth"], C + "bone.svg", [1.5, 0.9], world_order(-4.3), position=(-2.2, -4.3),
+               components=[component("ColorHandler", myColor=[0.98, 0.94, 0.84, 1])]))
 cave.add(thing("Ball Of Wool", ITEM, HANDS, C + "wool.svg", [1.1, 1.0], world_order(-4.2), position=(5.2, -4.2)))
 
 cheer_button(cave, "Cheer", (-10.5, -1.0), sparkles_at=(-10.5, -1.0))

@@ -8,6 +8,7 @@ W = "art/whackamole/"
 XS = (-3.1, 0, 3.1)
 YS = (3.0, -0.15, -3.3)
 ANIMALS = ("mole", "bunny", "frog")
+ITEM = (0, -0.5)      # an item stands in its hole: its foot hidden behind the hole's front
 REST = (-4.4, -6.7)   # the hammer's pivot waits 1.5 right and 1 up from here
 
 holes = []
@@ -17,11 +18,14 @@ for row, y in enumerate(YS):
         n = row * 3 + col + 1
         kind = ANIMALS[(row + col) % 3]
         name = f"Hole {n}"
-        item_collider = {"class": "BoxCollider2D", "size": [1.6, 1.6], "offset": [0, 0.9], "enabled": False}
-        animal = picture("Animal", W + kind + ".svg", (0, 0), 3, scale=0,
+        # What a child sees of a popped item is all a tap: its body above the lip (the lower half
+        # too, where a child aims) and the lip in front of it. Its top stays below the hammer's
+        # head as the hammer arrives, so the strike comes with the swing.
+        item_collider = {"class": "BoxCollider2D", "size": [2.0, 1.75], "offset": [0, 1.025], "enabled": False}
+        animal = picture("Animal", W + kind + ".svg", ITEM, 3, scale=0,
                         extra=[item_collider, {"class": "HammerHittingDetected"}],
                         children=[picture("Eyes", W + "eyes.svg", (0, 1.2), 4), picture("Mouth", W + "mouth.svg", (0, 0.72), 4)])
-        bomb = picture("bomb", W + "bomb.svg", (0, 0), 3, scale=0, extra=[dict(item_collider), {"class": "HammerHittingDetected"}])
+        bomb = picture("bomb", W + "bomb.svg", ITEM, 3, scale=0, extra=[dict(item_collider), {"class": "HammerHittingDetected"}])
         holes.append(name)
         objs.append({"name": name, "position": [x, y],
                      "components": [{"class": "HoleData", "id": n, "animal": name + "/Animal", "bomb": name + "/bomb",
@@ -31,7 +35,8 @@ for row, y in enumerate(YS):
 
 bar, life_paths = lives_bar((-4.2, 6.1))
 cam = camera(6.84, {"class": "WackMole", "holes": holes, "hammer": "hammer", "lifes": life_paths, "healthBar": "Health Bar",
-                    "explode": "Explosion", "lostGame": "Canvas/Lost Game"})
+                    "explode": "Explosion", "lostGame": "Canvas/Lost Game"}, extra=[reward_component()],
+             children=[reward_stars()])
 objs = [cam, picture("Background", W + "background.svg", (0, 0), -100)] + objs
 # The hammer: its trigger is the head; kinematic, so that the swing notices the items it meets.
 objs.append({"name": "hammer", "position": [REST[0] + 1.5, REST[1] + 1], "rotation": -70, "scale": 0.8,
@@ -53,7 +58,7 @@ objs.append({"name": "Explosion", "active": False,
                                                              "startSpeed": [3, 7], "startSize": [0.1, 0.25], "fadeOut": True,
                                                              "startColor": [1, 1, 0.6, 1], "sortingOrder": 26, "simulationSpace": "World"}]}]})
 objs.append(bar)
-objs.append(ui_canvas("Canvas", PORTRAIT, [lost_popup("Canvas", "Wack A Mole")]))
+objs.append(ui_canvas("Canvas", PORTRAIT, [reward_counter(M + "reward_mole.svg"), lost_popup("Canvas", "Wack A Mole", M + "reward_mole.svg")]))
 
 scene = minigame_scene("Wack A Mole")
 for o in objs:

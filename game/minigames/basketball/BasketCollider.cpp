@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "game/minigames/basketball/BasketBallMain.h"
+#include "game/minigames/common/MiniGameReward.h"
 #include "game/minigames/common/MiniGameSounds.h"
 
 namespace playhouse {
@@ -22,6 +23,7 @@ void BasketCollider::onTriggerEnter(engine::Collider2D& other) {
     } else if (own == "End Collider") {
         engine::Log::info("Collided");
         if (MiniGameSounds* sounds = MiniGameSounds::onMainCamera()) sounds->Applause();
+        MiniGameReward::At(other.sceneObject().worldPosition());
         if (game) game->ResetAfterCollision();
     }
 }

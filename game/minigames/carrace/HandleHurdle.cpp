@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "game/minigames/carrace/CarGame.h"
 #include "game/minigames/common/MiniGameLives.h"
+#include "game/minigames/common/MiniGameReward.h"
 #include "game/minigames/common/MiniGameSounds.h"
 
 namespace playhouse {
@@ -34,6 +35,7 @@ void HandleHurdle::onTriggerEnter(engine::Collider2D& other) {
             game->particle->sceneObject().setWorldPosition(self.worldPosition());
             game->particle->play();
         }
+        MiniGameReward::At(self.worldPosition());
         engine().destroy(self);
         if (MiniGameSounds* sounds = MiniGameSounds::onMainCamera()) sounds->Applause();
     }

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/minigames/common/MiniGameReward.h"
 
 namespace playhouse {
 namespace {
@@ -56,6 +57,7 @@ void Boat::AnimationPlayed() {
         engine::jumpLocalPosition(*picture, {0, 0, 0}, 2, 1, kLandingSeconds).onComplete(*this, [this, landed] {
             playSoundOf(engine(), "Jingle");
             if (particles) particles->play();
+            if (bucket) MiniGameReward::At(bucket->worldPosition() + engine::Vec3{0, 0.6f, 0});
             if (landed) landed->setActive(false);
         });
     }

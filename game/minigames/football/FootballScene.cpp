@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Platform.h"
 #include "game/minigames/common/MiniGameLives.h"
+#include "game/minigames/common/MiniGameReward.h"
 #include "game/minigames/common/MiniGameSounds.h"
 #include "game/minigames/common/MusicSources.h"
 #include "game/minigames/football/FootballScript.h"
@@ -60,6 +61,7 @@ void FootballScene::ResetBall() {
     engine::Log::info(goal ? "True" : "False");
     if (goal) {
         if (MiniGameSounds* sounds = MiniGameSounds::onMainCamera()) sounds->Applause();
+        MiniGameReward::At(football->worldPosition());
     } else {
         CheckHealth();
         engine::Log::info("Check Health");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "game/minigames/common/MiniGameReward.h"
 #include "game/minigames/common/MiniGameSounds.h"
 #include "game/minigames/whackamole/HammerHittingDetected.h"
 #include "game/minigames/whackamole/HoleData.h"
@@ -23,6 +24,7 @@ void HammerHit::onTriggerEnter(engine::Collider2D& other) {
         other.setEnabled(false);
         if (hole) hole->showHurtFace();
         if (MiniGameSounds* sounds = MiniGameSounds::onMainCamera()) sounds->Applause();
+        MiniGameReward::At(struck.worldPosition() + engine::Vec3{0, 1, 0});
     } else if (struck.name() == "bomb") {
         other.setEnabled(false);
         struck.setActive(false);

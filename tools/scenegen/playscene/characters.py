@@ -323,3 +323,22 @@ def sit_clip():
 def lie_clip():
     """The clip an area plays on a character to lay it down."""
     return LIE
+
+
+def mouth_of(path):
+    """The path of the mouth of the character at `path`, once it has one (character_mouth)."""
+    return path + "/" + SPINE + "/Neck/Mouth"
+
+
+def character_mouth(name, path, order):
+    """(where, mouth): the feeding area over the head of character `name` at `path`, to add under
+    `where` (its neck bone, so the mouth follows the head when the character sits or eats). Food
+    let go over the head is eaten there as from the character's bowl; it is drawn at `order`."""
+    from .eaters import mouth
+
+    s = LAYOUT["sizes"][PEOPLE[name]["size"]]
+    head_middle = round(s["head_cy"] - s["neck_y"], 4)
+    mouth_y = round(s["neck"] + s["head_h"] * 0.2, 4)
+    area = mouth("Mouth", (0, 0), [round(s["head_w"] + 0.3, 4), round(s["head_h"] + 0.5, 4)], point=(0, round(mouth_y - 0.35, 4)),
+                 eater=path, order=order, offset=[0, round(head_middle - 0.15, 4)])
+    return path + "/" + SPINE + "/Neck", area

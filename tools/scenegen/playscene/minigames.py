@@ -20,7 +20,7 @@ LANDSCAPE = [1368, 1024]
 
 
 def camera(size, game_component=None, extra=None, sounds=True, background=(0.62, 0.85, 0.94, 1),
-           popup_canvas="Canvas"):
+           popup_canvas="Canvas", children=None):
     """The main camera, carrying the game's own component and MiniGameSounds, and the lost popup's
     buttons (under `popup_canvas`) as the buttons a transition switches off."""
     comps = [{"class": "Camera", "orthographicSize": size, "backgroundColor": list(background)},
@@ -33,7 +33,10 @@ def camera(size, game_component=None, extra=None, sounds=True, background=(0.62,
         comps.append({"class": "MiniGameSounds", "audio": ["audio/applause_1.wav", "audio/applause_2.wav", "audio/cheer.wav"],
                       "missedSound": "audio/missed.wav"})
     comps += extra or []
-    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": comps}
+    cam = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": comps}
+    if children:
+        cam["children"] = list(children)
+    return cam
 
 
 def picture(name, art, pos, order, scale=None, extra=None, children=None, active=True):
@@ -74,22 +77,87 @@ def button(name, art, pos, size, calls, parent_path):
                            {"class": "Button", "audioSource": parent_path + "/" + name, "onClickCalls": calls}]}
 
 
-def lost_popup(canvas_name, game_scene):
-    """The lost popup (inactive until the game is lost): a dimmer over the whole screen, the card,
-    and two big buttons, both through "Loading": restart plays `game_scene` again, home goes back
-    to the games corner."""
+STAR = "art/playground/star.svg"
+COUNTER_PICTURES = 10   # pictures the counter shows; beyond them only its number grows
+ICON = 72               # one picture of the counter, in canvas units
+CARD_ICON = 96          # one picture on the lost card
+
+
+def reward_component(canvas_name="Canvas", with_card=True):
+    """The MiniGameReward for the camera: the burst "Reward Stars", the counter of reward_counter()
+    and, with `with_card`, the pictures and number on the lost card of lost_popup()."""
+    fields = {"class": "MiniGameReward", "burst": "Main Camera/Reward Stars",
+              "counterIcons": [f"{canvas_name}/Counter/Picture {i + 1}" for i in range(COUNTER_PICTURES)],
+              "counterNumber": f"{canvas_name}/Counter/Number"}
+    if with_card:
+        fields["cardIcons"] = [f"{canvas_name}/Lost Game/Card/Picture {i + 1}" for i in range(COUNTER_PICTURES)]
+        fields["cardNumber"] = f"{canvas_name}/Lost Game/Card/Number"
+    return fields
+
+
+def reward_stars(order=60):
+    """The burst of stars copied where a child did well (the template stays hidden), for the
+    main camera's children."""
+    return {"name": "Reward Stars", "active": False,
+            "components": [{"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.6,
+                            "startLifetime": [0.8, 1.3], "startSpeed": [2.5, 5.5], "startSize": [0.35, 0.7],
+                            "gravity": 2, "spread": 360, "emissionRate": 0, "bursts": [{"time": 0, "count": 28}],
+                            "fadeOut": True, "sprite": STAR, "sortingOrder": order, "simulationSpace": "World"}]}
+
+
+def _pictures(icon, size, first, per_row, gap):
+    """Hidden pictures "Picture 1".. laid out in rows from `first` (canvas units)."""
+    out = []
+    for i in range(COUNTER_PICTURES):
+        row, col = divmod(i, per_row)
+        out.append({"name": f"Picture {i + 1}", "active": False,
+                    "position": [first[0] + col * (size + gap), first[1] - row * (size + gap)],
+                    "components": [{"class": "RectTransform", "sizeDelta": [size, size]},
+                                   {"class": "Image", "sprite": icon, "preserveAspect": True, "raycastTarget": False}]})
+    return out
+
+
+def _number(position, size, font, align="MiddleLeft"):
+    return {"name": "Number", "position": list(position),
+            "components": [{"class": "RectTransform", "sizeDelta": list(size)},
+                           {"class": "Text", "text": "", "fontSize": font, "color": [0.36, 0.23, 0.16, 1],
+                            "alignment": align, "raycastTarget": False}]}
+
+
+def reward_counter(icon, anchor=(0, 1), position=(70, -200)):
+    """The counter in a corner of the canvas: the number at `position` (from `anchor`), and one
+    picture of `icon` per success in a row after it."""
+    gap = 6
+    pictures = _pictures(icon, ICON, (ICON + 30, 0), COUNTER_PICTURES, gap)
+    number = _number((0, 0), (110, ICON), 60, "MiddleCenter")
+    return {"name": "Counter", "position": list(position),
+            "components": [{"class": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+                            "sizeDelta": [ICON, ICON], "pivot": [0.5, 0.5]}],
+            "children": pictures + [number]}
+
+
+def lost_popup(canvas_name, game_scene, icon):
+    """The lost popup (inactive until the game is lost): a dimmer over the whole screen, the card
+    with what the child achieved (a picture of `icon` per success and the number), and two big
+    buttons, both through "Loading": restart plays `game_scene` again, home goes back to the
+    games corner."""
     restart_calls, home_calls = go_to(game_scene), go_to(ARCADE)
+    per_row, gap = 5, 16
+    first = (-2 * (CARD_ICON + gap), 205)
+    # In the card's cream window: two rows of pictures, the number below them.
+    card_children = _pictures(icon, CARD_ICON, first, per_row, gap) + [_number((0, -14), (300, 80), 72, "MiddleCenter")]
     return {"name": "Lost Game", "active": False,
             "components": [{"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                            {"class": "Image", "color": [0.1, 0.05, 0.15, 0.55]},
                            {"class": "AudioSource", "playOnAwake": False},
                            {"class": "LostGame", "audio": ["audio/lost.wav"]}],
             "children": [
-                {"name": "Card", "position": [0, 40],
+                {"name": "Card", "position": [0, 100],
                  "components": [{"class": "RectTransform", "sizeDelta": [760, 620]},
-                                {"class": "Image", "sprite": M + "popup.svg", "raycastTarget": False}]},
-                button("Restart", M + "restart.svg", (-170, -150), (220, 220), restart_calls, canvas_name + "/Lost Game"),
-                button("Home", M + "home.svg", (170, -150), (220, 220), home_calls, canvas_name + "/Lost Game")]}
+                                {"class": "Image", "sprite": M + "popup.svg", "raycastTarget": False}],
+                 "children": card_children},
+                button("Restart", M + "restart.svg", (-170, -90), (220, 220), restart_calls, canvas_name + "/Lost Game"),
+                button("Home", M + "home.svg", (170, -90), (220, 220), home_calls, canvas_name + "/Lost Game")]}
 
 
 def shell(scene):

@@ -1,0 +1,134 @@
+// Drops as a small hand makes them, in the real places: the thing is carried by the middle of
+// its picture, and let go with the picture over what the child means (a pan, a seat, a mouth, the
+// floor). Each case says where the thing comes to rest.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterManager.h"
+#include "tests/game/RealSceneFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+enum class Rest {
+    OnArea,  // on a point of the area `target`
+    Eaten,   // `target` (the eater) chews it and it goes back to its place
+    Floor,   // on the floor, in view, near where it was let go
+};
+
+struct Drop {
+    const char* scene;
+    const char* thing;  // its path at the scene's start
+    const char* over;   // the object whose position the picture's middle is let go over
+    Vec2 nudge;         // from that position
+    Rest rest;
+    const char* target;  // the area, or the eater
+};
+
+void PrintTo(const Drop& d, std::ostream* os) { *os << d.scene << ": " << d.thing << " over " << d.over; }
+
+// Where the middle of the thing's picture is, from its position (characters: their body).
+Vec2 middleOf(engine::SceneObject& thing) {
+    if (thing.getComponent<CharacterManager>()) return kCharacterGrab;
+    if (auto* picture = thing.getComponent<engine::SpriteRenderer>()) {
+        engine::Vec3 c = picture->worldBounds().center;
+        return {c.x - thing.worldPosition().x, c.y - thing.worldPosition().y};
+    }
+    return {0, 0};
+}
+
+const Drop kDrops[] = {
+    // The market: the scales take a tomato let go over their dial; the counter one let go over its
+    // cloth, drawn in front of the till; the street keeps one where it was let go.
+    {"Market", "Vegetable Upper Shelf/Point 2/Tomato", "Scales", {0, 0}, Rest::OnArea, "Scale Pan"},
+    {"Market",
+     "Vegetable Upper Shelf/Point 2/Tomato",
+     "Counter Top/Point 2",
+     {0.2f, 0.1f},
+     Rest::OnArea,
+     "Counter Top"},
+    {"Market", "Vegetable Upper Shelf/Point 2/Tomato", "Scales", {-1.5f, -3.9f}, Rest::Floor, ""},
+    // The kitchen: the eaters eat food held at their mouths, and only food.
+    {"Kitchen Interior", "Table Top/Point 1/Carrot", "Bear Mouth", {0, -0.3f}, Rest::Eaten, "Bear"},
+    {"Kitchen Interior",
+     "Fruit Basket/Grapes",
+     "Left Chair/Point 1/Leo/Bones/Hips/Spine/Neck/Mouth",
+     {0, 0.3f},
+     Rest::Eaten,
+     "Left Chair/Point 1/Leo"},
+    {"Kitchen Interior", "Upper Shelf/Point 1/Red Cup", "Bear Mouth", {0, -0.3f}, Rest::Floor, ""},
+    {"Kitchen Interior", "Fridge Top/Point 1/Cheese", "Fridge", {0.5f, -2.9f}, Rest::Floor, ""},
+    // The bedroom: a grown-up carried by the body over the armchair (her feet hang down in front
+    // of it) sits in it.
+    {"Bedroom Interior", "Grandma", "Armchair/Point 1", {0, -0.4f}, Rest::OnArea, "Armchair"},
+    // The lion's cave: the lion eats the bone held at its mouth.
+    {"Lion Cave", "Bone", "Lion Mouth", {0, 0}, Rest::Eaten, "Lion"},
+};
+
+class ChildsDrops : public RealSceneFixture, public ::testing::WithParamInterface<Drop> {};
+
+TEST_P(ChildsDrops, ComeToRestWhereTheChildMeant) {
+    const Drop& d = GetParam();
+    enter(d.scene);
+    engine::SceneObject& over = object(d.over);
+    Vec2 target = over.worldPosition().xy() + d.nudge;
+    lookAt(target.x);
+    engine::SceneObject& thing = object(d.thing);
+    engine::SceneObject* home = thing.parent();
+    Vec3 homeAt = thing.worldPosition();
+    Vec2 grab = middleOf(thing);
+    dragWorld(thing.worldPosition().xy() + grab, target, 8);
+    step(20);  // the move onto a point (0.25 s) or the fall (0.5 s) is well under way
+
+    switch (d.rest) {
+        case Rest::OnArea: {
+            ASSERT_NE(thing.parent(), nullptr) << "it lies loose";
+            EXPECT_EQ(thing.parent()->parent(), &object(d.target)) << "it is on " << thing.parent()->path();
+            break;
+        }
+        case Rest::Eaten: {
+            auto* eater = object(d.target).getComponent<engine::AnimationController>();
+            ASSERT_NE(eater, nullptr);
+            EXPECT_EQ(eater->currentState(), "EatNow");
+            stepSeconds(0.5f);
+            EXPECT_EQ(thing.parent(), home) << "eaten, it comes back to where it was";
+            EXPECT_NEAR(Vec3::distance(thing.worldPosition(), homeAt), 0, 1e-3);
+            break;
+        }
+        case Rest::Floor: {
+            stepSeconds(0.5f);
+            EXPECT_EQ(thing.parent(), nullptr) << "not on " << (thing.parent() ? thing.parent()->path() : "");
+            Vec3 at = thing.worldPosition();
+            Vec2 letGo = target - grab;
+            EXPECT_NEAR(at.x, letGo.x, 0.3f) << "near the finger";
+            EXPECT_LE(at.y, letGo.y + 0.01f);
+            auto* camera = engine::Camera::main();
+            ASSERT_NE(camera, nullptr);
+            EXPECT_TRUE(camera->viewBounds().contains2D(at.xy())) << "in view";
+            break;
+        }
+    }
+}
+
+std::string dropName(const ::testing::TestParamInfo<Drop>& info) {
+    std::string name = std::string(info.param.scene) + "_" + std::to_string(info.index);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ChildsDrops, ::testing::ValuesIn(kDrops), dropName);
+
+}  // namespace
+}  // namespace playhouse::testing
