@@ -84,8 +84,10 @@ protected:
             stepSeconds(1);  // every answer and every drop is over
             const Vec3 after = answer->sceneObject().worldPosition();
             // A tap lets go where the thing was, so the drop keeps it there or nearly (a toy
-            // hanging over the place's edge is pulled back into view).
-            if (std::abs(after.x - position.x) > 1.0f || std::abs(after.y - position.y) > 0.5f)
+            // hanging over the place's edge is pulled back into view). A person is let go by the
+            // characters' own drop, which seats one standing in front of a seat: not held here.
+            const bool person = answer->sceneObject().compareTag("Character");
+            if (!person && (std::abs(after.x - position.x) > 1.0f || std::abs(after.y - position.y) > 0.5f))
                 ADD_FAILURE() << name << " moved away on a tap, from " << position.x << ", " << position.y << " to "
                               << after.x << ", " << after.y;
         }
