@@ -4,9 +4,7 @@
 
 namespace nrbf {
 
-void ByteReader::fail(std::string message, std::size_t at) const {
-    throw FormatError{std::move(message), at};
-}
+void ByteReader::fail(std::string message, std::size_t at) const { throw FormatError{std::move(message), at}; }
 
 void ByteReader::failTruncated(std::size_t count, const char* what) const {
     fail("stream ends inside " + std::string(what) + " (" + std::to_string(count) + " bytes needed, " +
@@ -21,7 +19,9 @@ std::span<const std::uint8_t> ByteReader::take(std::size_t count, const char* wh
     return part;
 }
 
-std::string ByteReader::lengthPrefixedString(const char* what) {
+std::string ByteReader::lengthPrefixedString(const char* what) { return std::string(lengthPrefixedView(what)); }
+
+std::string_view ByteReader::lengthPrefixedView(const char* what) {
     const std::size_t start = position_;
     std::uint32_t length = 0;
     for (int index = 0;; ++index) {
@@ -40,12 +40,12 @@ std::string ByteReader::lengthPrefixedString(const char* what) {
         }
     }
     if (length > remaining()) {
-        fail(std::string(what) + " claims " + std::to_string(length) + " bytes, " +
-                 std::to_string(remaining()) + " left",
+        fail(std::string(what) + " claims " + std::to_string(length) + " bytes, " + std::to_string(remaining()) +
+                 " left",
              start);
     }
     auto bytes = take(length, what);
-    std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!isValidUtf8(text)) {
         fail(std::string(what) + " is not valid UTF-8", start);
     }

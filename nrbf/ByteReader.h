@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace nrbf {
 
@@ -53,6 +54,8 @@ public:
     // A LengthPrefixedString: a 7-bit-encoded byte count (1 to 5 bytes), then that many bytes of
     // UTF-8, which must be valid.
     std::string lengthPrefixedString(const char* what);
+    // The same, without a copy: the text inside the stream's bytes.
+    std::string_view lengthPrefixedView(const char* what);
 
     [[noreturn]] void fail(std::string message, std::size_t at) const;
 

@@ -2,6 +2,7 @@
 #include <new>
 #include <utility>
 
+#include "nrbf/MyLevelDataDirectReader.h"
 #include "nrbf/MyLevelDataFormat.h"
 
 namespace nrbf {
@@ -31,8 +32,9 @@ public:
                 read(source, memberName(member), offset, values);
             }
         });
-        const Primitive cameraX =
-            primitiveMember(*root, [] { return std::string("MyLevelData"); }, memberName(MyLevelDataMember::CameraX), PrimitiveType::Single, rootOffset_);
+        const Primitive cameraX = primitiveMember(
+            *root, [] { return std::string("MyLevelData"); }, memberName(MyLevelDataMember::CameraX),
+            PrimitiveType::Single, rootOffset_);
         record.CameraX = cameraX.asSingle();
         return record;
     }
@@ -59,8 +61,8 @@ private:
 
     // `describeOwner` names the object for an error message; it runs only when there is one.
     template <typename Describe>
-    Primitive primitiveMember(const ClassObject& object, Describe describeOwner, const char* name,
-                                     PrimitiveType type, std::size_t offset) const {
+    Primitive primitiveMember(const ClassObject& object, Describe describeOwner, const char* name, PrimitiveType type,
+                              std::size_t offset) const {
         const Value* value = object.member(name);
         if (value == nullptr) {
             throw Error{describeOwner() + " has no member " + name, offset};
@@ -109,7 +111,8 @@ private:
         }
     }
 
-    void read(const ArrayObject* source, const char* name, std::size_t offset, std::vector<std::int32_t>& values) const {
+    void read(const ArrayObject* source, const char* name, std::size_t offset,
+              std::vector<std::int32_t>& values) const {
         requirePrimitives(source, name, PrimitiveType::Int32, offset);
         values.resize(source->elementCount());
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -210,6 +213,11 @@ Result<MyLevelData> decodeMyLevelData(const Graph& graph) {
 }
 
 Result<MyLevelData> readMyLevelData(std::span<const std::uint8_t> stream, const ReadLimits& limits) {
+    // Files as the formatter writes them go straight into the record; any other goes through
+    // the object graph.
+    if (std::optional<MyLevelData> record = readMyLevelDataDirectly(stream, limits)) {
+        return std::move(*record);
+    }
     Result<Graph> graph = readGraph(stream, limits);
     if (!graph) {
         return graph.error();

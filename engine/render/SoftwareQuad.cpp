@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/SampledSpan.h"
+
 namespace engine {
 
 namespace {
@@ -20,56 +22,18 @@ inline uint64_t spread(uint32_t p) {
 inline uint32_t gather(uint64_t lanes) {
     return static_cast<uint32_t>(lanes & 0x00ff00ffu) | (static_cast<uint32_t>((lanes >> 32) & 0x00ff00ffu) << 8);
 }
-// a + (b - a) * f / 256 in every lane, f from 0 to 256.
-inline uint64_t lerp(uint64_t a, uint64_t b, uint64_t f) { return ((a * (256 - f) + b * f) >> 8) & kLanes; }
 // v / 255 in every lane, rounded, for v up to 255 * 255.
 inline uint64_t divide255(uint64_t v) {
     v += 0x0080008000800080ull;
     return ((v + ((v >> 8) & kLanes)) >> 8) & kLanes;
 }
 
-// Lane by lane products of two spread pixels (each at most 255 * 255).
-inline uint64_t multiplyLanes(uint64_t a, uint64_t b) {
-    uint64_t out = 0;
-    for (int lane = 0; lane < 64; lane += 16) out |= (((a >> lane) & 0xff) * ((b >> lane) & 0xff)) << lane;
-    return out;
-}
-
-// The picture's pixel at (x, y), clamped to its edges.
-inline uint32_t texel(const uint8_t* pixels, int pitch, int width, int height, int x, int y) {
-    x = std::clamp(x, 0, width - 1);
-    y = std::clamp(y, 0, height - 1);
-    return reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch)[x];
-}
-
-// The bilinear sample at texel position (fx, fy) in 16.16 fixed point, pixel centres at .5
-// already taken away.
-[[gnu::always_inline]] inline uint64_t sample(const uint8_t* pixels, int pitch, int width, int height, int32_t fx,
-                                              int32_t fy) {
-    const int ix = fx >> 16, iy = fy >> 16;
-    const uint64_t wx = static_cast<uint32_t>(fx & 0xffff) >> 8, wy = static_cast<uint32_t>(fy & 0xffff) >> 8;
-    uint32_t p00, p10, p01, p11;
-    if (ix >= 0 && iy >= 0 && ix < width - 1 && iy < height - 1) {
-        const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(iy) * pitch) + ix;
-        const auto* next = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(row) + pitch);
-        p00 = row[0], p10 = row[1], p01 = next[0], p11 = next[1];
-    } else {
-        p00 = texel(pixels, pitch, width, height, ix, iy);
-        p10 = texel(pixels, pitch, width, height, ix + 1, iy);
-        p01 = texel(pixels, pitch, width, height, ix, iy + 1);
-        p11 = texel(pixels, pitch, width, height, ix + 1, iy + 1);
-    }
-    if (p00 == p10 && p00 == p01 && p00 == p11) return spread(p00);  // inside a flat colour
-    return lerp(lerp(spread(p00), spread(p10), wx), lerp(spread(p01), spread(p11), wx), wy);
-}
-
 }  // namespace
 
-void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pixelsIn, int width, int height,
-                      int pitch, const SoftwareQuad& q) {
+void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pixelsIn, int width, int height, int pitch,
+                      const SoftwareQuad& q) {
     if (!target || !pixelsIn || width <= 0 || height <= 0) return;
     const SDL_PixelFormat* format = target->format;
-    const int aShift = format->Ashift, rShift = format->Rshift, gShift = format->Gshift, bShift = format->Bshift;
     const auto* pixels = static_cast<const uint8_t*>(pixelsIn);
 
     // Surface point p = P0 + s (P1 - P0) + t (P3 - P0), for s, t in [0, 1].
@@ -91,13 +55,8 @@ void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pix
     const int yLast = std::min(bounds.y + bounds.h - 1, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))));
     const int xMin = bounds.x, xMax = bounds.x + bounds.w - 1;
 
-    // The lane of each channel (see spread), and the tint as lane multipliers.
-    auto laneOf = [](int shift) { return shift == 0 ? 0 : shift == 8 ? 32 : shift == 16 ? 16 : 48; };
-    const int alphaAt = laneOf(aShift);
-    const uint64_t alphaBits = 0xffull << alphaAt;
-    const uint64_t tintLanes = (uint64_t{q.tint.r} << laneOf(rShift)) | (uint64_t{q.tint.g} << laneOf(gShift)) |
-                               (uint64_t{q.tint.b} << laneOf(bShift)) | (uint64_t{q.tint.a} << alphaAt);
-    const bool tinted = tintLanes != (0xffull | 0xffull << 16 | 0xffull << 32 | 0xffull << 48);
+    const SampledPicture picture{pixels, width, height, pitch};
+    const SpanStyle style(*format, q.tint, q.blend);
 
     // The texel position as a function of the surface point, in 16.16 fixed point.
     const float uxPerX = du.x * sx + dv.x * tx, uyPerX = du.y * sx + dv.y * tx;
@@ -128,63 +87,18 @@ void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pix
         const float px = static_cast<float>(first) + 0.5f - p0.x;
         int32_t fx = fixed(u0.x + uxPerX * px + uxPerY * cy - 0.5f);
         int32_t fy = fixed(u0.y + uyPerX * px + uyPerY * cy - 0.5f);
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch);
-        for (int x = first; x <= last; ++x, fx += stepX, fy += stepY) {
-            uint64_t src = sample(pixels, pitch, width, height, fx, fy);
-            if (tinted) src = divide255(multiplyLanes(src, tintLanes));
-            if (!q.blend) {
-                row[x] = gather(src | alphaBits);
-                continue;
-            }
-            const uint64_t a = (src >> alphaAt) & 0xff;
-            if (a == 0) continue;
-            if (a == 255) {
-                row[x] = gather(src);
-                continue;
-            }
-            // out = (src * a + dst * (255 - a)) / 255 per channel; alpha: a + dst alpha * (255 - a) / 255.
-            const uint64_t srcWithFullAlpha = (src & ~(0xffffull << alphaAt)) | (0xffull << alphaAt);
-            row[x] = gather(divide255(srcWithFullAlpha * a + spread(row[x]) * (255 - a)));
-        }
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                static_cast<ptrdiff_t>(y) * target->pitch);
+        drawSampledSpan(row, first, last, fx, fy, stepX, stepY, picture, style);
     }
 }
 
-
 namespace {
 
-// Writes one sampled pixel (spread lanes) over `dst`, as drawSoftwareQuad does.
-struct PixelWriter {
-    int alphaAt;
-    uint64_t alphaBits, tintLanes;
-    bool tinted, blend;
-
-    PixelWriter(const SDL_PixelFormat* format, SDL_Color tint, bool blendPixels) : blend(blendPixels) {
-        auto laneOf = [](int shift) { return shift == 0 ? 0 : shift == 8 ? 32 : shift == 16 ? 16 : 48; };
-        alphaAt = laneOf(format->Ashift);
-        alphaBits = 0xffull << alphaAt;
-        tintLanes = (uint64_t{tint.r} << laneOf(format->Rshift)) | (uint64_t{tint.g} << laneOf(format->Gshift)) |
-                    (uint64_t{tint.b} << laneOf(format->Bshift)) | (uint64_t{tint.a} << alphaAt);
-        tinted = tintLanes != (0xffull | 0xffull << 16 | 0xffull << 32 | 0xffull << 48);
-    }
-    [[gnu::always_inline]] void write(uint64_t src, uint32_t& dst) const {
-        if (tinted) src = divide255(multiplyLanes(src, tintLanes));
-        if (!blend) {
-            dst = gather(src | alphaBits);
-            return;
-        }
-        const uint64_t a = (src >> alphaAt) & 0xff;
-        if (a == 0) return;
-        if (a == 255) {
-            dst = gather(src);
-            return;
-        }
-        const uint64_t srcWithFullAlpha = (src & ~(0xffffull << alphaAt)) | (0xffull << alphaAt);
-        dst = gather(divide255(srcWithFullAlpha * a + spread(dst) * (255 - a)));
-    }
-};
-
 // Twice the signed area of (u, v, p): positive on one side of the edge u -> v.
-inline float edge(SDL_FPoint u, SDL_FPoint v, float px, float py) { return (v.x - u.x) * (py - u.y) - (v.y - u.y) * (px - u.x); }
+inline float edge(SDL_FPoint u, SDL_FPoint v, float px, float py) {
+    return (v.x - u.x) * (py - u.y) - (v.y - u.y) * (px - u.x);
+}
 
 // A pixel centre exactly on an edge belongs to one of the two triangles that share it: the one
 // that goes along it in the direction this picks (the other goes the opposite way).
@@ -199,7 +113,8 @@ void drawSoftwareTriangles(SDL_Surface* target, const SDL_Rect* clip, const void
     const auto* pixels = static_cast<const uint8_t*>(pixelsIn);
     SDL_Rect bounds{0, 0, target->w, target->h};
     if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return;
-    const PixelWriter writer(target->format, tint, blend);
+    const SampledPicture picture{pixels, width, height, pitch};
+    const SpanStyle style(*target->format, tint, blend);
     const auto fixed = [](float v) { return static_cast<int32_t>(std::lround(v * 65536.0f)); };
 
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -225,7 +140,8 @@ void drawSoftwareTriangles(SDL_Surface* target, const SDL_Rect* clip, const void
         // a constant step along x. The texel is their weighted mean of the corners' texels.
         const bool own0 = ownsEdge(b.position, c.position), own1 = ownsEdge(c.position, a.position),
                    own2 = ownsEdge(a.position, b.position);
-        const float d0 = -(c.position.y - b.position.y), d1 = -(a.position.y - c.position.y), d2 = -(b.position.y - a.position.y);
+        const float d0 = -(c.position.y - b.position.y), d1 = -(a.position.y - c.position.y),
+                    d2 = -(b.position.y - a.position.y);
         const float inv = 1.0f / area;
         const float uxStep = (d0 * a.texel.x + d1 * b.texel.x + d2 * c.texel.x) * inv;
         const float uyStep = (d0 * a.texel.y + d1 * b.texel.y + d2 * c.texel.y) * inv;
@@ -259,11 +175,13 @@ void drawSoftwareTriangles(SDL_Surface* target, const SDL_Rect* clip, const void
             const int skip = static_cast<int>(lo);
             int x = xFirst + skip;
             const int xEnd = xFirst + static_cast<int>(hi);
-            w0 += d0 * static_cast<float>(skip), w1 += d1 * static_cast<float>(skip), w2 += d2 * static_cast<float>(skip);
+            w0 += d0 * static_cast<float>(skip), w1 += d1 * static_cast<float>(skip),
+                w2 += d2 * static_cast<float>(skip);
             int32_t fx = fixed((w0 * a.texel.x + w1 * b.texel.x + w2 * c.texel.x) * inv - 0.5f);
             int32_t fy = fixed((w0 * a.texel.y + w1 * b.texel.y + w2 * c.texel.y) * inv - 0.5f);
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch);
-            for (; x <= xEnd; ++x, fx += fxStep, fy += fyStep) writer.write(sample(pixels, pitch, width, height, fx, fy), row[x]);
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                    static_cast<ptrdiff_t>(y) * target->pitch);
+            drawSampledSpan(row, x, xEnd, fx, fy, fxStep, fyStep, picture, style);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -18,6 +19,8 @@
 #include "game/core/MainScript.h"
 #include "game/furniture/LockerObject.h"
 #include "game/persistence/ComponentByName.h"
+#include "game/persistence/RestoredPoses.h"
+#include "game/persistence/RestoredSorting.h"
 #include "game/persistence/RestoredValueCheck.h"
 #include "nrbf/AtomicFile.h"
 #include "nrbf/SceneFilePath.h"
@@ -341,6 +344,10 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
     // A file written while a thing was held in the finger (by an earlier version) has it on a drag
     // layer, at its held size, in mid-air: it is let go once everything else is back.
     std::vector<engine::Ref<Interactable>> savedHeld;
+    // Each thing's own pictures only: a saved thing held inside another one keeps its own record.
+    std::unordered_set<const engine::SceneObject*> savedObjects;
+    for (std::size_t i = 0; i < things; ++i)
+        if (Interactable* thing = arrayOfObjectStateToSave[i].get()) savedObjects.insert(&thing->sceneObject());
     for (std::size_t i = 0; i < things; ++i) {
         Interactable* thing = arrayOfObjectStateToSave[i].get();
         if (!thing) continue;
@@ -349,7 +356,7 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
         // A thing saved without pictures has no layer; the file may also name one we do not draw.
         std::string layer = record.arrayOfSortingLayerName[i].value_or("Default");
         if (!engine::Layers::isSortingLayer(layer)) layer = "Default";
-        thing->ChangeMySortingOrderAccordingToPlace(plusOne(record.arrayOfBaseSortingOrder[i]), layer);
+        sortOwnPictures(thing->sceneObject(), plusOne(record.arrayOfBaseSortingOrder[i]), layer, savedObjects);
         if (layer == "Drag_Layer" || layer == "Drag") savedHeld.emplace_back(thing);
     }
     // A character is in the bar when it came back onto one of the bar's standing points (the
@@ -365,6 +372,7 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
         engine::Log::warning(line);
     }
     refreshAreas();
+    playRestoredPoses(arrayOfObjectStateToSave);
     for (const auto& thing : savedHeld) {
         if (!thing || !thing->isActiveAndEnabled()) continue;
         engine::Log::info("\"" + thing->sceneObject().path() + "\" was saved held: it is let go");

@@ -2,10 +2,14 @@
 // background (where a phone may end it without asking). The switchers and state changers come
 // back quietly, without the taps' sounds and without holding the camera pan.
 
+#include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/CameraController.h"
+#include "game/characters/CharacterManager.h"
+#include "game/interaction/AttacherObjects.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "nrbf/SceneStateFile.h"
 #include "tests/game/RealSceneFixture.h"
@@ -93,6 +97,57 @@ TEST_F(ComingBack, GoingToTheBackgroundSavesThePlaceAndStopsTimeAndSoundUntilItC
     step(6);
     EXPECT_GT(tv.worldPosition().x, tvXBefore) << "and goes on when the app is back";
     EXPECT_TRUE(lampLit()) << "play goes on as it was";
+}
+
+// The highest order among the character's own pictures (what it holds left out).
+int ownHighest(engine::SceneObject& character) {
+    int highest = -1000000;
+    for (auto* m : character.getComponentsInChildren<engine::MeshSprite>(true))
+        highest = std::max(highest, m->sortingOrder);
+    return highest;
+}
+
+TEST_F(ComingBack, InTheBedroomOneLiesInBedAndOneHoldsABalloonAsLeft) {
+    enter("Bedroom Interior");
+    stepSeconds(1.1f);
+    lookAt(object("Bed").worldPosition().x);
+    carryCharacter("Papa", object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f});
+    step(30);
+    lookAt(-2);
+    carryCharacter("Mia", {-2, -3.0f});
+    step(30);
+    engine::SceneObject& hand = *object("Mia").getComponent<CharacterManager>()->arrayOfHands[1];
+    const Vec3 balloon = object("Red Balloon").worldPosition();
+    lookAt(balloon.x);
+    dragWorld(balloon.xy(), hand.worldPosition().xy(), 8);
+    step(30);
+    ASSERT_EQ(object("Papa").parent(), engine().find("Bed/Point 1"));
+    ASSERT_EQ(object("Red Balloon").parent(), hand.child(0));
+    ASSERT_GT(object("Red Balloon").getComponent<Interactable>()->GetLowesetSortingOrder(), ownHighest(object("Mia")));
+
+    leaveAndComeBack("Bedroom Interior");
+    // Papa lies in bed again, under the blanket, eyes shut.
+    engine::SceneObject& papa = object("Papa");
+    EXPECT_EQ(papa.parent(), engine().find("Bed/Point 1"));
+    EXPECT_EQ(papa.getComponent<engine::AnimationController>()->currentState(), "Lie");
+    step(30);
+    EXPECT_NEAR(papa.find("Bones/Hips")->localEulerAngles().z, 90, 0.5f) << "lying across the bed";
+    EXPECT_TRUE(papa.find("SpriteMeshes/Eyelids")->activeSelf());
+    EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder, ownHighest(papa));
+    // Mia holds the balloon in front of her, its string going to where it is.
+    engine::SceneObject& held = object("Red Balloon");
+    EXPECT_EQ(held.parent(), object("Mia").getComponent<CharacterManager>()->arrayOfHands[1]->child(0));
+    EXPECT_GT(held.getComponent<Interactable>()->GetLowesetSortingOrder(), ownHighest(object("Mia")))
+        << "in her hand, not behind her";
+    ThreadRenderer* thread = held.getComponent<AttacherObjects>()->thread();
+    ASSERT_NE(thread, nullptr);
+    EXPECT_LT(Vec3::distance(thread->arrayOfThreadPoints.back()->worldPosition(), held.find("Tie")->worldPosition()),
+              1e-3f);
+
+    // Taken out of bed, Papa stands up as after any drop.
+    lookAt(9);
+    dragWorld(papa.worldPosition().xy() + Vec2{0, 0.45f}, {6.5f, -3.4f}, 8);
+    EXPECT_EQ(papa.getComponent<engine::AnimationController>()->currentState(), "Idle");
 }
 
 }  // namespace

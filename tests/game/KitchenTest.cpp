@@ -100,7 +100,7 @@ TEST_F(Kitchen, AThingLetGoOverTheCounterOrTheFloorRestsThereNearTheFinger) {
         const char* ground;
     };
     const Case cases[] = {
-        {"Stove/Point 1/Pot", {-2.85f, 0.68f}, "Worktop"},
+        {"Stove/Point 1/Pot", {-3.15f, 0.68f}, "Worktop"},  // clear of the hands of Papa, in front of the counter
         {"Fridge Top/Point 2/Kettle", {-3.2f, -0.4f}, "Worktop"},
         {"Fridge Top/Point 1/Cheese", {-8.0f, -3.7f}, "Floor"},
         {"Fridge Top/Point 1/Cheese", {-6.0f, -2.0f}, "Floor"},
@@ -237,8 +237,8 @@ TEST_F(Kitchen, TheFirstViewShowsTheMainFiguresWhole) {
     float halfHeight = cam->orthographicSize;
     float halfWidth = halfHeight * 1368.0f / 1024.0f;
     Vec3 c = camera().worldPosition();
-    for (const char* figure : {"Bear", "Fruit Basket", "Fruit Basket/Apple", "Fruit Basket/Pear", "Table",
-                               "Feeding Plate", "Plate", "Stove/Point 1/Pot"}) {
+    for (const char* figure : {"Bear", "Table", "Feeding Plate", "Plate", "Little Table", "Soup Bowl", "Upper Shelf",
+                               "Lower Shelf"}) {
         engine::Bounds b = object(figure).getComponent<engine::SpriteRenderer>()->worldBounds();
         EXPECT_GE(b.min().x, c.x - halfWidth) << figure;
         EXPECT_LE(b.max().x, c.x + halfWidth) << figure;

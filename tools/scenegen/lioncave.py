@@ -2,7 +2,7 @@
 # twinkle, a lantern lights up with a tap, a rattle rattles and sparkles while it is shaken and
 # springs back to its rock, and two children play with a bone and a ball of wool while the
 # grown-ups wait in the character bar. The back key leads to the third map screen.
-from playscene import box, component, find_component, obj, play_scene, sprite, thing, write_json
+from playscene import LEFT_END, box, component, find_component, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of, world_order
 from playscene.eaters import mouth
@@ -16,7 +16,7 @@ from playscene.toys import C, G, cheer_button, toy_clips
 PEOPLE_Y = -3.9
 
 cave = play_scene("Lion Cave", background=C + "lion_cave.svg", music="audio/cave_music.ogg",
-                  floor=([0, -3.75], [26, 1.9]), camera_x=0, sky=(0.45, 0.33, 0.25, 1))
+                  floor=([0, -3.75], [26, 1.9]), camera_x=LEFT_END, sky=(0.45, 0.33, 0.25, 1))
 cave.add(obj("Drag Sound", audio_source("audio/cloth.wav", play_on_awake=False)))
 
 # The lion lies at the back; its eyelids close and open by themselves. A bone held at its mouth
@@ -68,7 +68,7 @@ cave.add(obj("Rattle", sprite(C + "rattle.svg", 150), box([1.1, 2.0]),
                        obj("Shake", audio_source("audio/whirr.wav", loop=True, play_on_awake=False))]))
 
 # Clear of the character bar's button at the bottom left of the first view.
-CHILDREN = [("Mia", (-4.3, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
+CHILDREN = [("Mia", (-2.0, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
 for name, feet, (shirt, pent, shoes) in CHILDREN:
     child = cave.add(character(name, feet, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
@@ -82,7 +82,7 @@ cave.add(thing("Bone", ITEM, HANDS + ["Lion Mouth"], C + "bone.svg", [1.5, 0.9],
                components=[component("ColorHandler", myColor=[0.98, 0.94, 0.84, 1])]))
 cave.add(thing("Ball Of Wool", ITEM, HANDS, C + "wool.svg", [1.1, 1.0], world_order(-4.2), position=(5.2, -4.2)))
 
-cheer_button(cave, "Cheer", (-10.5, -1.0), sparkles_at=(-10.5, -1.0))
+cheer_button(cave, "Cheer", (-11.5, -1.0), sparkles_at=(-11.5, -1.0))
 settings_panel(cave)
 save_service(cave, back_to="Jungle Map 3")
 cave.write()

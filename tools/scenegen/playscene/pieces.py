@@ -26,6 +26,13 @@ def picture_position(px, py, background_size):
     return [round((px - w / 2) / PIXELS_PER_UNIT, 4), round((h / 2 - py) / PIXELS_PER_UNIT, 4)]
 
 
+# A first view at one end of the pan: the camera pan keeps the view on the background, so these
+# are the pan's ends on a screen of any shape, and people and buttons need only stay clear of the
+# edges of the two end views (the first view is one of them) to be seen whole on every screen.
+LEFT_END = -13
+RIGHT_END = 13
+
+
 def play_scene(name, background, music, floor=None, camera_x=0, camera_size=5.12, sky=(0.98, 0.93, 0.84, 1),
                drag=None, music_volume=0.45, button_click="audio/button.wav"):
     """A new play scene with the objects every play scene has:
