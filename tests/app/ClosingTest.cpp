@@ -158,8 +158,12 @@ TEST_F(Closing, TheDesktopWindowClosedOrTheProgramStoppedSavesThePlaceToo) {
                                          "Kitchen Interior",
                                          "--data-dir",
                                          (tempDir() / "data").string()};
-        const pid_t game =
-            spawn(command, {"DISPLAY=:" + std::to_string(display), "SDL_AUDIODRIVER=dummy"}, file("game.out"));
+        const pid_t game = spawn(command,
+                                 // The suite runs with the dummy video driver; this one window goes to our display.
+                                 // What the X and driver libraries keep until the end is not ours to report.
+                                 {"DISPLAY=:" + std::to_string(display), "SDL_VIDEODRIVER=x11",
+                                  "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
+                                 file("game.out"));
         const bool started = waitFor(log, "session: the scene", 20);
         // Past the first second of the visit, when a save counts.
         if (started) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
