@@ -5,6 +5,7 @@
 
 #include "app/ProgramClock.h"
 #include "app/StateDump.h"
+#include "app/TerminalText.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/platform/Platform.h"
@@ -41,7 +42,7 @@ bool Session::prepare(std::string& error) {
         std::string choice = existing.empty() ? scenes + " has no scenes" : "the scenes are " + existing;
         error = options_.scene.empty()
                     ? "no start scene: " + scenes + " has no \"MainMenu\" scene yet; name one with --scene NAME (" + choice + ")"
-                    : "there is no scene \"" + startScene_ + "\" in " + scenes + "; " + choice;
+                    : "there is no scene " + inQuotes(startScene_) + " in " + scenes + "; " + choice;
         return false;
     }
     // The window takes the start scene's shape before the scene is built.
@@ -193,7 +194,7 @@ bool Session::finish(engine::RenderTarget* target, std::string& error) {
     };
     // Input that came after the last frame was never applied, so it is not recorded either.
     live_.clear();
-    recorder_.end(framesStepped_);
+    if (std::string why; !recorder_.end(framesStepped_, &why)) fail("the recording cannot be written: " + why);
     engine::Log::info("session: ended after frame " + std::to_string(framesStepped_));
     if (replay_.remaining() > 0)
         engine::Log::warning(options_.replay.string() + ": " + std::to_string(replay_.remaining()) +

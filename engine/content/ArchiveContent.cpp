@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/content/ArchiveSource.h"
 #include "engine/content/ArchiveStream.h"
 
 namespace engine {
@@ -38,9 +39,10 @@ std::shared_ptr<const ContentFiles> ContentFiles::archive(const fs::path& archiv
         return nullptr;
     };
     std::error_code ec;
-    if (!fs::is_regular_file(archive, ec)) return fail("there is no archive file at " + archive.string());
+    if (fs::is_directory(archive, ec)) return fail(archive.string() + " is a folder, not an archive");
+    // The same archive named two ways is one; an asset inside a phone's app has no real path.
     fs::path real = fs::canonical(archive, ec);
-    if (ec) return fail("cannot open the archive " + archive.string() + " (" + ec.message() + ")");
+    if (ec) real = archive;
 
     Mounted& m = mounted();
     std::lock_guard lock(m.mutex);
@@ -48,9 +50,15 @@ std::shared_ptr<const ContentFiles> ContentFiles::archive(const fs::path& archiv
         if (auto shared = it->second.lock()) return shared;
     if (!PHYSFS_isInit() && !PHYSFS_init(nullptr))
         return fail("cannot read archives: PhysicsFS does not start (" + lastPhysfsError() + ")");
+    std::string why;
+    PHYSFS_Io* source = archiveSource(real.string(), &why);
+    if (!source) return fail("there is no content folder or archive at " + archive.string());
     std::string mountPoint = "/content-" + std::to_string(m.next++);
-    if (!PHYSFS_mount(real.c_str(), mountPoint.c_str(), 1))
-        return fail(archive.string() + " is not a readable archive (" + lastPhysfsError() + ")");
+    if (!PHYSFS_mountIo(source, real.c_str(), mountPoint.c_str(), 1)) {
+        why = lastPhysfsError();
+        source->destroy(source);  // not mounted: still ours
+        return fail(archive.string() + " is not a readable archive (" + why + ")");
+    }
     auto content = std::make_shared<ArchiveContent>(archive, real.string(), mountPoint);
     m.byPath[real.string()] = content;
     return content;

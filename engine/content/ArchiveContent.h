@@ -1,6 +1,7 @@
 #pragma once
 // The archive backend of ContentFiles: content read from one packed archive file (a .zip of the
-// content folder, made by the build) through PhysicsFS, the library games use for this.
+// content folder, made by the build) through PhysicsFS, the library games use for this. The
+// archive itself is read through SDL (ArchiveSource.h), as SDL reads the app's assets on a phone.
 //
 // Each open archive is mounted read-only at a mount point of its own in PhysicsFS's one search
 // path, so several can be open at once (tests); it is unmounted when the last user lets go.

@@ -23,9 +23,12 @@ bool ContentFiles::isContentPath(const std::string& path) {
 std::shared_ptr<const ContentFiles> ContentFiles::open(const std::filesystem::path& location, std::string* error) {
     std::error_code ec;
     if (std::filesystem::is_directory(location, ec)) return folder(location);
-    if (std::filesystem::is_regular_file(location, ec)) return archive(location, error);
-    if (error) *error = "there is no content folder or archive at " + location.string();
-    return nullptr;
+    if (location.empty()) {
+        if (error) *error = "no content folder or archive was given";
+        return nullptr;
+    }
+    // Anything else is taken for an archive: on a phone it is an asset of the app, not a file.
+    return archive(location, error);
 }
 
 std::string ContentFiles::where(const std::string& path) const {

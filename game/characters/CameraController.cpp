@@ -38,6 +38,12 @@ void CameraController::onStart() {
     myCamera = engine::Camera::main();
     if (MainScript* dispatcher = MainScript::instance.get()) background = dispatcher->bgTransform;
     SetCameraRelatedSettings();
+    // The place's first view is chosen for one screen; a wider one would show past the
+    // background's side, where nothing is drawn, until the first pan.
+    if (myCamera && background) {
+        engine::SceneObject& cam = myCamera->sceneObject();
+        cam.setWorldPosition({clampedX(cam.worldPosition().x), cam.worldPosition().y, cam.worldPosition().z});
+    }
 }
 
 void CameraController::SetCameraRelatedSettings() {

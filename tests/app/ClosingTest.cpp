@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 const std::string kGameContent = std::string(PLAYHOUSE_SOURCE_DIR) + "/content";
 // The carrot taken off the kitchen's table and let go on the floor.
-const char* kCarrotDrag = "5 down 0 954 440\n6 move 0 900 460\n7 move 0 850 470\n8 move 0 700 480\n9 up 0 700 480\n";
+const char* kCarrotDrag = "5 down 0 712 440\n6 move 0 658 460\n7 move 0 608 470\n8 move 0 458 480\n9 up 0 458 480\n";
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file);

@@ -130,7 +130,7 @@ TEST_F(ToyReplay, EachRecordedPlayDoesWhatTheToyDoes) {
         {"paper-plane.input", "Playground",
          {{"Paper Plane", "position", {4.0, -3.9}, How::Near}, {"Paper Plane/Sparkles", "ParticleSystem.playing", false}}},
         {"playground-cheer.input", "Playground",
-         {{"Cheer Sparkles", "position", {-10.1, 2.6}, How::Near},
+         {{"Cheer Sparkles", "position", {-11.5, 2.6}, How::Near},
           {"Cheer Sparkles", "ParticleSystem.playing", true},
           {"Cheer Canvas/Cheer", "AudioSource.playing", true}}},
         // Let go, the rattle is on its way home, its ring gone and its sound fading.
@@ -144,12 +144,12 @@ TEST_F(ToyReplay, EachRecordedPlayDoesWhatTheToyDoes) {
           {"Rattle/Shake", "AudioSource.volume", 1, How::Below}}},
         {"lantern.input", "Lion Cave", {{"Lantern/Flame", "activeSelf", true}, {"Lantern/Glow", "activeSelf", true}}},
         {"lion-cave-cheer.input", "Lion Cave",
-         {{"Cheer Sparkles", "position", {-10.5, -1.0}, How::Near}, {"Cheer Sparkles", "ParticleSystem.playing", true}}},
+         {{"Cheer Sparkles", "position", {-11.5, -1.0}, How::Near}, {"Cheer Sparkles", "ParticleSystem.playing", true}}},
         {"dragons.input", "Dragon Cave", {{"dragon 1", "activeSelf", false}, {"dragon 2", "activeSelf", true}}},
         {"gold-heap.input", "Dragon Cave",
          {{"Gold Heap/Coins", "position", {4.0, -2.45}, How::Near}, {"Gold Heap/Coins", "ParticleSystem.playing", true}}},
         {"dragon-cave-cheer.input", "Dragon Cave",
-         {{"Cheer Sparkles", "position", {-10.8, -0.8}, How::Near}, {"Cheer Sparkles", "ParticleSystem.playing", true}}},
+         {{"Cheer Sparkles", "position", {-11.5, -0.8}, How::Near}, {"Cheer Sparkles", "ParticleSystem.playing", true}}},
         // Still held: tilted, sprinkling.
         {"salt-shaker.input", "Kitchen Interior",
          {{"Salt Shaker", "rotation", 150, How::Near}, {"Salt Shaker/Salt", "ParticleSystem.playing", true}}},

@@ -133,8 +133,14 @@ TEST_F(Bedroom, InBedTheBlanketCoversBodyAndArmsAndTheHeadLiesOnThePillow) {
     for (const char* who : {"Mia", "Leo", "Mama", "Papa", "Grandma"}) {
         SCOPED_TRACE(who);
         Vec3 from = object(who).worldPosition();
+        const Vec2 bedSpot = object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f};
+        if (bedSpot.x - from.x > 10) {  // too far for one view: halfway first
+            lookAt(from.x + 3);
+            carryCharacter(who, {from.x + 6, -4.4f});
+            from = object(who).worldPosition();
+        }
         lookAt(from.x);
-        carryCharacter(who, object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f});
+        carryCharacter(who, bedSpot);
         lookAt(9);
         step(40);
         ASSERT_EQ(object(who).parent(), engine().find("Bed/Point 1"));
@@ -161,7 +167,7 @@ TEST_F(Bedroom, InBedTheBlanketCoversBodyAndArmsAndTheHeadLiesOnThePillow) {
         EXPECT_LT(std::abs(head.y - pillow.y), 0.5f) << "on the pillow";
         // Out of bed again, for the next one.
         Vec3 lying = object(who).worldPosition();
-        dragWorld(lying.xy() + Vec2{0, 0.45f}, {6.5f, -3.4f}, 8);
+        dragWorld(lying.xy() + Vec2{0, 0.45f}, {4.4f, -3.4f}, 8);
         step(40);
         EXPECT_NEAR(part(who, "Bones/Hips").localScale().x, 1, 1e-3f) << "up again, as deep as ever";
         EXPECT_NEAR(part(who, "Bones/Hips/Spine/Neck").localScale().x, 1, 1e-3f);
@@ -217,7 +223,7 @@ TEST_F(Bedroom, AToyPutInAHandIsHeldAndMovesWithTheArm) {
 
 TEST_F(Bedroom, AShirtFromTheWardrobeDressesACharacterAndTheOldOneLiesFoldedOnTheFloor) {
     lookAt(-6);
-    carryCharacter("Leo", {-8.5f, -4.3f});  // Leo wears shirt 1; the wardrobe's first shirt is shirt 0
+    carryCharacter("Leo", {-4.6f, -4.3f});  // Leo wears shirt 1; the wardrobe's first shirt is shirt 0
     ASSERT_EQ(character("Leo").currentShirtNumber, 1);
     engine::SceneObject& item = object("Red Shirt");
     tap(at(-8.95f, 1.5f));  // the wardrobe's doors open in a second

@@ -56,7 +56,7 @@ TEST_F(Caves, AThingMovedInAPlaceIsWhereItWasLeftAfterTheMap) {
     };
     for (Case c : {Case{"Lion Cave", "Jungle Map 3", "Bone", 0, {-3.5f, -3.6f}},
                    Case{"Dragon Cave", "Jungle Map 3", "Crystal", 0, {-1.2f, -3.8f}},
-                   Case{"Playground", "Jungle Map 2", "Paper Plane", 4, {4.0f, -3.6f}}}) {
+                   Case{"Playground", "Jungle Map 2", "Paper Plane", 4, {6.0f, -3.6f}}}) {
         SCOPED_TRACE(c.place);
         enter(c.place);
         lookAt(c.view);

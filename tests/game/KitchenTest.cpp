@@ -100,7 +100,7 @@ TEST_F(Kitchen, AThingLetGoOverTheCounterOrTheFloorRestsThereNearTheFinger) {
         const char* ground;
     };
     const Case cases[] = {
-        {"Stove/Point 1/Pot", {-2.85f, 0.68f}, "Worktop"},
+        {"Stove/Point 1/Pot", {-3.15f, 0.68f}, "Worktop"},  // clear of the hands of Papa, in front of the counter
         {"Fridge Top/Point 2/Kettle", {-3.2f, -0.4f}, "Worktop"},
         {"Fridge Top/Point 1/Cheese", {-8.0f, -3.7f}, "Floor"},
         {"Fridge Top/Point 1/Cheese", {-6.0f, -2.0f}, "Floor"},
@@ -218,7 +218,7 @@ TEST_F(Kitchen, ATappedBearGigglesAndWigglesButStaysPut) {
 
     tap(at(home.x, home.y + 1.5f));
     step(6);
-    EXPECT_EQ(plays("audio/giggle.wav"), 1);
+    EXPECT_EQ(plays("audio/giggle.wav") + plays("audio/yum.wav"), 1) << "a giggle or a yum";
     EXPECT_GT(std::abs(std::remainder(bear.localEulerAngles().z, 360.0f)), 1.0f) << "it rocks";
     EXPECT_FALSE(ItemMover::selectedItem) << "nothing is carried";
     step(40);
@@ -228,7 +228,8 @@ TEST_F(Kitchen, ATappedBearGigglesAndWigglesButStaysPut) {
     drag(at(home.x, home.y + 1.5f), at(home.x - 3, home.y + 1.5f), 10);
     step(60);
     EXPECT_EQ(bear.worldPosition(), home);
-    EXPECT_EQ(plays("audio/giggle.wav"), 2);
+    EXPECT_EQ(plays("audio/giggle.wav"), 1) << "never the same sound twice in a row";
+    EXPECT_EQ(plays("audio/yum.wav"), 1);
 }
 
 TEST_F(Kitchen, TheFirstViewShowsTheMainFiguresWhole) {
@@ -236,8 +237,8 @@ TEST_F(Kitchen, TheFirstViewShowsTheMainFiguresWhole) {
     float halfHeight = cam->orthographicSize;
     float halfWidth = halfHeight * 1368.0f / 1024.0f;
     Vec3 c = camera().worldPosition();
-    for (const char* figure : {"Bear", "Fruit Basket", "Fruit Basket/Apple", "Fruit Basket/Pear", "Table",
-                               "Feeding Plate", "Plate", "Stove/Point 1/Pot"}) {
+    for (const char* figure : {"Bear", "Table", "Feeding Plate", "Plate", "Little Table", "Soup Bowl", "Upper Shelf",
+                               "Lower Shelf"}) {
         engine::Bounds b = object(figure).getComponent<engine::SpriteRenderer>()->worldBounds();
         EXPECT_GE(b.min().x, c.x - halfWidth) << figure;
         EXPECT_LE(b.max().x, c.x + halfWidth) << figure;

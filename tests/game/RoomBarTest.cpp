@@ -39,11 +39,11 @@ struct Room {
 
 const Room kRooms[] = {
     {"Kitchen Interior", "Grandma", "Papa", "Carrot", {4.5f, -3.8f}},
-    {"Bedroom Interior", "", "Mia", "Toy Car", {1.5f, -4.2f}},
+    {"Bedroom Interior", "", "Mia", "Blocks", {2.2f, -4.2f}},
     {"Playground", "Grandma", "Mia", "Paper Plane", {1.2f, -4.3f}},
-    {"Lion Cave", "Papa", "Leo", "Ball Of Wool", {4.2f, -4.2f}},
+    {"Lion Cave", "Papa", "Mia", "Ball Of Wool", {2.5f, -4.2f}},
     {"Dragon Cave", "Mama", "Mia", "Crystal", {1.8f, -4.2f}},
-    {"Market", "Grandma", "Mia", "Grapes", {1.5f, -3.5f}},
+    {"Market", "Grandma", "Mia", "Grapes", {-2.5f, -3.5f}},
 };
 
 class RoomBar : public PlaySceneFixture, public ::testing::WithParamInterface<Room> {
@@ -256,7 +256,7 @@ TEST_P(RoomBar, WhoWasLeftInTheBarIsThereOnTheNextVisit) {
     }
     carry(room.outside, {view.x + 1.2f, view.y - 4.4f});
     int k = standingPointOf(room.outside);
-    ASSERT_GE(k, 0);
+    ASSERT_GE(k, 0) << room.outside << " at " << who(room.outside).worldPosition().x;
     StateSaverAndLoader::instance->SaveTheState();
 
     ASSERT_TRUE(loadScene(room.scene));

@@ -174,7 +174,7 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandStaysThe
     AttacherObjects& red = toy("Red Balloon");
     engine::SceneObject& home = *red.sceneObject().parent();
     Vec3 start = red.sceneObject().worldPosition();
-    dragWorld(start.xy(), {-3.5f, 3}, 10);  // the wall above the shelves: nothing takes it
+    dragWorld(start.xy(), {8.5f, 2.5f}, 10);  // the wall below the rainbow: nothing takes it
     EXPECT_GT(Vec3::distance(red.sceneObject().worldPosition(), start), 1) << "still on its way back";
     step(15);
     EXPECT_EQ(red.sceneObject().parent(), &home);
@@ -182,10 +182,10 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandStaysThe
     step();
     EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f) << "the string followed";
 
-    engine::SceneObject& hand = *engine().find("Mia/" + kLeftHand);
+    engine::SceneObject& hand = *engine().find("Papa/" + kLeftHand);
     dragWorld(start.xy(), hand.worldPosition().xy(), 10);
     step(15);
-    EXPECT_EQ(red.sceneObject().parent(), hand.child(0)) << "Mia holds the balloon";
+    EXPECT_EQ(red.sceneObject().parent(), hand.child(0)) << "Papa holds the balloon";
     EXPECT_NEAR(Vec3::distance(red.sceneObject().worldPosition(), hand.child(0)->worldPosition()), 0, 1e-3f);
     step();
     EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f);

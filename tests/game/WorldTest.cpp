@@ -84,14 +84,28 @@ TEST_F(World, TheKitchenIsAsItWasLeftWhenTheChildComesBackFromTheMap) {
     EXPECT_EQ(object("Blue Cup").parent(), engine().find("Upper Shelf/Point 2")) << "the others stay where they were";
 }
 
-// A character moved onto a chair, the tap's water left running and a fruit taken from the crate.
+// A character moved onto a chair (Mia leaves it for Papa), the tap's water left running and a fruit
+// taken from the crate.
 TEST_F(World, CharactersSwitchersAndTheCrateComeBackAsLeft) {
     stepSeconds(0.3f);
     engine::SceneObject* chair = engine().find("Right Chair/Point 1");
     ASSERT_NE(chair, nullptr);
-    lookAt(chair->worldPosition().x);
+    lookAt(chair->worldPosition().x - 3);
+    carryCharacter("Mia", {chair->worldPosition().x - 4, -4.4f});
+    step(40);
+    ASSERT_EQ(object("Mia").parent(), nullptr) << object("Mia").path();
+    const Vec3 mia = object("Mia").worldPosition();
+    lookAt(object("Papa").worldPosition().x);
     const Vec3 papa = object("Papa").worldPosition();
-    dragWorld(papa.xy() + Vec2{0, 1.2f}, chair->worldPosition().xy() + Vec2{0, 1.2f}, 10);
+    const Vec3 seat = chair->worldPosition();
+    press(at(papa.x, papa.y + 1.2f));
+    step();
+    for (int i = 1; i <= 12; ++i) {
+        lookAt(papa.x + (seat.x - papa.x) * static_cast<float>(i) / 12);
+        move(at(papa.x + (seat.x - papa.x) * static_cast<float>(i) / 12, papa.y + 1.2f + (seat.y - papa.y) * static_cast<float>(i) / 12));
+        step();
+    }
+    release(at(seat.x, seat.y + 1.2f));
     step(40);
     ASSERT_EQ(object("Papa").parent(), chair) << object("Papa").path();
 
@@ -106,6 +120,8 @@ TEST_F(World, CharactersSwitchersAndTheCrateComeBackAsLeft) {
     roundTheMap();
     stepSeconds(1.05f);
     EXPECT_EQ(object("Papa").parent(), engine().find("Right Chair/Point 1"));
+    EXPECT_EQ(object("Mia").parent(), nullptr);
+    EXPECT_NEAR(object("Mia").worldPosition().x, mia.x, 1e-3);
     EXPECT_TRUE(engine().find("Tap/Water")->getComponent<engine::ParticleSystem>()->isPlaying()) << "the water runs again";
     EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
     EXPECT_TRUE(engine().find("Crate Apple")) << "the fruit handed out is out again";

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "nrbf/MyLevelDataFormat.h"
+#include "nrbf/SceneStateFile.h"
 #include "tests/nrbf/TestSupport.h"
 
 namespace nrbf_test {
@@ -210,6 +211,58 @@ TEST_F(PlayhouseSaveTool, BadJsonIsOneLineAndWritesNothing) {
         expectOneErrorLine(writeFromJson(json), message);
         EXPECT_FALSE(std::filesystem::exists(directory_ / "out.dat"));
     }
+}
+
+// What the reader would refuse is not written: the largest file it reads, and a file whose few
+// bytes stand for more nulls than its size allows. The one just under the size limit is written and
+// reads back.
+TEST_F(PlayhouseSaveTool, WritesNothingItsOwnReaderWouldRefuse) {
+    auto floats = [](std::size_t count) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i) list += i ? ", 1.5" : "1.5";
+        return list + "]";
+    };
+    auto nulls = [](std::size_t count) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i) list += i ? ", null" : "null";
+        return list + "]";
+    };
+    // Each float takes 4 bytes; the rest of an empty record well under a kilobyte.
+    const std::size_t tooMany = nrbf::kMaxStateFileBytes / 4, justFits = tooMany - 1024;
+    const struct {
+        std::string json;
+        const char* message;
+    } refused[] = {
+        {emptyJsonWith("arrayOfPositionsX", floats(tooMany)), "more than the 1048576 a state file may have"},
+        {emptyJsonWith("arrayOfSortingLayerName", nulls(100000)), "would be refused when read back"},
+    };
+    for (const auto& c : refused) {
+        expectOneErrorLine(writeFromJson(c.json), c.message);
+        EXPECT_FALSE(std::filesystem::exists(directory_ / "out.dat"));
+    }
+    ASSERT_EQ(writeFromJson(emptyJsonWith("arrayOfPositionsX", floats(justFits))).exitCode, 0);
+    EXPECT_EQ(tool({"dump", (directory_ / "out.dat").string()}).exitCode, 0) << "its own dump reads it";
+}
+
+// The file a link leads to is replaced and the link stays; a device is never replaced by a file.
+TEST_F(PlayhouseSaveTool, WritesThroughALinkAndNeverOverADevice) {
+    ASSERT_EQ(writeFromJson(kSampleJson, "real.dat").exitCode, 0);
+    std::filesystem::create_symlink("real.dat", directory_ / "link.dat");
+    ASSERT_EQ(writeFromJson(emptyJsonWith(), "link.dat").exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "link.dat"));
+    EXPECT_EQ(tool({"dump", (directory_ / "real.dat").string()}).out,
+              tool({"dump", (directory_ / "link.dat").string()}).out);
+    EXPECT_NE(tool({"dump", (directory_ / "real.dat").string()}).out.find("\"CameraX\": 0.0"), std::string::npos);
+
+    expectOneErrorLine(tool({"write", (directory_ / "record.json").string(), "/dev/full"}),
+                       "not a regular file: /dev/full");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    // A link to a pipe, as /dev/stdout is to a pipe's end: refused, the link kept.
+    ASSERT_EQ(::mkfifo((directory_ / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(directory_ / "pipe", directory_ / "out");
+    expectOneErrorLine(tool({"write", (directory_ / "record.json").string(), (directory_ / "out").string()}),
+                       "not a regular file");
+    EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "out"));
 }
 
 TEST_F(PlayhouseSaveTool, WrongArgumentsShowTheUsage) {

@@ -25,6 +25,7 @@
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/MiniGameChecks.h"
 #include "tools/content-check/RestingOnSurfaces.h"
+#include "tools/content-check/ScreenShapes.h"
 #include "tools/content-check/ShellChecks.h"
 #include "tools/content-check/TouchTargets.h"
 #include "tools/content-check/ToyChecks.h"
@@ -123,6 +124,22 @@ int main(int argc, char** argv) {
         std::vector<std::string> missed = playhouse::contentcheck::missedDrops(e, file->name);
         engine::Log::stopCapture();
         report(missed);
+    }
+    // The free-play places on the screens of real phones and tablets, past their opening second.
+    for (const std::string& scene : files->filesBelow("scenes", ".json")) {
+        auto file = engine::SceneFile::load(*files, scene);
+        if (!file) continue;
+        for (const auto& shape : playhouse::contentcheck::kScreenShapes) {
+            engine::Log::startCapture(false);
+            engine::Engine e(content);
+            e.screen().width = shape.width;
+            e.screen().height = shape.height;
+            e.loadSceneFrom(*file);
+            for (int frame = 0; frame < 70; ++frame) e.step(1.0f / 60);
+            engine::Log::stopCapture();
+            if (!playhouse::contentcheck::isFreePlayPlace(e)) break;
+            report(playhouse::contentcheck::cutByTheEdges(e, file->name, shape));
+        }
     }
     std::printf("%d files checked, %d problems, %d warnings\n", checked, problems, warnings);
     return problems == 0 ? 0 : 1;

@@ -5,7 +5,7 @@
 import json
 import os
 
-from playscene import area, box, obj, picture_position, play_scene, sprite, thing
+from playscene import RIGHT_END, area, box, obj, picture_position, play_scene, sprite, thing
 from playscene.character_bar import character_bar
 from playscene.tethered import balloon, hook, kite
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
@@ -42,7 +42,7 @@ def size(key):
 
 
 room = play_scene("Bedroom Interior", background=L["background"]["picture"], music="audio/bedroom_music.ogg",
-                  floor=([0, -3.7], [26, 1.9]), camera_x=0.85)
+                  floor=([0, -3.7], [26, 1.9]), camera_x=RIGHT_END)
 room.add(obj("Rug", sprite(L["rug"]["picture"], -900), position=centre("rug")))
 
 # The wardrobe: a plain open cabinet with three shelves of folded clothes. Its two hinge points
@@ -93,10 +93,10 @@ room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("b
 
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]
-# Where they stand leaves the seats, the bed, the laundry basket and the room's door in sight, and
-# nobody is cut by the edge of the first view.
-PEOPLE = [("Mama", (-9.4, -4.5), (1, 1, 2)), ("Leo", (-7.0, -4.5), (1, 2, 0)), ("Grandma", (0.3, -3.55), (2, 1, 1)),
-          ("Mia", (5.6, -4.0), (0, 1, 2)), ("Papa", (12.3, -4.3), (1, 0, 0))]
+# Where they stand leaves the wardrobe, the laundry basket and the room's door in sight, and nobody
+# stands where the edge of the pan's end views (on any screen shape) would cut them in half.
+PEOPLE = [("Leo", (-4.3, -4.5), (1, 2, 0)), ("Grandma", (2.0, -3.55), (2, 1, 1)), ("Mama", (6.25, -4.5), (1, 1, 2)),
+          ("Mia", (8.15, -4.0), (0, 1, 2)), ("Papa", (11.5, -4.3), (1, 0, 0))]
 for name, feet, (shirt, pent, shoes) in PEOPLE:
     room.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
 HANDS = [h for name, _, _ in PEOPLE for h in hands_of(name)]
@@ -128,9 +128,9 @@ room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
 room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.6, -3.4), order=world_order(-3.4)))
-room.add(toy("Blocks", "blocks", position=(8.4, -4.3), order=world_order(-4.3)))
+room.add(toy("Blocks", "blocks", position=(4.3, -4.3), order=world_order(-4.3)))
 # A guitar and a drum: put in a hand, they make the character play.
-instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.6, -4.4)])
+instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.3, -4.4)])
 
 # The wardrobe's doors swing open on their hinges and lock the clothes in while shut; the left
 # one opens less, the room's door being close.
@@ -186,7 +186,7 @@ room.add(hook("Balloon Hook", (0.4, -0.05), [(-0.9, 1.8), (0, 2.1), (0.9, 1.8)])
 for i, colour in enumerate(("red", "yellow", "blue")):
     room.add(balloon(f"{colour.title()} Balloon", colour, ["Balloon Hook"] + HANDS, "Balloon Hook/Knot"),
              under=f"Balloon Hook/Point {i + 1}")
-room.add(hook("Kite Hook", (4.6, -0.05), [(-0.4, 2.2)], sounds=["audio/kite.wav"]))
+room.add(hook("Kite Hook", (4.2, -0.05), [(-0.4, 2.2)], sounds=["audio/kite.wav"]))
 room.add(kite("Kite", ["Kite Hook"] + HANDS, "Kite Hook/Knot"), under="Kite Hook/Point 1")
 
 # Everyone starts out in the room; the bar holds whoever the child puts there.

@@ -2,17 +2,18 @@
 # ledges with a pop when tapped, a heap of gold sprays coins where it is pressed, crystals
 # twinkle, and two children play with what they find while the grown-ups wait in the character
 # bar. The back key leads to the third map screen.
-from playscene import component, find_component, obj, play_scene, sprite, thing
+from playscene import LEFT_END, component, find_component, obj, play_scene, sprite, thing
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of, world_order
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
+from playscene.taps import crystal_answer
 from playscene.toys import C, G, cheer_button, dragons, gold_heap, toy_clips
 
 PEOPLE_Y = -3.9
 
 cave = play_scene("Dragon Cave", background=C + "dragon_cave.svg", music="audio/cave_music.ogg",
-                  floor=([0, -3.75], [26, 1.9]), camera_x=0, sky=(0.3, 0.25, 0.4, 1))
+                  floor=([0, -3.75], [26, 1.9]), camera_x=LEFT_END, sky=(0.3, 0.25, 0.4, 1))
 
 # The ledges, and the dragons on them.
 LEFT, RIGHT = (-4.2, 0.2), (3.4, 0.6)
@@ -22,11 +23,12 @@ dragons(cave, LEFT, RIGHT, order=120)
 
 gold_heap(cave, (5.2, -3.3))
 for i, (x, y) in enumerate(((-10.8, 2.2), (-8.0, 3.4), (9.6, 3.0))):
-    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), position=[x, y],
+    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), component("BoxCollider2D"), crystal_answer(),
+                 position=[x, y],
                  children=[obj("Twinkle", sprite(C + "twinkle.svg", 61), component("BlinkEffect"), position=[0.3, 0.6])]))
 
 # Clear of the character bar's button at the bottom left of the first view.
-CHILDREN = [("Leo", (-4.4, PEOPLE_Y), (1, 0, 0)), ("Mia", (-0.6, PEOPLE_Y), (2, 0, 2))]
+CHILDREN = [("Leo", (-2.2, PEOPLE_Y), (1, 0, 0)), ("Mia", (2.0, PEOPLE_Y), (2, 0, 2))]
 for name, feet, (shirt, pent, shoes) in CHILDREN:
     child = cave.add(character(name, feet, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
@@ -39,7 +41,7 @@ ITEM = "templates/things/item.json"
 cave.add(thing("Gold Coin", ITEM, HANDS, C + "coin_big.svg", [1.8, 1.8], world_order(-4.3), position=(2.2, -4.4)))
 cave.add(thing("Crystal", ITEM, HANDS, C + "crystals_small.svg", [1.08, 0.96], world_order(-4.2), position=(-3.0, -4.4)))
 
-cheer_button(cave, "Cheer", (-10.8, -0.8), sparkles_at=(-10.8, -0.8))
+cheer_button(cave, "Cheer", (-11.5, -0.8), sparkles_at=(-11.5, -0.8))
 settings_panel(cave)
 save_service(cave, back_to="Jungle Map 3")
 cave.write()

@@ -1,7 +1,7 @@
 # Writes content/scenes/Kitchen Interior.json: the kitchen laid out on its background picture
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
-from playscene import area, box, component, ground, local, obj, play_scene, sprite, thing, write_json
+from playscene import RIGHT_END, area, box, component, ground, local, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, character_mouth, hands_of, mouth_of
 from playscene.eaters import mouth
@@ -10,6 +10,7 @@ from playscene.furniture import effect_switch, generator, picture_locker, swing_
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
 from playscene.praise import praise
 from playscene.saving import door, save_service
+from playscene.taps import furniture_answer
 from playscene.settings_panel import settings_panel, splash_curtain
 
 K = "art/kitchen/"
@@ -22,14 +23,17 @@ STORES = ["Left Cupboard", "Right Cupboard", "Fridge Upper Shelf", "Fridge Lower
 DISH_AREAS = ["Upper Shelf", "Lower Shelf", "Fridge Top", "Tray", "Stove", "Table Top", "Plate"] + STORES
 FOOD_AREAS = DISH_AREAS + ["Feeding Plate", "Fruit Basket"]
 
-# The family: Leo sits at the little table (he eats from its bowl); the others stand about and sit
-# on its chairs when carried there. Cups and food fit in every hand; food also goes in the bowl.
-# Nobody stands where the first view's edge would cut them in half.
-FAMILY = [("Papa", (4.2, -4.55)), ("Mia", (12.6, -3.75))]
+# The family: Leo and Mia sit at the little table (he eats from its bowl); Papa stands in front of
+# the counter, clear of the fruit crate, which hands fruit out to its right. Anyone sits on the
+# little table's chairs when carried there. Cups and food fit in every hand; food also goes in the
+# bowl. Nobody sits or stands where the edge of the pan's end views (on any screen shape) would cut
+# them in half.
+FAMILY = [("Papa", (-1.75, -4.55))]
 LEO = "Left Chair/Point 1/Leo"
+MIA = "Right Chair/Point 1/Mia"
 # Grandma and Mama wait in the character bar.
 IN_BAR = [("Grandma", (2, 1, 1)), ("Mama", (0, 1, 2))]
-HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO)
+HANDS = [h for name, _ in FAMILY for h in hands_of(name)] + hands_of(LEO) + hands_of(MIA)
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 DISH_AREAS = DISH_AREAS + HANDS
 # The eaters are fed at the mouth as at their plate: the bear, and Leo at the little table.
@@ -37,11 +41,11 @@ FOOD_AREAS = FOOD_AREAS + HANDS + ["Soup Bowl", "Bear Mouth", mouth_of(LEO)]
 
 # The things' pictures have their pivot at their lowest pixel (art/kitchen/*.svg.json), so a point
 # lies on the surface a thing stands on, and one point fits every thing that may land there.
-# The first view shows the fruit basket on the left and the bear on the right, both whole.
+# The first view, at the right end of the pan, shows the big table, the bear and the little table.
 # The floor, where dropped things fall, runs the whole width of the kitchen, in front of the
 # fridge and the counter too: a thing let go over the floor rests there, as in every place.
 kitchen = play_scene("Kitchen Interior", background=K + "background.svg", music="audio/kitchen_music.ogg",
-                     floor=([0, -3.6], [26, 1.3]), camera_x=1.6)
+                     floor=([0, -3.6], [26, 1.3]), camera_x=RIGHT_END)
 
 # Furniture (pictures) and the places on them; each area sits at the surface line of its picture.
 kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-8.05, -0.44]))
@@ -56,7 +60,7 @@ WORKTOP = round(-1.74 + 1.5 - 0.18, 4)
 ground(kitchen, "Worktop", (-3.2, WORKTOP), [6.8, 0.5])
 # The sink under the tap: its drainer on the left (the bread starts there), its basin on the right
 # (the third point). The basin's front wall is drawn over the tap's water, which falls into it.
-kitchen.add(area("Tray", (-5.3, -0.12), [2.6, 1.3], [(-0.8, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "sink.svg",
+kitchen.add(area("Tray", (-5.3, -0.12), [2.6, 1.3], [(-0.9, 0.16), (0, 0.16), (0.8, 0.16)], picture=K + "sink.svg",
                  order=160, sounds=["audio/clink.wav"], offset=[0, 0.45],
                  extras=[obj("Basin Front", sprite(K + "sink_front.svg", 167), position=[0.71, -0.12])]))
 # On the right burner.
@@ -66,18 +70,18 @@ kitchen.add(area("Stove", (-0.46, -0.33), [2.0, 1.4], [(0, 0)], reference="Count
 # world. The fruit it starts with is drawn just above the basket, below anything put in later, so
 # what a child puts in last is seen.
 kitchen.add(obj("Fruit Basket", sprite(K + "fruit_basket.svg", 170), box([2.4, 1.5], offset=[0, 0.2]),
-                component("PlacingObjectData"), position=[-2.85, 0.38]))
+                component("PlacingObjectData"), furniture_answer(), position=[-2.55, 0.38]))
 
 kitchen.add(obj("Table", sprite(K + "table.svg", 300), position=[3.9, -1.74]))
-kitchen.add(area("Table Top", (3.8, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
+kitchen.add(area("Table Top", (3.35, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
                  sounds=["audio/place_low.wav"], offset=[0, 0.42]))
-kitchen.add(area("Plate", (2.1, -0.33), [1.8, 1.2], [(0, 0)], picture=K + "plate.svg", order=310,
+kitchen.add(area("Plate", (1.95, -0.33), [1.8, 1.2], [(0, 0)], picture=K + "plate.svg", order=310,
                  sounds=["audio/clink.wav"], offset=[0, 0.35]))
 crumbs = obj("Crumbs", component("ParticleSystem", playOnAwake=False, looping=False, duration=0.8, startLifetime=0.7,
                                  startSpeed=2.2, startSize=0.16, gravity=5, spread=70, emissionRate=0,
                                  bursts=[{"time": 0, "count": 14}], sprite=K + "crumb.svg", sortingOrder=600))
 # The bear's plate eats what lands on it: the bear chews and the crumbs fly in the food's colour.
-kitchen.add(area("Feeding Plate", (5.4, -0.33), [2.0, 1.3], [(0, 0)], picture=K + "feeding_plate.svg", order=310,
+kitchen.add(area("Feeding Plate", (4.75, -0.33), [2.0, 1.3], [(0, 0)], picture=K + "feeding_plate.svg", order=310,
                  sounds=["audio/eat.wav"], offset=[0, 0.4], extras=[crumbs], isTouchedObjectReset=True,
                  components=[component("ColorHandler", eatingParticles=local("Crumbs"), character="Bear")]))
 
@@ -94,15 +98,15 @@ write_json(bear_eat, {"name": "EatNow", "loop": False, "length": 1.2, "curves": 
 bear_praise, bear_stars = praise("Bear", task_sound="audio/yum.wav")
 kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
                 component("AnimationController", clips=["anim/kitchen/bear_idle.json", bear_eat]),
-                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"), bear_praise,
-                position=[7.1, -3.24], children=bear_stars))
+                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sounds=["audio/giggle.wav", "audio/yum.wav"]), bear_praise,
+                position=[6.8, -3.24], children=bear_stars))
 
 # Over the bear's head (its middle 2.24 above its feet, in the picture): food held at its mouth is
 # eaten as from its plate, with the same crumbs and chewing.
-kitchen.add(mouth("Bear Mouth", (7.1, -3.24 + 2.24), [2.1, 2.4], point=(0, -0.75), eater="Bear", order=410,
+kitchen.add(mouth("Bear Mouth", (6.8, -3.24 + 2.24), [2.1, 2.4], point=(0, -0.75), eater="Bear", order=410,
                   offset=[0, -0.2]))
 
-shelf_points = [(-1.3, 0.22), (0, 0.22), (1.3, 0.22)]
+shelf_points = [(-0.9, 0.22), (0.25, 0.22), (1.4, 0.22)]
 kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
                  sounds=["audio/clink.wav"], offset=[0, 0.5]))
 kitchen.add(area("Lower Shelf", (10.7, -0.78), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
@@ -207,12 +211,14 @@ crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
 # front of it, never inside it.
 kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 800, crate_fruit, drop_at=(1.6, 0.6)))
 
-eating_corner(kitchen, centre_px=2400, eater=LEO)
+eating_corner(kitchen, centre_px=2290, eater=LEO)
 SEATS = ["Left Chair", "Right Chair"]
-for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1), (2, 1, 2)]):
+for (name, feet), (shirt, pent, shoes) in zip(FAMILY, [(1, 0, 1)]):
     kitchen.add(character(name, feet, areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))
 kitchen.add(character("Leo", (0, 0), areas=SEATS, shirt=1, pent=2, shoes=0, path=LEO, seated_on=("Left Chair", 241)),
             under="Left Chair/Point 1")
+kitchen.add(character("Mia", (0, 0), areas=SEATS, shirt=2, pent=1, shoes=2, path=MIA, seated_on=("Right Chair", 241)),
+            under="Right Chair/Point 1")
 leo_neck, leo_mouth = character_mouth("Leo", LEO, order=262)
 kitchen.add(leo_mouth, under=leo_neck)
 character_bar(kitchen, [(name, dict(areas=SEATS, shirt=shirt, pent=pent, shoes=shoes))

@@ -2,7 +2,7 @@
 # twinkle, a lantern lights up with a tap, a rattle rattles and sparkles while it is shaken and
 # springs back to its rock, and two children play with a bone and a ball of wool while the
 # grown-ups wait in the character bar. The back key leads to the third map screen.
-from playscene import box, component, find_component, obj, play_scene, sprite, thing, write_json
+from playscene import LEFT_END, box, component, find_component, obj, play_scene, sprite, thing, write_json
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of, world_order
 from playscene.eaters import mouth
@@ -10,12 +10,13 @@ from playscene.furniture import object_switch
 from playscene.pieces import audio_source
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
+from playscene.taps import crystal_answer, tap_answer
 from playscene.toys import C, G, cheer_button, toy_clips
 
 PEOPLE_Y = -3.9
 
 cave = play_scene("Lion Cave", background=C + "lion_cave.svg", music="audio/cave_music.ogg",
-                  floor=([0, -3.75], [26, 1.9]), camera_x=0, sky=(0.45, 0.33, 0.25, 1))
+                  floor=([0, -3.75], [26, 1.9]), camera_x=LEFT_END, sky=(0.45, 0.33, 0.25, 1))
 cave.add(obj("Drag Sound", audio_source("audio/cloth.wav", play_on_awake=False)))
 
 # The lion lies at the back; its eyelids close and open by themselves. A bone held at its mouth
@@ -31,7 +32,9 @@ write_json(lion_eat, {"name": "EatNow", "loop": False, "length": 1.2, "curves": 
     {"path": "", "property": "localScale.x", "interpolation": "smooth",
      "keys": [[0, 1], [0.3, 0.97], [0.6, 1.03], [0.9, 0.98], [1.2, 1]]}]},
     comment="the lion chews; written by tools/scenegen/lioncave.py")
+# A tap on it and it giggles and rocks; a tap on a crystal rings it.
 cave.add(obj("Lion", sprite(C + "lion.svg", 120), component("AnimationController", clips=[lion_rest, lion_eat]),
+             component("BoxCollider2D"), tap_answer("wiggle", ["audio/giggle.wav", "audio/whee.wav"], wiggleAngle=3),
              position=[-1.0, -1.6],
              children=[obj("Eyelids", sprite(C + "lion_eyelids.svg", 121), component("BlinkEffect"),
                            position=[-1.1, 0.47])]))
@@ -41,7 +44,8 @@ cave.add(mouth("Lion Mouth", (-2.1, -1.3), [2.6, 2.4], point=(0, -0.45), eater="
 
 # Crystals in the rock, each with a twinkle that comes and goes.
 for i, (x, y) in enumerate(((-10.5, 1.8), (-6.2, 3.3), (5.6, 3.1), (10.2, 1.4))):
-    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), position=[x, y],
+    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), component("BoxCollider2D"), crystal_answer(),
+                 position=[x, y],
                  children=[obj("Twinkle", sprite(C + "twinkle.svg", 61), component("BlinkEffect"), position=[0.3, 0.6])]))
 
 # A lantern on a hook: a tap lights it and its glow.
@@ -64,7 +68,7 @@ cave.add(obj("Rattle", sprite(C + "rattle.svg", 150), box([1.1, 2.0]),
                        obj("Shake", audio_source("audio/whirr.wav", loop=True, play_on_awake=False))]))
 
 # Clear of the character bar's button at the bottom left of the first view.
-CHILDREN = [("Mia", (-4.3, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
+CHILDREN = [("Mia", (-2.0, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
 for name, feet, (shirt, pent, shoes) in CHILDREN:
     child = cave.add(character(name, feet, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]
@@ -78,7 +82,7 @@ cave.add(thing("Bone", ITEM, HANDS + ["Lion Mouth"], C + "bone.svg", [1.5, 0.9],
                components=[component("ColorHandler", myColor=[0.98, 0.94, 0.84, 1])]))
 cave.add(thing("Ball Of Wool", ITEM, HANDS, C + "wool.svg", [1.1, 1.0], world_order(-4.2), position=(5.2, -4.2)))
 
-cheer_button(cave, "Cheer", (-10.5, -1.0), sparkles_at=(-10.5, -1.0))
+cheer_button(cave, "Cheer", (-11.5, -1.0), sparkles_at=(-11.5, -1.0))
 settings_panel(cave)
 save_service(cave, back_to="Jungle Map 3")
 cave.write()

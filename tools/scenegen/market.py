@@ -1,7 +1,7 @@
 # Writes content/scenes/Market.json: the market street with a fruit stall and a vegetable stall,
 # crates that hand out fruit and vegetables, a counter with the scales and the till, a basket to
 # fill, and two children shopping. Run it again after changing the layout: python3 tools/scenegen/market.py
-from playscene import area, component, obj, play_scene, sprite, thing
+from playscene import LEFT_END, area, component, obj, play_scene, sprite, thing
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.furniture import generator, object_switch
@@ -14,7 +14,7 @@ FOOD = "templates/things/food.json"
 FLOOR_Y = -2.92  # the street's line in the background picture
 
 market = play_scene("Market", background=M + "background.svg", music="audio/market_music.ogg",
-                    floor=([0, -3.4], [26, 1.4]), camera_x=-4.5, sky=(0.8, 0.92, 0.96, 1))
+                    floor=([0, -3.4], [26, 1.4]), camera_x=LEFT_END, sky=(0.8, 0.92, 0.96, 1))
 
 SHOPPERS = [("Mia", (-1.9, -3.45), 2, 1), ("Leo", (4.2, -3.5), 1, 0)]
 IN_BAR = ["Grandma"]  # waits in the character bar
@@ -33,8 +33,8 @@ def stall(name, picture, x, prefix):
                         sounds=["audio/place_low.wav"]))
 
 
-stall("Fruit Stall", "fruit_stall.svg", -7.6, "Fruit")
-stall("Vegetable Stall", "veg_stall.svg", 0.6, "Vegetable")
+stall("Fruit Stall", "fruit_stall.svg", -7.0, "Fruit")
+stall("Vegetable Stall", "veg_stall.svg", 0.9, "Vegetable")
 
 # The counter with the scales and the till.
 counter_y = FLOOR_Y + 1.5

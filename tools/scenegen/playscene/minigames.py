@@ -95,6 +95,25 @@ def reward_component(canvas_name="Canvas", with_card=True):
     return fields
 
 
+def gesture_hint(path, idle_seconds=None, hide_on_press=None):
+    """The GestureHint for the camera: the hint at `path` shows at the start and again after a
+    few seconds without a try; `hide_on_press=False` where the game hides it at a try that counts."""
+    c = {"class": "GestureHint", "hint": path}
+    if hide_on_press is not None:
+        c["hideOnPress"] = hide_on_press
+    if idle_seconds is not None:
+        c["idleSeconds"] = idle_seconds
+    return c
+
+
+def hint(name, art, clip, position, order=45):
+    """A hint: a parent at `position` holding the hand picture "Hand", which its clip moves
+    about that point."""
+    return {"name": name, "position": list(position),
+            "children": [picture("Hand", art, (0, 0), order,
+                                 extra=[{"class": "AnimationController", "clips": [clip]}])]}
+
+
 def reward_stars(order=60):
     """The burst of stars copied where a child did well (the template stays hidden), for the
     main camera's children."""

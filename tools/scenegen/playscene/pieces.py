@@ -2,6 +2,7 @@
 # background and the floor, placement areas with their points, and the things a child moves.
 
 from .scene import Scene, component, local, obj
+from .taps import furniture_answer, has_answer, thing_answer
 
 PIXELS_PER_UNIT = 100
 
@@ -23,6 +24,13 @@ def picture_position(px, py, background_size):
     background centred on the world origin."""
     w, h = background_size
     return [round((px - w / 2) / PIXELS_PER_UNIT, 4), round((h / 2 - py) / PIXELS_PER_UNIT, 4)]
+
+
+# A first view at one end of the pan: the camera pan keeps the view on the background, so these
+# are the pan's ends on a screen of any shape, and people and buttons need only stay clear of the
+# edges of the two end views (the first view is one of them) to be seen whole on every screen.
+LEFT_END = -13
+RIGHT_END = 13
 
 
 def play_scene(name, background, music, floor=None, camera_x=0, camera_size=5.12, sky=(0.98, 0.93, 0.84, 1),
@@ -84,6 +92,8 @@ def area(name, position, size, points, picture=None, order=0, reference=None, so
     data.update(fields)
     comps.append(component("PlacingObjectData", **data))
     comps.extend(components)
+    if picture and not has_answer(comps):
+        comps.append(furniture_answer())  # a drawn piece of furniture rocks when tapped
     return obj(name, *comps, position=list(position), children=point_objects + list(extras))
 
 
@@ -101,4 +111,6 @@ def thing(name, template, areas, picture=None, size=None, order=None, position=N
         comps.append(box(size, offset))
     comps.append(component("Interactable", arrayOfAreasToCollideWith=list(areas), **fields))
     comps.extend(components)
+    if not has_answer(comps):
+        comps.append(thing_answer())  # tapped rather than carried, it bounces
     return obj(name, *comps, template=template, position=list(position) if position else [0, 0])

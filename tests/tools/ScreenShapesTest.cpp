@@ -1,0 +1,106 @@
+// The content checker's look at a place on the screens of phones and tablets: what the edges of the
+// first view and of both ends of the pan cut, named, and nothing else.
+
+#include "tools/content-check/ScreenShapes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+
+namespace playhouse::testing {
+namespace {
+
+class ScreenShapes : public EngineFixture {
+protected:
+    std::vector<std::string> faultsOn(const contentcheck::ScreenShape& shape) {
+        engine().screen().width = shape.width;
+        engine().screen().height = shape.height;
+        EXPECT_TRUE(loadSceneText(kPlace)) << logText();
+        step();
+        return contentcheck::cutByTheEdges(engine(), "Room", shape);
+    }
+
+    // A place 26 units wide, its first view at the left end. On a 4:3 screen the left end shows
+    // x -13 to 0.68 and the right end -0.68 to 13; on 20:9, -13 to 9.76 and -9.76 to 13.
+    static constexpr const char* kPlace = R"({"scene": "Room", "referenceResolution": [1368, 1024], "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [-13, 0, -10],
+       "components": [{"class": "Camera", "orthographicSize": 5.12}, {"class": "CameraController"}]},
+      {"name": "Background", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/background.svg", "sortingOrder": -1000}]},
+      {"name": "Touch", "components": [{"class": "MainScript", "bgTransform": "Background"}]},
+      {"name": "Papa", "tag": "Character", "position": [0.5, -3],
+       "components": [{"class": "BoxCollider2D", "size": [1, 2]}, {"class": "CharacterManager", "isInCharacterBar": false}],
+       "children": [{"name": "Body", "components": [{"class": "SpriteRenderer", "sprite": "art/characters/bear.svg"}]}]},
+      {"name": "Cup", "position": [0.9, 0], "components": [{"class": "BoxCollider2D", "size": [1, 1]}, {"class": "Interactable"},
+          {"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"}]},
+      {"name": "Plate", "position": [-3, 0], "components": [{"class": "BoxCollider2D", "size": [1, 1]}, {"class": "Interactable"},
+          {"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"}]},
+      {"name": "Lost Ball", "position": [13.6, 0], "components": [{"class": "BoxCollider2D", "size": [1, 1]},
+          {"class": "Interactable"}, {"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"}]},
+      {"name": "Star Canvas", "position": [5, 2], "components": [{"class": "RectTransform", "sizeDelta": [1.3, 1.3]},
+          {"class": "Canvas", "renderMode": "WorldSpace"}],
+       "children": [{"name": "Star", "components": [{"class": "RectTransform", "sizeDelta": [1.3, 1.3]}, {"class": "Button"}]}]},
+      {"name": "Canvas", "components": [{"class": "Canvas"}, {"class": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+          "referenceResolution": [1368, 1024], "matchWidthOrHeight": 1}, {"class": "RectTransform"}],
+       "children": [
+          {"name": "Settings", "position": [-80, -80], "components": [{"class": "RectTransform", "anchorMin": [1, 1],
+              "anchorMax": [1, 1], "sizeDelta": [120, 120]}, {"class": "Button"}]},
+          {"name": "Half Out", "components": [{"class": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+              "sizeDelta": [120, 120]}, {"class": "Button"}]}]},
+      {"name": "Save", "components": [{"class": "StateSaverAndLoader"}]}]})";
+};
+
+bool names(const std::vector<std::string>& faults, const std::string& fragment) {
+    for (const std::string& f : faults)
+        if (f.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::string listed(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& f : faults) text += f + "\n";
+    return text;
+}
+
+TEST_F(ScreenShapes, NameWhatTheEdgesOfTheFirstViewAndThePanEndsCut) {
+    useContentDir(projectContentDir());
+    struct Case {
+        contentcheck::ScreenShape shape;
+        std::vector<std::string> named, notNamed;
+    } cases[] = {
+        // The view's edge at 0.68 runs through Papa's picture (a bear 2.4 wide at 0.5; his collider
+        // ends at 1) and leaves 0.28 of the cup in view; the star in the world lies wholly beyond
+        // it, which is fine. A button half off the screen's left side is cut on every shape.
+        {contentcheck::kScreenShapes[0],
+         {"4:3 screen, the first view: Papa is cut by the right edge",
+          "4:3 screen, the right end of the pan: Papa is cut by the left edge",
+          "the first view: Cup is cut by the edge, too little of it in view for a finger",
+          "the right end of the pan: Lost Ball lies beyond the place's edge", "the button Canvas/Half Out is cut"},
+         {"Plate", "Star", "Settings", "Papa stands beyond"}},
+        // On 20:9 Papa, the cup and the star are wholly in both views; the ball beyond the
+        // background can never be reached.
+        {contentcheck::kScreenShapes[4],
+         {"the right end of the pan: Lost Ball lies beyond", "the button Canvas/Half Out is cut"},
+         {"Papa", "Cup", "Plate", "Star", "Settings"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape.name);
+        std::vector<std::string> faults = faultsOn(c.shape);
+        for (const std::string& n : c.named) EXPECT_TRUE(names(faults, n)) << n << "\n" << listed(faults);
+        for (const std::string& n : c.notNamed) EXPECT_FALSE(names(faults, n)) << n << "\n" << listed(faults);
+    }
+}
+
+// On a 16:9 screen the left end shows x -13 to 5.2: its edge runs through the star button in the
+// world (4.35 to 5.65), and through nobody.
+TEST_F(ScreenShapes, NameAButtonInTheWorldThatTheEdgeCuts) {
+    useContentDir(projectContentDir());
+    std::vector<std::string> faults = faultsOn(contentcheck::kScreenShapes[2]);
+    EXPECT_TRUE(names(faults, "16:9 screen, the first view: the button Star Canvas/Star is cut")) << listed(faults);
+    EXPECT_FALSE(names(faults, "Papa")) << listed(faults);
+}
+
+}  // namespace
+}  // namespace playhouse::testing
