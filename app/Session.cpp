@@ -1,12 +1,15 @@
 #include "app/Session.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "app/ProgramClock.h"
 #include "app/StateDump.h"
 #include "app/TerminalText.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawingSystem.h"
 #include "engine/render/RenderTarget.h"
 
 namespace playhouse::app {
@@ -162,10 +165,20 @@ void Session::stepFrame() {
     updateScreenSize();
     engine_.step(kFrameSeconds);
     ++framesStepped_;
+    reportFirstPicture();
     updateScreenSize();
     for (const InputEvent& e : events)
         if (e.kind == InputEvent::Kind::App && !engine_.applicationClosing()) applyAppChange(e.app);
     if (engine::Platform::quitRequested()) engine_.applicationWillClose();
+}
+
+void Session::reportFirstPicture() {
+    // A frame stepped with a drawing target is a frame drawn (a headless run draws only its last).
+    if (firstPictureReported_ || !engine_.system<engine::DrawingSystem>().target()) return;
+    firstPictureReported_ = true;
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", millisecondsSinceProgramStart());
+    engine::Log::info(std::string("start: the first picture was drawn ") + ms + " ms after the program started");
 }
 
 bool Session::finished() const {

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/ads/NoAds.h"
 #include "game/shell/NextButtonEventClick.h"
 #include "game/shell/PortraitScenes.h"
 #include "game/shell/ScreenFader.h"
@@ -72,19 +73,17 @@ void LoadingBar::frameStep() {
         return;
     }
     int percent = static_cast<int>(std::lround(bar->fillAmount * 100));
-    if (engine::isReachable(engine::Platform::internetReachability())) {
-        if (text) text->text = "Loading Ad: " + std::to_string(percent) + "%";
-        showPicture(loadingAd);
-        if (!adShowed && bar->fillAmount > 0.3f) {
-            if (MobAdsNetwork* ads = MobAdsNetwork::instance.get())
-                ads->ShowInterstitial();
-            else
-                engine::Log::warning("No ad manager to ask for an interstitial");
-            adShowed = true;
-        }
-    } else {
-        if (text) text->text = "Loading: " + std::to_string(percent) + "%";
-        showPicture(loading);
+    const bool online = engine::isReachable(engine::Platform::internetReachability());
+    // Once a grown-up switched the ads off no ad comes: the label and the picture say so, as offline.
+    const bool adMayCome = online && !adsSwitchedOff();
+    if (text) text->text = (adMayCome ? "Loading Ad: " : "Loading: ") + std::to_string(percent) + "%";
+    showPicture(adMayCome ? loadingAd : loading);
+    if (online && !adShowed && bar->fillAmount > 0.3f) {
+        if (MobAdsNetwork* ads = MobAdsNetwork::instance.get())
+            ads->ShowInterstitial();
+        else
+            engine::Log::warning("No ad manager to ask for an interstitial");
+        adShowed = true;
     }
     bar->fillAmount += kFillPerSecond * engine().time().deltaTime;
 }

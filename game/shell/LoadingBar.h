@@ -1,6 +1,7 @@
 #pragma once
 // The loading screen ("Loading"): the bar fills in 2.5 seconds while the label counts up; when
-// online the ad manager is asked once for an interstitial (once the bar is past 0.3). Then the
+// online the ad manager is asked once for an interstitial (once the bar is past 0.3), and the
+// label and picture say an ad may come unless a grown-up switched the ads off. Then the
 // screen darkens and the scene kept in NextButtonEventClick::nextScene is loaded. On the way to
 // one of the four upright arcade mini-games the loading screen itself is upright.
 

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "nrbf/MyLevelDataFormat.h"
+#include "nrbf/SceneLooks.h"
 #include "nrbf/SceneStateFile.h"
 #include "tests/nrbf/TestSupport.h"
 
@@ -84,6 +85,28 @@ TEST_F(PlayhouseSaveTool, DumpsTheRecordAsJson) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, kSampleJson);
     EXPECT_TRUE(result.err.empty());
+}
+
+TEST_F(PlayhouseSaveTool, ShowsTheRecordAndTheLooksBesideIt) {
+    const auto place = directory_ / "Bedroom Interior.dat";
+    ASSERT_TRUE(writeFromJson(kSampleJson, "Bedroom Interior.dat").exitCode == 0);
+    CommandResult alone = tool({"show", place.string()});
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_EQ(alone.out, "{\"record\": " + std::string(kSampleJson).substr(0, std::string(kSampleJson).size() - 1) +
+                             ",\n \"looks\": null,\n \"looksProblem\": \"there is no " +
+                             (directory_ / "Bedroom Interior.looks").string() + "\"}\n");
+
+    auto record = nrbf::readMyLevelData(readBytes(place));
+    ASSERT_TRUE(record.ok());
+    const nrbf::SceneLooks looks{{{"Leo", 0, 2, 1}, {"Mama \"Bear\"", 1, 1, 0}}, {{"Red Shirt", 1}}};
+    ASSERT_TRUE(nrbf::writeStatePair(place, *record, looks).ok());
+    CommandResult both = tool({"show", place.string()});
+    EXPECT_EQ(both.exitCode, 0) << both.err;
+    const std::string shownLooks = both.out.substr(both.out.find("\"looks\": "));
+    EXPECT_EQ(shownLooks, "\"looks\": {\n    \"characters\": [\n"
+                          "      {\"name\": \"Leo\", \"shirt\": 0, \"pent\": 2, \"shoes\": 1},\n"
+                          "      {\"name\": \"Mama \\\"Bear\\\"\", \"shirt\": 1, \"pent\": 1, \"shoes\": 0}\n"
+                          "    ],\n    \"clothes\": [\n      {\"name\": \"Red Shirt\", \"holding\": 1}\n    ]\n  }}\n");
 }
 
 TEST_F(PlayhouseSaveTool, WritesTheFormattersBytesFromJson) {

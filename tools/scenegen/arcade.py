@@ -1,5 +1,5 @@
 # Writes content/scenes/Arcade.json: the games corner, landscape 1368 x 1024. One big picture
-# card per game, each leading to its game through "Loading"; the map button at the top left and
+# card per game, each leading to its game through "Loading"; the map button at the bottom left and
 # the back key lead back to the map.
 # A game whose scene is not in content/scenes yet gets no card: run this again when it is added.
 # Run it again after changing the layout: python3 tools/scenegen/arcade.py
@@ -26,7 +26,7 @@ scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgrou
 scene.add(picture("Background", A + "background.svg", (0, 0), -100))
 cards = [button(name, A + art, slot, (320, 320), go_to(name), "Canvas") for (name, art), slot in zip(present, SLOTS)]
 # The way back to the map on screen, as the back key goes: at once, without the loading screen.
-back = button("Map Button", A + "map_button.svg", (-560, 390), (190, 190),
+back = button("Map Button", A + "map_button.svg", (-560, -390), (190, 190),
               [call("Next", "nextButtonClickButtonWithoutLoading", "Jungle Map 1", cls="NextButtonEventClick")], "Canvas")
 scene.add(ui_canvas("Canvas", LANDSCAPE, cards + [back]))
 # The back key leads to the map screen with the arcade's sign.

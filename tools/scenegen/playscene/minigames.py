@@ -114,6 +114,21 @@ def hint(name, art, clip, position, order=45):
                                  extra=[{"class": "AnimationController", "clips": [clip]}])]}
 
 
+def keep_width(top=(), bottom=()):
+    """The KeepWidthInView for the camera of an upright game: on a screen taller than 3:4 the
+    whole width stays in view; the objects at `top` and `bottom` keep to their edge, and the
+    wipe in front of the camera grows with the view."""
+    return {"class": "KeepWidthInView", "topObjects": list(top), "bottomObjects": list(bottom),
+            "stretchObjects": ["Main Camera/Wipe"]}
+
+
+def background_beyond(art_dir, half_height=6.84):
+    """The pictures that go on above and below an upright game's background (10.24 x 13.68), for
+    taller screens: art_dir + "background_above.svg" and "background_below.svg" (6 units tall)."""
+    return [picture("Background Above", art_dir + "background_above.svg", (0, half_height + 3), -100),
+            picture("Background Below", art_dir + "background_below.svg", (0, -half_height - 3), -100)]
+
+
 def reward_stars(order=60):
     """The burst of stars copied where a child did well (the template stays hidden), for the
     main camera's children."""
