@@ -1,7 +1,7 @@
 # Writes content/scenes/Market.json: the market street with a fruit stall and a vegetable stall,
 # crates that hand out fruit and vegetables, a counter with the scales and the till, a basket to
 # fill, and two children shopping. Run it again after changing the layout: python3 tools/scenegen/market.py
-from playscene import LEFT_END, area, component, obj, play_scene, sprite, thing
+from playscene import LEFT_END, area, component, ground, obj, play_scene, sprite, thing
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of
 from playscene.furniture import generator, object_switch
@@ -48,9 +48,13 @@ market.add(area("Counter Top", (7.6, top + 0.45), [1.8, 1.5], [(-0.45, -0.45), (
                 sortingLayerNameOfPlacingObject="Default"))
 scales_y = top + 1.15
 market.add(obj("Scales", sprite(M + "scales.svg", 150), position=[5.9, scales_y]))
-# The pan takes what is let go anywhere over the scales' picture, its dial and foot included.
-market.add(area("Scale Pan", (5.9, scales_y + 0.23 + 0.35), [2.0, 1.7], [(0, -0.35)], reference="Scales",
-                sounds=["audio/clink.wav"], offset=[0, -0.42]))
+# The pan takes what is let go anywhere over the scales' picture, its dial and foot included, down
+# to the counter's top face.
+market.add(area("Scale Pan", (5.9, scales_y + 0.23 + 0.35), [2.2, 2.2], [(0, -0.35)], reference="Scales",
+                sounds=["audio/clink.wav"], offset=[0, -0.57]))
+# The counter's top face is a ground: what is let go over the counter and taken by nothing on it
+# rests there where it was let go, as on the kitchen's worktop.
+ground(market, "Counter Line", (7.4, top), [5.0, 0.5])
 market.add(object_switch("Till", (9.2, top + 1.1), [2.4, 2.2], ["Till/Open Drawer"], sound="audio/till.wav",
                          picture=M + "till.svg", order=150,
                          children=[obj("Open Drawer", sprite(M + "till_open.svg", 151), active=False)]))
