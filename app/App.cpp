@@ -1,11 +1,8 @@
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-
+#include "app/DataFolderCheck.h"
 #include "app/DataFolderLock.h"
 #include "app/Hosts.h"
 #include "app/StopSignals.h"
+#include "app/TerminalText.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HouseAdsBackend.h"
 #include "engine/core/Engine.h"
@@ -16,38 +13,21 @@
 
 namespace playhouse::app {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// "" when `folder` exists (or can be made) and a file can be written in it, else why not.
-std::string whyNotWritable(const fs::path& folder) {
-    std::error_code ec;
-    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is not a folder";
-    fs::create_directories(folder, ec);
-    if (ec) return "it cannot be created (" + ec.message() + ")";
-    fs::path probe = folder / (".playhouse-write-check-" + std::to_string(getpid()));
-    bool written = static_cast<bool>(std::ofstream(probe) << "ok\n");
-    fs::remove(probe, ec);
-    return written ? "" : "nothing can be written in it";
-}
-
-}  // namespace
 
 int runApp(const AppOptions& options) {
     // The content folder, or its packed archive (what the phone build ships).
     std::string whyNoContent;
     auto content = engine::ContentFiles::open(options.contentDir, &whyNoContent);
     if (!content) {
-        std::fprintf(stderr, "playhouse: %s; give the content folder or its archive with --content PATH\n",
-                     whyNoContent.c_str());
+        printError(whyNoContent + "; give the content folder or its archive with --content PATH");
         return 1;
     }
     // The scene state files and the settings go there: a folder that cannot take them would
     // lose what the child did, so it is refused before the game starts.
     if (!options.dataDir.empty()) {
-        if (std::string why = whyNotWritable(options.dataDir); !why.empty()) {
-            std::fprintf(stderr, "playhouse: --data-dir %s: %s\n", options.dataDir.string().c_str(), why.c_str());
+        if (std::string why = whyNotADataFolder(options.dataDir); !why.empty()) {
+            printError("--data-dir " + inQuotes(options.dataDir.string()) + ": " + why);
             return 1;
         }
     }
@@ -62,7 +42,7 @@ int runApp(const AppOptions& options) {
     std::string lockProblem;
     std::optional<DataFolderLock> folderLock = DataFolderLock::take(engine::Platform::dataDirectory(), lockProblem);
     if (!folderLock) {
-        std::fprintf(stderr, "playhouse: %s\n", lockProblem.c_str());
+        printError(lockProblem);
         return 1;
     }
 

@@ -5,7 +5,10 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <set>
 #include <string_view>
+
+#include "app/TerminalText.h"
 
 namespace playhouse::app {
 
@@ -13,7 +16,7 @@ namespace {
 
 // "1368x1024" → 1368, 1024; "" when it is good, else why not (without the flag's name).
 std::string parseSize(const std::string& text, int& width, int& height) {
-    const std::string expected = "expected WxH in pixels (e.g. 1368x1024), found \"" + text + "\"";
+    const std::string expected = "expected WxH in pixels (e.g. 1368x1024), found " + inQuotes(text);
     size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return expected;
     auto number = [](std::string_view s, int& out) {
@@ -24,9 +27,9 @@ std::string parseSize(const std::string& text, int& width, int& height) {
     };
     std::string_view all(text);
     if (!number(all.substr(0, x), width) || !number(all.substr(x + 1), height)) return expected;
-    if (width < 1 || height < 1) return "a screen is at least 1x1 pixels, found \"" + text + "\"";
+    if (width < 1 || height < 1) return "a screen is at least 1x1 pixels, found " + inQuotes(text);
     if (width > kMaxScreenSide || height > kMaxScreenSide)
-        return "\"" + text + "\" is too large: at most " + std::to_string(kMaxScreenSide) + " pixels a side";
+        return inQuotes(text) + " is too large: at most " + std::to_string(kMaxScreenSide) + " pixels a side";
     return "";
 }
 
@@ -52,6 +55,44 @@ std::string shellWord(const std::string& arg) {
         word += c;
     }
     return word + '"';
+}
+
+// The command line read once in our own words before CLI11 takes it: an unknown option, a value
+// missing or given to a flag, an option given twice, a stray word. Every value is handed on as
+// "--name=value", so that one starting with "-" ("-1", "-") reaches the checks below as a value.
+// "" when it is fine, else what is wrong.
+std::string whyNotReadable(const CLI::App& cli, const std::vector<std::string>& args,
+                           std::vector<std::string>& handedOn) {
+    std::set<std::string> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help") {
+            handedOn.push_back(arg);
+            continue;
+        }
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
+            return "unexpected argument " + inQuotes(arg) + "; every option begins with --";
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const CLI::Option* option = nullptr;
+        for (const CLI::Option* candidate : cli.get_options())
+            if (candidate->check_lname(name.substr(2))) option = candidate;
+        if (!option) return "unknown option " + inQuotes(name);
+        if (!given.insert(name).second) return name + " is given twice; give it once";
+        if (option->get_expected_max() == 0) {
+            if (equals != std::string::npos) return name + " takes no value, found " + inQuotes(arg.substr(equals + 1));
+            handedOn.push_back(name);
+            continue;
+        }
+        std::string value;
+        if (equals != std::string::npos)
+            value = arg.substr(equals + 1);
+        else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+            value = args[++i];
+        if (value.empty()) return name + " needs a value";
+        handedOn.push_back(name + "=" + value);
+    }
+    return "";
 }
 
 }  // namespace
@@ -94,7 +135,9 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::filesy
         result.message = "playhouse: " + why + " (see --help)";
         return result;
     };
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    std::vector<std::string> handedOn;
+    if (std::string why = whyNotReadable(cli, args, handedOn); !why.empty()) return usageError(why);
+    std::vector<std::string> reversed(handedOn.rbegin(), handedOn.rend());
     try {
         cli.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -114,14 +157,14 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::filesy
     if (!frames.empty()) {
         long n = 0;
         if (!parseWhole(frames, 1L, std::numeric_limits<long>::max(), n))
-            return usageError("--frames: expected a whole number of frames from 1, found \"" + frames + "\"");
+            return usageError("--frames: expected a whole number of frames from 1, found " + inQuotes(frames));
         out.frames = n;
     }
     if (!seed.empty()) {
         uint64_t n = 0;
         if (!parseWhole(seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(), n))
             return usageError("--seed: expected a whole number from 0 to " +
-                              std::to_string(std::numeric_limits<uint64_t>::max()) + ", found \"" + seed + "\"");
+                              std::to_string(std::numeric_limits<uint64_t>::max()) + ", found " + inQuotes(seed));
         out.seed = n;
     }
     out.dataDir = dataDir;

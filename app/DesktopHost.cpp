@@ -8,6 +8,7 @@
 #include "app/Hosts.h"
 #include "app/Session.h"
 #include "app/StopSignals.h"
+#include "app/TerminalText.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawingSystem.h"
@@ -139,7 +140,7 @@ int runDesktop(engine::Engine& engine, const AppOptions& options) {
     Session session(engine, options);
     std::string error;
     if (!session.prepare(error)) {
-        std::fprintf(stderr, "playhouse: %s\n", error.c_str());
+        printError(error);
         return 1;
     }
     ScreenSize screen = session.wantedScreenSize();
@@ -164,7 +165,7 @@ int runDesktop(engine::Engine& engine, const AppOptions& options) {
         // The screen takes the window's shape before the scene is built.
         session.windowResized(pixelSizeOf(window));
         if (!session.loadStartScene(error)) {
-            std::fprintf(stderr, "playhouse: %s\n", error.c_str());
+            printError(error);
             drawing.setTarget(nullptr);
             SDL_DestroyWindow(window);
             return 1;
@@ -239,7 +240,7 @@ int runDesktop(engine::Engine& engine, const AppOptions& options) {
                 nextFrame = now;
         }
         if (!session.finish(&target, error)) {
-            std::fprintf(stderr, "playhouse: %s\n", error.c_str());
+            printError(error);
             exitCode = 1;
         }
         drawing.setTarget(nullptr);

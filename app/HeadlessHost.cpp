@@ -4,6 +4,7 @@
 #include "app/Hosts.h"
 #include "app/Session.h"
 #include "app/StopSignals.h"
+#include "app/TerminalText.h"
 #include "engine/render/DrawingSystem.h"
 #include "engine/render/RenderTarget.h"
 
@@ -13,7 +14,7 @@ int runHeadless(engine::Engine& engine, const AppOptions& options) {
     Session session(engine, options);
     std::string error;
     if (!session.prepare(error) || !session.loadStartScene(error)) {
-        std::fprintf(stderr, "playhouse: %s\n", error.c_str());
+        printError(error);
         return 1;
     }
     // Only the last frame is seen, so only the last frame is drawn (visibility is kept up every
@@ -41,7 +42,7 @@ int runHeadless(engine::Engine& engine, const AppOptions& options) {
     }
     if (target) engine.system<engine::DrawingSystem>().setTarget(nullptr);
     if (!session.finish(target.get(), error)) {
-        std::fprintf(stderr, "playhouse: %s\n", error.c_str());
+        printError(error);
         return 1;
     }
     return 0;

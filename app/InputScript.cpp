@@ -177,6 +177,7 @@ void applyInputEvent(const InputEvent& e, engine::Input& input) {
 }
 
 bool InputRecorder::open(const std::filesystem::path& file, const std::string& header, std::string* error) {
+    file_ = file;
     out_.open(file, std::ios::out | std::ios::trunc);
     if (!out_) {
         if (error) *error = "cannot write " + file.string();
@@ -194,10 +195,16 @@ void InputRecorder::record(const InputEvent& event) {
     out_.flush();
 }
 
-void InputRecorder::end(long lastFrame) {
-    if (!out_.is_open()) return;
+bool InputRecorder::end(long lastFrame, std::string* error) {
+    if (!out_.is_open()) return true;
     out_ << lastFrame << " end\n";
     out_.close();
+    // A failed write leaves the stream failed from then on, through the close.
+    if (out_.fail()) {
+        if (error) *error = "cannot write " + file_.string();
+        return false;
+    }
+    return true;
 }
 
 bool InputReplay::load(const std::filesystem::path& file, std::string* error) {

@@ -65,11 +65,13 @@ public:
     bool open(const std::filesystem::path& file, const std::string& header, std::string* error);
     bool isOpen() const { return out_.is_open(); }
     void record(const InputEvent& event);
-    // Writes the "FRAME end" line and closes the file.
-    void end(long lastFrame);
+    // Writes the "FRAME end" line and closes the file. False, with a reason in `error`, when any
+    // line of the recording could not be written (a full disk, /dev/full).
+    bool end(long lastFrame, std::string* error = nullptr);
 
 private:
     std::ofstream out_;
+    std::filesystem::path file_;
 };
 
 // Replays a script: hands over the events of each frame before it is stepped.

@@ -1,11 +1,15 @@
 #include "app/Session.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "app/ProgramClock.h"
 #include "app/StateDump.h"
+#include "app/TerminalText.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawingSystem.h"
 #include "engine/render/RenderTarget.h"
 
 namespace playhouse::app {
@@ -38,7 +42,7 @@ bool Session::prepare(std::string& error) {
         std::string choice = existing.empty() ? scenes + " has no scenes" : "the scenes are " + existing;
         error = options_.scene.empty()
                     ? "no start scene: " + scenes + " has no \"MainMenu\" scene yet; name one with --scene NAME (" + choice + ")"
-                    : "there is no scene \"" + startScene_ + "\" in " + scenes + "; " + choice;
+                    : "there is no scene " + inQuotes(startScene_) + " in " + scenes + "; " + choice;
         return false;
     }
     // The window takes the start scene's shape before the scene is built.
@@ -161,10 +165,20 @@ void Session::stepFrame() {
     updateScreenSize();
     engine_.step(kFrameSeconds);
     ++framesStepped_;
+    reportFirstPicture();
     updateScreenSize();
     for (const InputEvent& e : events)
         if (e.kind == InputEvent::Kind::App && !engine_.applicationClosing()) applyAppChange(e.app);
     if (engine::Platform::quitRequested()) engine_.applicationWillClose();
+}
+
+void Session::reportFirstPicture() {
+    // A frame stepped with a drawing target is a frame drawn (a headless run draws only its last).
+    if (firstPictureReported_ || !engine_.system<engine::DrawingSystem>().target()) return;
+    firstPictureReported_ = true;
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", millisecondsSinceProgramStart());
+    engine::Log::info(std::string("start: the first picture was drawn ") + ms + " ms after the program started");
 }
 
 bool Session::finished() const {
@@ -180,7 +194,7 @@ bool Session::finish(engine::RenderTarget* target, std::string& error) {
     };
     // Input that came after the last frame was never applied, so it is not recorded either.
     live_.clear();
-    recorder_.end(framesStepped_);
+    if (std::string why; !recorder_.end(framesStepped_, &why)) fail("the recording cannot be written: " + why);
     engine::Log::info("session: ended after frame " + std::to_string(framesStepped_));
     if (replay_.remaining() > 0)
         engine::Log::warning(options_.replay.string() + ": " + std::to_string(replay_.remaining()) +

@@ -67,6 +67,8 @@ public:
     bool finish(engine::RenderTarget* target, std::string& error);
 
 private:
+    // Logs, once, how long after the program's start the first frame was drawn.
+    void reportFirstPicture();
     bool takesLiveInput() const { return !replaying_ || replay_.finished(); }
     void apply(const InputEvent& event);
     void applyAppChange(AppChange change);
@@ -80,6 +82,7 @@ private:
     engine::Vec2 startReference_{1368, 1024};  // the start scene's, until it is loaded
     std::optional<ScreenSize> area_;           // the window's, or --size's
     bool sceneLoaded_ = false;
+    bool firstPictureReported_ = false;
     bool replaying_ = false;
     long framesStepped_ = 0;
     long lastFrame_ = -1;  // -1: no limit

@@ -139,7 +139,7 @@ Ordered dumpState(engine::Engine& engine) {
 }
 
 bool writeDump(const std::filesystem::path& file, const Ordered& dump, std::string* error) {
-    return engine::writeFileAtomically(file, dump.dump(2) + "\n", error);
+    return engine::writeRequestedFile(file, dump.dump(2) + "\n", error);
 }
 
 }  // namespace playhouse::app

@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Hosts.h"
+#include "app/TerminalText.h"
 
 int main(int argc, char** argv) {
     using namespace playhouse::app;
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     ParseResult parsed = parseOptions(args, defaultContentDir(ec ? std::filesystem::path(argv[0]) : self), options);
     if (!parsed.run) {
-        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        if (parsed.exitCode == 0)
+            std::printf("%s\n", parsed.message.c_str());
+        else
+            std::fprintf(stderr, "%s\n", oneLine(parsed.message).c_str());
         return parsed.exitCode;
     }
     return runApp(options);

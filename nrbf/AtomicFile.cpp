@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -126,7 +127,28 @@ Result<void> replaceFileAtomically(const std::filesystem::path& path, std::strin
         path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
-Result<void> replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+Result<void> replaceFileAtomically(const std::filesystem::path& named, std::span<const std::uint8_t> bytes) {
+    // A link to a file is followed, so that the file is replaced and the link stays; a link that
+    // leads nowhere is replaced itself. A device or a folder, named or behind a link (/dev/stdout),
+    // is never replaced by a file.
+    std::filesystem::path path = named;
+    struct stat info {};
+    if (::lstat(named.c_str(), &info) == 0) {
+        bool device = S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISDIR(info.st_mode);
+        if (S_ISLNK(info.st_mode)) {
+            struct stat target {};
+            if (char* resolved = ::realpath(named.c_str(), nullptr)) {
+                if (::stat(resolved, &target) == 0) {
+                    if (S_ISREG(target.st_mode)) path = resolved;
+                    else device = true;
+                }
+                std::free(resolved);
+            }
+        }
+        if (device) {
+            return Error{"not a regular file: " + named.string(), std::nullopt};
+        }
+    }
     const std::filesystem::path folder = folderOf(path);
     removeStaleTemporaryFiles(path);
     std::filesystem::path temporary;

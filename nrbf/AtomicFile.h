@@ -18,7 +18,10 @@ namespace nrbf {
 // folder (".<name>.tmp-XXXXXX"), which is flushed to the disk and then renamed over `path`; the
 // folder is synced after. An existing file keeps its permissions; a new one gets rw-r--r--. On
 // failure the old file is untouched and the temporary file is removed. Temporary files that an
-// interrupted replacement of the same file left behind are removed first.
+// interrupted replacement of the same file left behind are removed first. A link to a file is
+// followed: that file is replaced and the link stays. Anything else that is not a plain file (a
+// device, a folder, a link to one, a pipe behind a link) is refused, never replaced by a file;
+// a pipe named directly and a link that leads nowhere are replaced.
 Result<void> replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Result<void> replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 

@@ -14,7 +14,9 @@ namespace nrbf {
 // megabytes to refuse (reading takes a small multiple of the file's size).
 inline constexpr std::size_t kMaxStateFileBytes = 1u << 20;
 
-// Writes the record as the scene's state file, replacing any earlier one atomically.
+// Writes the record as the scene's state file, replacing any earlier one atomically. A record the
+// reader below would refuse (larger than kMaxStateFileBytes, or beyond its other limits) is an
+// Error and nothing is written.
 Result<void> writeMyLevelDataFile(const std::filesystem::path& path, const MyLevelData& record,
                                   const WriteOptions& options = {});
 

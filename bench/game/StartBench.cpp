@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -150,5 +151,51 @@ void BM_ProgramStartToFirstPicture(benchmark::State& state) {
     fs::remove_all(data.parent_path());
 }
 BENCHMARK(BM_ProgramStartToFirstPicture)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// The time to the first picture as the program reports it in its log ("start: the first
+// picture was drawn N ms after the program started"): from the start of its own code to the
+// first frame drawn, without the PNG of --screenshot written after it. Each iteration is a first
+// start (an empty data folder, so no picture cache) and then a second start; `ratio` is the
+// first start's median over the second's.
+double reportedFirstPicture(const fs::path& data) {
+    std::ifstream log(data / "playhouse.log");
+    const std::string mark = "start: the first picture was drawn ";
+    for (std::string line; std::getline(log, line);)
+        if (auto at = line.find(mark); at != std::string::npos) return std::stod(line.substr(at + mark.size()));
+    return -1;
+}
+
+void programFirstPicture(benchmark::State& state, const std::string& scene) {
+    fs::path data = scratchFolder("reported");
+    std::vector<std::string> args{"--content",    kContent.string(), "--headless",      "--scene", scene,
+                                  "--frames",     "1",               "--data-dir",      data.string(),
+                                  "--screenshot", (data / "first.png").string()};
+    const std::vector<std::string> environment{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    std::vector<double> first, second;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        for (auto* times : {&first, &second}) {
+            if (runProgram(args, environment).exitCode != 0) state.SkipWithError("the program failed");
+            times->push_back(reportedFirstPicture(data));
+        }
+        state.SetIterationTime(second.back() / 1000);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["first_start_ms"] = median(first);
+    state.counters["second_start_ms"] = median(second);
+    state.counters["ratio"] = median(first) / median(second);
+    fs::remove_all(data.parent_path());
+}
+
+void BM_ReportedFirstPicture(benchmark::State& state, const char* scene) { programFirstPicture(state, scene); }
+BENCHMARK_CAPTURE(BM_ReportedFirstPicture, MainMenu, "MainMenu")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK_CAPTURE(BM_ReportedFirstPicture, Kitchen, "Kitchen Interior")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 
 }  // namespace

@@ -134,6 +134,8 @@ void HouseAdsBackend::show(const std::shared_ptr<Ad>& ad) {
     }
     frequency_.noteShown(now);
     showing_ = ad;
+    timeScaleUnder_ = engine->timeScale();
+    engine->setTimeScale(0);
     buildCard(*engine);
     shownAt_ = now;
     ad->deliverOpening();
@@ -212,7 +214,11 @@ void HouseAdsBackend::closeCard(bool earnReward) {
     std::shared_ptr<Ad> ad = showing_.lock();
     showing_.reset();
     if (SceneObject* root = card_.get())
-        if (Engine* engine = Engine::currentOrNull()) engine->destroy(*root);
+        if (Engine* engine = Engine::currentOrNull()) {
+            engine->destroy(*root);
+            // The game goes on as it was, unless something under the ad set its own pace meanwhile.
+            if (engine->timeScale() == 0) engine->setTimeScale(timeScaleUnder_);
+        }
     card_.reset();
     close_.reset();
     if (!ad) return;

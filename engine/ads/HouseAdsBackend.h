@@ -14,6 +14,9 @@
 // rewarded ad earns its reward only when closed after kRewardSeconds. A tap on the ad's picture
 // is its click-through: it goes through the grown-up gate (GrownUpGate.h) to the app's store
 // page, and the ad hears leftApplication.
+// While a full-screen ad is on screen the game under it is paused (time scale 0), as a phone
+// pauses an app under an ad: the loading screen waits, and no game starts under the card. Closing
+// it gives the game back the time scale it had.
 // A banner is a strip at the bottom of the screen that catches no touches.
 
 #include <memory>
@@ -59,6 +62,7 @@ private:
     Ref<SceneObject> close_;
     double shownAt_ = -1;
     bool avoidFinger_ = false;
+    float timeScaleUnder_ = 1;  // the game's time scale when the ad came
     AdFrequency frequency_;
     std::vector<std::pair<std::weak_ptr<Ad>, Ref<SceneObject>>> banners_;
 };

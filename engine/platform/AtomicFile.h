@@ -16,6 +16,12 @@ namespace engine {
 // any old file as it was, removes the temporary file and puts a short reason in `error`.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Writes an output asked for by name (a screenshot, a dump of the state): a regular file, or a new
+// one, is replaced atomically as above; a device or a pipe that the name already stands for
+// (/dev/stdout, a FIFO) is written straight to and never replaced, and a folder is refused. False,
+// with a short reason in `error`, when any byte cannot be written (a full disk, /dev/full).
+bool writeRequestedFile(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
 // Files the engine reads whole (settings, system tables) are small; larger ones are refused.
 inline constexpr std::size_t kMaxWholeFileBytes = 16u << 20;
 

@@ -13,6 +13,11 @@ namespace engine {
 
 bool parseSettingsText(std::string_view text, SettingsValues& out, std::string& reason) {
     out.clear();
+    // The JSON reader takes a zero byte for the end of the text, so what follows it would go unseen.
+    if (text.find('\0') != std::string_view::npos) {
+        reason = "a zero byte in the text";
+        return false;
+    }
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         reason = "not valid JSON";

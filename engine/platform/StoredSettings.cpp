@@ -15,8 +15,14 @@ StoredSettings::StoredSettings(std::filesystem::path folder)
 void StoredSettings::load() {
     values_.clear();
     std::error_code ec;
-    // A first run: no settings yet. (A dangling link counts as none too.)
-    if (!std::filesystem::exists(file_, ec)) return;
+    // A first run: no settings yet. (A dangling link counts as none too.) A name that cannot be
+    // looked at (a link that leads back to itself) is no first run: it is said, and the defaults used.
+    if (!std::filesystem::exists(file_, ec)) {
+        if (ec)
+            Log::warning("Stored settings file " + file_.string() + " cannot be read (" + ec.message() +
+                         "); using defaults");
+        return;
+    }
 
     std::string text, error;
     if (!readSettingsFile(file_, text, error)) {

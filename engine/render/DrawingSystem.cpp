@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/IkCCD2D.h"
+#include "engine/render/ParallelRaster.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -115,6 +116,7 @@ void DrawingSystem::step(Engine&) {
 }
 
 void DrawingSystem::onSceneChanged(Engine&) {
+    rasteriseAhead_ = true;
     // Renderers that survived the load keep their state; the others are gone.
     std::erase_if(visible_, [](const Ref<Renderer>& r) { return !r; });
 }
@@ -174,6 +176,22 @@ void DrawingSystem::warnAboutUnknownLayer(const std::string& name) {
 void DrawingSystem::drawFrame() {
     if (!target_ || !target_->sdlRenderer()) return;
     target_->beginFrame();
+    if (rasteriseAhead_) {
+        // A pass that draws only what has textures already and notes every picture still to be
+        // rasterised; those are then rasterised together, and the frame is drawn.
+        rasteriseAhead_ = false;
+        std::vector<RasterRequest> wanted;
+        target_->textures().gatherRequests(&wanted);
+        drawEverything();
+        target_->textures().gatherRequests(nullptr);
+        rasteriseAhead(wanted);
+    }
+    drawEverything();
+    forgetRastersMadeAhead();
+    target_->endFrame();
+}
+
+void DrawingSystem::drawEverything() {
     Draw2D draw(*target_);
     Vec2 size = draw.size();
     Camera* camera = Camera::main();
@@ -217,7 +235,6 @@ void DrawingSystem::drawFrame() {
         if (stillThere) drawer(draw);
     }
     draw.flush();
-    target_->endFrame();
 }
 
 int DrawingSystem::addScreenDrawer(const Tracked& owner, ScreenStage stage, int order, ScreenDrawer drawer) {

@@ -45,7 +45,10 @@ public:
     explicit DrawingSystem(Engine& engine);
 
     // Where frames are drawn (not owned; nullptr = visibility only). The host sets it.
-    void setTarget(RenderTarget* target) { target_ = target; }
+    void setTarget(RenderTarget* target) {
+        target_ = target;
+        rasteriseAhead_ = true;
+    }
     RenderTarget* target() const { return target_; }
 
     void step(Engine& engine) override;
@@ -53,11 +56,16 @@ public:
     void onComponentEnabled(Component& component) override;
     void onComponentDisabled(Component& component) override;
 
-    // Draws the current state into the target now (steps 3 only; benchmarks and tools).
+    // Draws the current state into the target now (steps 3 only; benchmarks and tools). The
+    // first frame drawn into a target, and the first after a scene change, first rasterises
+    // every picture it will draw on worker threads (ParallelRaster.h).
     void drawFrame();
 
     // Adds a drawer called every drawn frame after the world (see the order above) while `owner`
-    // is alive. The drawer must not create or destroy objects. Returns an id for removal.
+    // is alive. The drawer must not create or destroy objects, and must draw the same when
+    // called twice: a frame that rasterises ahead calls it once more first, to see which
+    // pictures it draws (those without a texture yet are not drawn then). Returns an id for
+    // removal.
     int addScreenDrawer(const Tracked& owner, ScreenStage stage, int order, ScreenDrawer drawer);
     // The same with an order asked for every time drawers are ordered, for owners whose order
     // changes while they draw (it is only asked while `owner` is alive).
@@ -83,6 +91,8 @@ private:
     void collect(std::vector<Renderer*>& renderers, std::vector<IkCCD2D*>* solvers) const;
     void updateVisibility(const std::vector<Renderer*>& renderers);
     void warnAboutUnknownLayer(const std::string& name);
+    // Everything of a frame into the target, between its beginFrame and endFrame.
+    void drawEverything();
 
     Engine& engine_;
     // The active and enabled renderers, kept up to date by the engine's enabled and disabled
@@ -91,6 +101,7 @@ private:
     std::vector<IkCCD2D*> solvers_;  // enabled, in no order
     static std::vector<int> hierarchyPlace(const SceneObject& object, const std::vector<SceneObject*>& roots);
     RenderTarget* target_ = nullptr;
+    bool rasteriseAhead_ = true;
     WorldView view_;
     long frame_ = 0;
     std::vector<Ref<Renderer>> visible_;

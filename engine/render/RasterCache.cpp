@@ -255,26 +255,54 @@ void RasterCache::setFolder(const std::filesystem::path& folder) {
 const std::filesystem::path& RasterCache::folder() { return state().folder; }
 
 SurfacePtr RasterCache::find(const std::string& svgText, int width) {
-    State& s = state();
-    Key key = keyOf(svgText, width);
-    if (auto it = s.index.find(key); it != s.index.end()) {
-        s.recent.splice(s.recent.begin(), s.recent, it->second);  // now the most recent
-        return surfaceOf(it->second->second, width, s.heights[key]);
-    }
+    if (SurfacePtr kept = findInMemory(svgText, width)) return kept;
     // Not kept in memory as well: reading the file again is cheap, and memory is not.
-    return readFile(key);
+    return findInFolder(svgText, width);
 }
 
-void RasterCache::store(const std::string& svgText, int width, const SDL_Surface& raster) {
-    if (raster.format->format != SDL_PIXELFORMAT_RGBA32 || raster.w != width || raster.h < 1) return;
+SurfacePtr RasterCache::findInMemory(const std::string& svgText, int width) {
+    State& s = state();
     Key key = keyOf(svgText, width);
+    auto it = s.index.find(key);
+    if (it == s.index.end()) return nullptr;
+    s.recent.splice(s.recent.begin(), s.recent, it->second);  // now the most recent
+    return surfaceOf(it->second->second, width, s.heights[key]);
+}
+
+SurfacePtr RasterCache::findInFolder(const std::string& svgText, int width) { return readFile(keyOf(svgText, width)); }
+
+namespace {
+
+// The raster's pixels, rows after rows; empty when it is not a raster of that width.
+std::vector<uint32_t> pixelsOf(int width, const SDL_Surface& raster) {
+    if (raster.format->format != SDL_PIXELFORMAT_RGBA32 || raster.w != width || raster.h < 1) return {};
     std::vector<uint32_t> pixels(static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h));
     for (int y = 0; y < raster.h; ++y)
         std::memcpy(pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(raster.w),
                     static_cast<const uint8_t*>(raster.pixels) + static_cast<ptrdiff_t>(y) * raster.pitch,
                     static_cast<size_t>(raster.w) * 4);
+    return pixels;
+}
+
+}  // namespace
+
+void RasterCache::store(const std::string& svgText, int width, const SDL_Surface& raster) {
+    std::vector<uint32_t> pixels = pixelsOf(width, raster);
+    if (pixels.empty()) return;
+    Key key = keyOf(svgText, width);
     writeFile(key, pixels, raster.h);
     remember(key, std::move(pixels), raster.h);
+}
+
+void RasterCache::storeInMemory(const std::string& svgText, int width, const SDL_Surface& raster) {
+    if (static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h) * 4 > kMemoryEntryBytes) return;
+    std::vector<uint32_t> pixels = pixelsOf(width, raster);
+    if (!pixels.empty()) remember(keyOf(svgText, width), std::move(pixels), raster.h);
+}
+
+void RasterCache::storeInFolder(const std::string& svgText, int width, const SDL_Surface& raster) {
+    std::vector<uint32_t> pixels = pixelsOf(width, raster);
+    if (!pixels.empty()) writeFile(keyOf(svgText, width), pixels, raster.h);
 }
 
 void RasterCache::clearMemory() {

@@ -8,7 +8,7 @@
 // the raster width, so a changed picture is rasterised again. Files are written whole under a
 // temporary name and then renamed; a file that is damaged (cut short, wrong size, wrong
 // checksum) is ignored and replaced. The folder is kept under kFolderBytes by removing the
-// oldest files when it is set. Main thread only.
+// oldest files when it is set. Main thread only, but for the folder's halves below.
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +34,12 @@ public:
     static SurfacePtr find(const std::string& svgText, int width);
     // Keeps `raster` (RGBA32) as the raster of `svgText` at `width`.
     static void store(const std::string& svgText, int width, const SDL_Surface& raster);
+    // The two halves of find and store, for rasterising on worker threads: the folder's half
+    // is safe on any thread while the folder is not changed; the memory's is main thread only.
+    static SurfacePtr findInMemory(const std::string& svgText, int width);
+    static SurfacePtr findInFolder(const std::string& svgText, int width);
+    static void storeInMemory(const std::string& svgText, int width, const SDL_Surface& raster);
+    static void storeInFolder(const std::string& svgText, int width, const SDL_Surface& raster);
     // Forgets what is kept in memory (the folder stays).
     static void clearMemory();
     // The file that holds the raster of `svgText` at `width` in the folder (tests).

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ Color RenderTarget::pixelAt(int x, int y) {
     return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
 
-bool RenderTarget::savePng(const std::filesystem::path& file, std::string* error) {
+bool RenderTarget::encodePng(std::string& bytes, std::string* error) {
     std::vector<uint8_t> rgba;
     if (!readPixels(rgba)) {
         if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
@@ -43,10 +44,35 @@ bool RenderTarget::savePng(const std::filesystem::path& file, std::string* error
         if (error) *error = SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    // The picture is made in memory, so that writing it is checked like any other file's.
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) {
+        SDL_FreeSurface(s);
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    bytes.clear();
+    out->hidden.unknown.data1 = &bytes;
+    out->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(context->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->seek = [](SDL_RWops* context, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(context->hidden.unknown.data1)->size());
+    };
+    out->close = [](SDL_RWops* context) -> int {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    bool ok = IMG_SavePNG_RW(s, out, /*freedst=*/1) == 0;
     if (!ok && error) *error = IMG_GetError();
     SDL_FreeSurface(s);
     return ok;
+}
+
+bool RenderTarget::savePng(const std::filesystem::path& file, std::string* error) {
+    std::string bytes;
+    return encodePng(bytes, error) && writeRequestedFile(file, bytes, error);
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height) { resize(width, height); }

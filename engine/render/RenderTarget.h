@@ -42,7 +42,10 @@ public:
     virtual SDL_Surface* softwareSurface() const { return nullptr; }
     // A pixel of the last frame in screen pixels (origin at the bottom left); black outside.
     Color pixelAt(int x, int y);
-    // The last frame as a PNG file; false with a reason in `error` when it cannot be written.
+    // The last frame as the bytes of a PNG picture; false with a reason in `error` when it cannot be made.
+    bool encodePng(std::string& bytes, std::string* error = nullptr);
+    // The last frame as a PNG file (see engine::writeRequestedFile); false with a reason in `error`
+    // when any of it cannot be written.
     bool savePng(const std::filesystem::path& file, std::string* error = nullptr);
 
 protected:

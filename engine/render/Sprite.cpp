@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Polygon.h"
+#include "engine/render/ParallelRaster.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SpriteOutline.h"
 #include "engine/render/SvgInfo.h"
@@ -198,7 +199,24 @@ SurfacePtr Sprite::rasterise(int width) const {
         return SurfacePtr(SDL_DuplicateSurface(pixels_.get()));
     }
     width = std::clamp(width, 1, kMaxRasterSize);
+    if (SurfacePtr ahead = takeRasterMadeAhead(*this, width)) return ahead;
     if (SurfacePtr kept = RasterCache::find(svgText_, width)) return kept;
+    std::string why;
+    SurfacePtr surface = drawSvg(width, &why);
+    if (surface) RasterCache::store(svgText_, width, *surface);
+    if (!surface && !reportedRasterError_) {
+        reportedRasterError_ = true;
+        Log::error("Sprite \"" + path + "\": the SVG cannot be drawn (" + why + ")");
+    }
+    return surface;
+}
+
+SurfacePtr Sprite::drawSvg(int width, std::string* error) const {
+    if (!isVector()) {
+        if (error) *error = "not an SVG picture";
+        return nullptr;
+    }
+    width = std::clamp(width, 1, kMaxRasterSize);
     // From a width rounded up to whole pixels, a very narrow picture's height would grow past
     // the largest raster: then the height is given too.
     double tall = static_cast<double>(width) * pixelSize_.y / pixelSize_.x;
@@ -206,11 +224,7 @@ SurfacePtr Sprite::rasterise(int width) const {
     SDL_RWops* rw = SDL_RWFromConstMem(svgText_.data(), static_cast<int>(svgText_.size()));
     SurfacePtr surface = toRgba32(IMG_LoadSizedSVG_RW(rw, width, height));
     SDL_RWclose(rw);
-    if (surface) RasterCache::store(svgText_, width, *surface);
-    if (!surface && !reportedRasterError_) {
-        reportedRasterError_ = true;
-        Log::error("Sprite \"" + path + "\": the SVG cannot be drawn (" + IMG_GetError() + ")");
-    }
+    if (!surface && error) *error = IMG_GetError();
     return surface;
 }
 

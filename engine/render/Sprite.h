@@ -90,6 +90,12 @@ public:
     // SVG rasters are kept (RasterCache.h): a picture is rasterised once per width.
     // Nullptr (logged once per sprite) when an SVG cannot be drawn.
     SurfacePtr rasterise(int width) const;
+    // An SVG's pixels `width` wide (1 to kMaxRasterSize), drawn now, without looking in or
+    // adding to any cache: the one part of rasterising that may run on any thread. Nullptr with
+    // the reason in `error` when it cannot be drawn (or the sprite is no SVG).
+    SurfacePtr drawSvg(int width, std::string* error = nullptr) const;
+    // The SVG text (empty for a PNG): what the raster caches know a picture by.
+    const std::string& svgText() const { return svgText_; }
 
     // A convex outline of the picture's opaque pixels (alpha of one half or more), in world
     // units around the pivot, counter-clockwise, with at most `maxPoints` points (at least 3).

@@ -108,6 +108,10 @@ SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels,
     mirror &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
     uint64_t key = (sprite.id() * (Sprite::kMaxRasterSize + 1) + static_cast<uint64_t>(width)) * 4 + static_cast<uint64_t>(mirror);
     auto it = sprites_.find(key);
+    if (it == sprites_.end() && gathering_) {
+        if (auto shared = sprite.weak_from_this().lock()) gathering_->push_back({std::move(shared), width});
+        return nullptr;
+    }
     if (it == sprites_.end()) {
         SpriteEntry entry;
         entry.sprite = sprite.weak_from_this();

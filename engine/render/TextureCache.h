@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -18,6 +19,12 @@ namespace engine {
 
 class Sprite;
 class Font;
+
+// A picture wanted at a raster width (Sprite::rasterWidthFor).
+struct RasterRequest {
+    std::shared_ptr<const Sprite> sprite;
+    int width = 0;
+};
 
 class TextureCache {
 public:
@@ -40,6 +47,11 @@ public:
     // `lineAlign` aligns wrapped lines (see Font::render).
     SDL_Texture* textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign, const std::string& utf8,
                              Vec2& size);
+
+    // While `requests` is set, a sprite texture that is not made yet is not made: the picture
+    // and raster width are added to `requests` and nullptr is returned (the picture is not
+    // drawn). Textures made already are returned as usual. nullptr ends it.
+    void gatherRequests(std::vector<RasterRequest>* requests) { gathering_ = requests; }
 
     // Drops the textures of sprites that are gone and those unused for kUnusedFramesBeforeDrop frames.
     void endFrame();
@@ -67,6 +79,7 @@ private:
     long frame_ = 0;
     std::unordered_map<uint64_t, SpriteEntry> sprites_;  // by sprite id and raster width
     std::unordered_map<std::string, TextEntry> texts_;
+    std::vector<RasterRequest>* gathering_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/GrownUpGate.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Platform.h"
@@ -92,6 +93,21 @@ void fitToWindow(Engine& engine, CanvasScaler& scaler) {
     scaler.matchWidthOrHeight = windowAspect > kFitSize.x / kFitSize.y ? 1.0f : 0.0f;
 }
 
+// Every key and the cross click like the game's other buttons. The click lives on an object of its
+// own that outlasts the gate, so the last key's click is heard to its end after the gate is gone.
+Ref<AudioSource> clickSound(Engine& engine) {
+    static Ref<AudioSource> click;
+    if (!click) {
+        SceneObject& holder = engine.createObject("Grown-up Gate Click");
+        engine.markSurvivesSceneLoad(holder);
+        auto& source = holder.addComponent<AudioSource>();
+        source.setPlayOnAwake(false);
+        source.setClip(AudioClip::load(engine.content(), "audio/button.wav", "audio/button.wav"));
+        click = &source;
+    }
+    return click;
+}
+
 void build(Engine& engine) {
     GateState& s = state();
     SceneObject& root = engine.createObject("Grown-up Gate");
@@ -102,6 +118,7 @@ void build(Engine& engine) {
     fitToWindow(engine, scaler);
     root.addComponent<RectTransform>();
     s.root = &root;
+    Ref<AudioSource> clickRef = clickSound(engine);
 
     SceneObject& dim = engine.createObject("Dim", &root);
     element(dim, {0, 0}, {0, 0}, {0, 0}, {1, 1});
@@ -131,7 +148,9 @@ void build(Engine& engine) {
         SceneObject& key = engine.createObject("Key " + std::to_string(digit), &panel);
         element(key, {kKeySize, kKeySize}, {x, y - 10});
         key.addComponent<Image>().sprite = picture(engine, "art/shell/gate_key.svg");
-        key.addComponent<Button>().onClick.add([digit] { keyTapped(digit); });
+        auto& keyButton = key.addComponent<Button>();
+        keyButton.audioSource = clickRef;
+        keyButton.onClick.add([digit] { keyTapped(digit); });
         SceneObject& label = engine.createObject("Digit", &key);
         element(label, {kKeySize, kKeySize}, {0, 4});
         words(label, std::to_string(digit), 60);
@@ -141,7 +160,9 @@ void build(Engine& engine) {
     // Wholly inside the panel's top right corner.
     element(close, {110, 110}, {-78, -78}, {1, 1}, {1, 1});
     close.addComponent<Image>().sprite = picture(engine, "art/shell/close.svg");
-    close.addComponent<Button>().onClick.add([] { finish(false); });
+    auto& closeButton = close.addComponent<Button>();
+    closeButton.audioSource = clickRef;
+    closeButton.onClick.add([] { finish(false); });
 }
 
 }  // namespace

@@ -294,6 +294,15 @@ bool CharacterBarController::barContains(engine::Vec3 worldPoint) const {
     return bar && bar->worldBounds().contains(worldPoint);
 }
 
+bool CharacterBarController::bodyOverBar(const engine::SceneObject& person) const {
+    engine::Vec3 at = person.worldPosition();
+    if (auto* body = person.getComponent<engine::Collider2D>()) {
+        engine::Vec3 middle = body->bounds().center;
+        at = {middle.x, middle.y, at.z};
+    }
+    return barContains(at);
+}
+
 void CharacterBarController::OnTouchBegin(engine::Vec3 screenPosition) {
     engine::Camera* camera = myCamera.get();
     if (!camera) return;
@@ -314,7 +323,7 @@ void CharacterBarController::OnTouchMoved() {
     if (stop || !onTouchMove) return;
     location = worldPointOfPointer();
     if (engine::SceneObject* dragged = ItemMover::selectedItem.get()) {
-        if (dragged->compareTag("Character") && barContains(dragged->worldPosition())) makeRoomFor(*dragged);
+        if (dragged->compareTag("Character") && bodyOverBar(*dragged)) makeRoomFor(*dragged);
         return;
     }
     if (!barContains(location)) return;
@@ -354,7 +363,7 @@ void CharacterBarController::OnTouchEnded() {
     onTouchMove = false;
     CameraController::stop = false;
     engine::SceneObject* dragged = ItemMover::selectedItem.get();
-    if (!dragged || !dragged->compareTag("Character") || !barContains(dragged->worldPosition())) return;
+    if (!dragged || !dragged->compareTag("Character") || !bodyOverBar(*dragged)) return;
     takeCharacter(*dragged);
 }
 

@@ -106,6 +106,10 @@ private:
     void stopSlides();
     void releasePanLock();
     bool barContains(engine::Vec3 worldPoint) const;
+    // Whether a person is over the bar as a child sees it: the middle of its body (its collider),
+    // not its feet. Pulled up until its body is above the bar, it is out, though its feet may
+    // still overlap the bar's top edge; carried down with its body over the bar, it goes in.
+    bool bodyOverBar(const engine::SceneObject& person) const;
     engine::Vec3 worldPointOfPointer() const;
     float halfViewWidth() const;
     void computeScrollLimits();

@@ -1,5 +1,7 @@
 #include "game/characters/ClothAttacherObjects.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -65,6 +67,27 @@ void ClothAttacherObjects::fold() {
 void ClothAttacherObjects::ShowUnfolded() {
     showPicture(arrayOfUnFoldedTextures, "arrayOfUnFoldedTextures");
     refitCollider();
+}
+
+bool ClothAttacherObjects::holdGarment(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= arrayOfFoldedTextures.size() ||
+        static_cast<size_t>(index) >= arrayOfUnFoldedTextures.size() || !arrayOfFoldedTextures[static_cast<size_t>(index)] ||
+        !arrayOfUnFoldedTextures[static_cast<size_t>(index)])
+        return false;
+    engine::SpriteRenderer* renderer = myRenderer ? myRenderer.get() : sceneObject().getComponent<engine::SpriteRenderer>();
+    bool unfolded = false;
+    if (renderer)
+        for (const SpriteRef& picture : arrayOfUnFoldedTextures) unfolded = unfolded || (picture && renderer->sprite == picture);
+    const engine::SceneObject* point = sceneObject().parent();
+    const engine::SceneObject* areaObject = point ? point->parent() : nullptr;
+    const PlacingObjectData* area = areaObject ? areaObject->getComponent<PlacingObjectData>() : nullptr;
+    const bool putOnAPoint = area && point != initParent.get() &&
+                             std::any_of(area->arrayOfPoints.begin(), area->arrayOfPoints.end(),
+                                         [point](const engine::Ref<engine::SceneObject>& p) { return p.get() == point; });
+    currentIndexHolding = index;
+    if (unfolded || putOnAPoint) ShowUnfolded();
+    else fold();
+    return true;
 }
 
 void ClothAttacherObjects::InteractedWith() {

@@ -42,6 +42,11 @@ public:
     // shows it so when the item is picked up).
     void ShowUnfolded();
 
+    // For the save service: holds garment `index` (when the item has pictures for it) and shows
+    // it as the item lies now: unfolded at a point it was put on, folded elsewhere or where the
+    // scene put it folded. False when there is no such garment.
+    bool holdGarment(int index);
+
 private:
     void fold();
     // Shows picture `index` of `pictures` on the item; an index outside the array keeps the picture.

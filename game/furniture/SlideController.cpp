@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/furniture/RideToy.h"
+#include "game/interaction/Interactable.h"
 
 namespace playhouse {
 
@@ -18,7 +19,12 @@ void SlideController::frameStep() {
     startRideIfWaiting(*this, check, character, kSnapSeconds, "Take Slide", [this](engine::SceneObject& rider) {
         engine::Ref<engine::SceneObject> riderRef(rider);
         engine::tweenLocalPosition(rider, kEnd, kRideSeconds).onComplete(*this, [riderRef] {
-            if (engine::SceneObject* down = riderRef.get()) setRiderCollider(*down, true);
+            engine::SceneObject* down = riderRef.get();
+            if (!down) return;
+            setRiderCollider(*down, true);
+            // Down at the foot the rider steps out in front of the chute's turns, which it slid
+            // behind: drawn by its height there, it stands before the slide, not wrapped in it.
+            if (auto* person = down->getComponent<Interactable>()) person->Interactable::ChangeMySortingOrderAccordingToWorld();
         });
     });
 

@@ -1,7 +1,8 @@
 #pragma once
 // A slide: a character dropped on it (parented under this object, its top) snaps to the top in
 // 0.2 s, plays "Take Slide" and glides down to (-0.04, -3.77, 0) in 1.5 s, its collider off for
-// the whole ride. A tap on the rider at the bottom sends it up for another ride; a rider dragged
+// the whole ride, drawn behind the chute's front turns; at the foot it is drawn by its height in
+// the world, in front of the slide. A tap on the rider at the bottom sends it up for another ride; a rider dragged
 // off leaves the slide free for the next one (see RideToy.h).
 
 #include "engine/core/Reflection.h"

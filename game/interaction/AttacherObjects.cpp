@@ -1,10 +1,13 @@
 #include "game/interaction/AttacherObjects.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/characters/CharacterManager.h"
 #include "game/interaction/PlacingObjectData.h"
 
 namespace playhouse {
@@ -82,8 +85,21 @@ void AttacherObjects::onStart() {
 
 void AttacherObjects::frameStep() { followObject(); }
 
+engine::SceneObject* AttacherObjects::holdingHand() const {
+    engine::SceneObject* point = sceneObject().parent();
+    engine::SceneObject* area = point ? point->parent() : nullptr;
+    if (!area || !area->getComponent<PlacingObjectData>()) return nullptr;
+    return area->getComponentInParent<CharacterManager>() ? point : nullptr;
+}
+
 void AttacherObjects::followObject() {
     if (endPoint && endingMovingPoint) endPoint->setWorldPosition(endingMovingPoint->worldPosition());
+    // The string's fixed end is in the hand that holds it, else at its knot on the wall.
+    ThreadRenderer* thread = threadUsing.get();
+    engine::SceneObject* first = thread && !thread->arrayOfThreadPoints.empty() ? thread->arrayOfThreadPoints.front().get() : nullptr;
+    if (!first) return;
+    if (engine::SceneObject* hand = holdingHand()) first->setWorldPosition(hand->worldPosition());
+    else if (startingStaticPoint) first->setWorldPosition(startingStaticPoint->worldPosition());
 }
 
 void AttacherObjects::InteractedWith() {
@@ -111,11 +127,21 @@ void AttacherObjects::InteractedWith() {
             sceneObject().setParent(point, true);
             sceneObject().setLocalScale(originalScale);
             ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
-            engine::tweenPosition(sceneObject(), point->worldPosition(), kMoveTime);
+            // Given to a person, it floats above the hand on its string instead of lying in it.
+            engine::Vec3 to = point->worldPosition();
+            if (holdingHand()) to.y += floatAboveHand();
+            engine::tweenPosition(sceneObject(), to, kMoveTime);
             return;
         }
     }
     ResetAttacherObject();
+}
+
+float AttacherObjects::floatAboveHand() const {
+    // The string's end on the toy (below its middle) comes to rest this far above the hand.
+    constexpr float kStringInHand = 0.8f;
+    float tie = endingMovingPoint ? sceneObject().worldPosition().y - endingMovingPoint->worldPosition().y : 0;
+    return std::max(tie, 0.0f) + kStringInHand;
 }
 
 void AttacherObjects::ResetAttacherObject() {

@@ -8,6 +8,10 @@
 // The thread is a copy of the template `ThreadPrefab` (a ThreadRenderer with a LineRenderer),
 // made each time the object is enabled and destroyed each time it is disabled or destroyed, so a
 // hidden object never leaves its thread behind and an object enabled again never draws two.
+//
+// Given to a person (placed on a point of an area inside a character: a hand), the toy floats
+// above the hand with the thread's fixed end in that hand, as a child holds a balloon; taken
+// away, the fixed end goes back to `startingStaticPoint`.
 
 #include "engine/core/Reflection.h"
 #include "game/interaction/Interactable.h"
@@ -46,6 +50,10 @@ public:
     ThreadRenderer* thread() const { return threadUsing.get(); }
 
 private:
+    // The hand's point that holds this toy (a point of an area inside a character), or nullptr.
+    engine::SceneObject* holdingHand() const;
+    // How high above a hand the toy's position floats.
+    float floatAboveHand() const;
     void makeThread();
     void removeThread();
     void followObject();

@@ -19,11 +19,13 @@
 #include "game/core/MainScript.h"
 #include "game/furniture/LockerObject.h"
 #include "game/persistence/ComponentByName.h"
+#include "game/persistence/PlaceLooks.h"
 #include "game/persistence/RestoredPoses.h"
 #include "game/persistence/RestoredSorting.h"
 #include "game/persistence/RestoredValueCheck.h"
 #include "nrbf/AtomicFile.h"
 #include "nrbf/SceneFilePath.h"
+#include "nrbf/SceneLooks.h"
 #include "nrbf/SceneStateFile.h"
 
 namespace playhouse {
@@ -75,7 +77,9 @@ void StateSaverAndLoader::onStart() {
     } else {
         pathName = *path;
         engine::Log::info("Saving Path Name = " + pathName.string());
-        if (std::size_t removed = nrbf::removeStaleTemporaryFiles(pathName); removed > 0)
+        if (std::size_t removed = nrbf::removeStaleTemporaryFiles(pathName) +
+                                  nrbf::removeStaleTemporaryFiles(nrbf::looksFilePath(pathName));
+            removed > 0)
             engine::Log::info("Removed " + std::to_string(removed) + " unfinished save(s) of " + pathName.string());
     }
 
@@ -163,7 +167,8 @@ void StateSaverAndLoader::SaveTheState() {
     for (engine::Component* spot : sceneComponentsNamed(engine(), "ArcherController", true))
         callIfPresent(*spot, "FinishShot");
 
-    const nrbf::Result<void> written = nrbf::writeMyLevelDataFile(pathName, recordScene());
+    // The record and, beside it, the looks it cannot hold (garments), as one pair.
+    const nrbf::Result<void> written = nrbf::writeStatePair(pathName, recordScene(), recordLooks(engine()));
     if (!written) engine::Log::error("State of \"" + savingFileName + "\" not saved: " + written.error().describe());
 }
 
@@ -240,13 +245,29 @@ engine::Routine StateSaverAndLoader::LoadTheState() {
     restored_ = true;
     std::error_code error;
     if (!std::filesystem::exists(pathName, error)) co_return;
-    const nrbf::Result<nrbf::MyLevelData> record = nrbf::readMyLevelDataFile(pathName);
+    const nrbf::Result<std::vector<std::uint8_t>> bytes = nrbf::readWholeFile(pathName, nrbf::kMaxStateFileBytes);
+    nrbf::Result<nrbf::MyLevelData> record = bytes ? nrbf::readMyLevelData(*bytes) : nrbf::Result<nrbf::MyLevelData>(bytes.error());
     if (!record) {
         engine::Log::error("State of \"" + savingFileName + "\" not restored, the scene starts as designed: " +
                            record.error().describe());
         co_return;
     }
+    // The looks file is read tolerantly: without it the place comes back in its designed looks.
+    nrbf::Result<nrbf::SceneLooks> looks = nrbf::readLooksFor(pathName, *bytes);
+    if (looks) {
+        looksToApply_ = std::move(*looks);
+    } else {
+        // No looks file, or one of an earlier record (the record was written alone, by a tool or an
+        // earlier version of the game), is ordinary; a damaged one is a fault worth a warning.
+        std::error_code missing;
+        const bool ordinary = !std::filesystem::exists(nrbf::looksFilePath(pathName), missing) ||
+                              looks.error().message.ends_with("belongs with another record");
+        const std::string line = "The garments of \"" + savingFileName + "\" come back as designed: " + looks.error().describe();
+        if (ordinary) engine::Log::info(line);
+        else engine::Log::warning(line);
+    }
     applyRecord(*record);
+    looksToApply_.reset();
 }
 
 void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
@@ -371,6 +392,11 @@ void StateSaverAndLoader::applyRecord(const nrbf::MyLevelData& fileRecord) {
         for (std::size_t k = 0; k < differences.size(); ++k) line += (k ? "; " : " ") + differences[k];
         engine::Log::warning(line);
     }
+    // The garments before the areas settle: a clothing item that lands again shows its own.
+    if (looksToApply_)
+        if (int left = applyLooks(engine(), *looksToApply_); left > 0)
+            engine::Log::warning("State of \"" + savingFileName + "\": " + std::to_string(left) +
+                                 " garment entries name nobody here or a garment they do not have; left as designed");
     refreshAreas();
     playRestoredPoses(arrayOfObjectStateToSave);
     for (const auto& thing : savedHeld) {

@@ -25,6 +25,7 @@
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 #include "nrbf/MyLevelData.h"
+#include "nrbf/SceneLooks.h"
 
 namespace playhouse {
 
@@ -87,6 +88,8 @@ private:
     std::filesystem::path pathName;
     engine::Ref<engine::Camera> myCamera;
     bool restored_ = false;
+    // The garments read with the record, put on while the record is applied.
+    std::optional<nrbf::SceneLooks> looksToApply_;
 };
 
 }  // namespace playhouse

@@ -5,7 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/ads/NoAds.h"
 #include "game/shell/NextButtonEventClick.h"
 #include "game/shell/PortraitScenes.h"
 #include "game/shell/ScreenFader.h"
@@ -26,13 +30,29 @@ void LoadingBar::reflect(engine::ClassBuilder<LoadingBar>& c) {
 }
 
 void LoadingBar::onStart() {
-    engine().screen().setOrientation(engine::ScreenOrientation::Landscape);
+    // On the way to an upright game the loading screen is upright already, so the screen turns
+    // once (and not at all between two upright games, as on a game's retry).
+    const auto orientation = isPortraitScene(NextButtonEventClick::nextScene) ? engine::ScreenOrientation::Portrait
+                                                                              : engine::ScreenOrientation::Landscape;
+    engine().screen().setOrientation(orientation);
+    fitOwnCanvasTo(orientation);
     if (SettingPanel* panel = SettingPanel::Instance()) {
-        panel->fitCanvasTo(engine::ScreenOrientation::Landscape);
+        panel->fitCanvasTo(orientation);
         panel->playOnlyMusic(0);
     }
     check = true;
     adShowed = false;
+}
+
+// The loading screen's own canvas (the bar's) is laid out for landscape; upright it follows the
+// screen's width instead, so the bar stays whole on a tall phone.
+void LoadingBar::fitOwnCanvasTo(engine::ScreenOrientation orientation) {
+    engine::Canvas* canvas = fillBar && fillBar->rectTransform() ? fillBar->rectTransform()->canvas() : nullptr;
+    auto* scaler = canvas ? canvas->sceneObject().getComponent<engine::CanvasScaler>() : nullptr;
+    if (!scaler) return;
+    const bool upright = orientation == engine::ScreenOrientation::Portrait;
+    scaler->referenceResolution = upright ? engine::Vec2{1024, 1368} : engine::Vec2{1368, 1024};
+    scaler->matchWidthOrHeight = upright ? 0 : 1;
 }
 
 void LoadingBar::showPicture(const SpriteRef& sprite) {
@@ -53,19 +73,17 @@ void LoadingBar::frameStep() {
         return;
     }
     int percent = static_cast<int>(std::lround(bar->fillAmount * 100));
-    if (engine::isReachable(engine::Platform::internetReachability())) {
-        if (text) text->text = "Loading Ad: " + std::to_string(percent) + "%";
-        showPicture(loadingAd);
-        if (!adShowed && bar->fillAmount > 0.3f) {
-            if (MobAdsNetwork* ads = MobAdsNetwork::instance.get())
-                ads->ShowInterstitial();
-            else
-                engine::Log::warning("No ad manager to ask for an interstitial");
-            adShowed = true;
-        }
-    } else {
-        if (text) text->text = "Loading: " + std::to_string(percent) + "%";
-        showPicture(loading);
+    const bool online = engine::isReachable(engine::Platform::internetReachability());
+    // Once a grown-up switched the ads off no ad comes: the label and the picture say so, as offline.
+    const bool adMayCome = online && !adsSwitchedOff();
+    if (text) text->text = (adMayCome ? "Loading Ad: " : "Loading: ") + std::to_string(percent) + "%";
+    showPicture(adMayCome ? loadingAd : loading);
+    if (online && !adShowed && bar->fillAmount > 0.3f) {
+        if (MobAdsNetwork* ads = MobAdsNetwork::instance.get())
+            ads->ShowInterstitial();
+        else
+            engine::Log::warning("No ad manager to ask for an interstitial");
+        adShowed = true;
     }
     bar->fillAmount += kFillPerSecond * engine().time().deltaTime;
 }

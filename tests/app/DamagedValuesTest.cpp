@@ -103,11 +103,10 @@ const Damage kDamages[] = {
 
 void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
 
-class DamagedValues : public EngineFixture, public ::testing::WithParamInterface<Damage> {
+class DamagedPlaces : public EngineFixture {
 protected:
-    static ProgramRun visit(const fs::path& data, std::vector<std::string> args) {
-        std::vector<std::string> all{"--content", kContent,     "--headless", "--scene",
-                                     kPlace,      "--data-dir", data.string()};
+    static ProgramRun visit(const fs::path& data, std::vector<std::string> args, const std::string& place = kPlace) {
+        std::vector<std::string> all{"--content", kContent, "--headless", "--scene", place, "--data-dir", data.string()};
         all.insert(all.end(), args.begin(), args.end());
         return runProgram(all);
     }
@@ -116,10 +115,10 @@ protected:
         return visit(data, {"--frames", "75", "--dump", dump.string()});
     }
     // A visit that leaves by the back key after the restore, which saves the place.
-    ProgramRun visitAndLeave(const fs::path& data) {
+    ProgramRun visitAndLeave(const fs::path& data, const std::string& place = kPlace) {
         const fs::path script = tempDir() / "leave.input";
         std::ofstream(script) << "90 key back\n100 end\n";
-        return visit(data, {"--replay", script.string()});
+        return visit(data, {"--replay", script.string()}, place);
     }
     static ProgramRun saveTool(std::vector<std::string> args) {
         args.insert(args.begin(), PLAYHOUSE_SAVE_EXE);
@@ -134,6 +133,8 @@ protected:
         return json::object();
     }
 };
+
+class DamagedValues : public DamagedPlaces, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedValues, StartThePlaceInViewWithOneLineAndTheNextSaveIsSound) {
     const Damage& d = GetParam();
@@ -188,6 +189,52 @@ TEST_P(DamagedValues, StartThePlaceInViewWithOneLineAndTheNextSaveIsSound) {
     EXPECT_EQ(json::parse(saved.output), json::parse(soundSaved.output));
     const ProgramRun nextVisit = visitAndLook(data, tempDir() / "next.json");
     EXPECT_EQ(nextVisit.output, "");
+}
+
+// A camera saved on a wider window than this one's is still over the place: it is brought to the
+// nearest end of the pan, which is no damage and needs no word.
+TEST_F(DamagedPlaces, ACameraSavedOnAnotherWindowShapeComesBackAtTheEndOfThePanWithoutAWord) {
+    const fs::path data = tempDir() / "data";
+    ASSERT_EQ(visitAndLeave(data).exitCode, 0);
+    ASSERT_EQ(visitAndLook(data, tempDir() / "seen.json").exitCode, 0);
+    const json pan = objectIn(json::parse(readText(tempDir() / "seen.json")), "Main Camera")["components"][1]["fields"];
+    const float end = pan["maximum_CameraX"].get<float>();
+    json saved = json::parse(saveTool({"dump", stateFile(data).string()}).output);
+    saved["CameraX"] = end + 2;  // within the background, which reaches a half view beyond the end
+    std::ofstream(tempDir() / "wide.json") << saved.dump();
+    ASSERT_EQ(saveTool({"write", (tempDir() / "wide.json").string(), stateFile(data).string()}).exitCode, 0);
+    const ProgramRun visit = visitAndLook(data, tempDir() / "wide-seen.json");
+    EXPECT_EQ(visit.output, "");
+    const json camera = objectIn(json::parse(readText(tempDir() / "wide-seen.json")), "Main Camera");
+    EXPECT_FLOAT_EQ(camera["position"][0].get<float>(), end);
+}
+
+// Every place that keeps its state starts sound from a file with a damaged camera, a thing at
+// scale 0, one far away and the camera hung under a thing, and its next save is sound.
+TEST_F(DamagedPlaces, EveryPlaceThatRemembersStartsSoundAndSavesSoundValues) {
+    for (const std::string place :
+         {"Kitchen Interior", "Bedroom Interior", "Market", "Playground", "Dragon Cave", "Lion Cave"}) {
+        SCOPED_TRACE(place);
+        const SaveLists lists = SaveLists::of(place);
+        ASSERT_GE(lists.things.size(), 2u);
+        const fs::path data = tempDir() / place;
+        const fs::path file = data / (place + ".dat");
+        ASSERT_EQ(visitAndLeave(data, place).exitCode, 0);
+        ProgramRun record = saveTool({"dump", file.string()});
+        ASSERT_EQ(record.exitCode, 0) << record.output;
+        json damaged = json::parse(record.output);
+        damaged["CameraX"] = -3.4e38;
+        damaged["arrayOfLocalScaleX"][0] = 0.0;
+        damaged["arrayOfPositionsX"][1] = 1e7;
+        setLink(damaged, lists.object("Main Camera"), lists.object(lists.things[0]));
+        std::ofstream(tempDir() / "damaged.json") << damaged.dump();
+        ASSERT_EQ(saveTool({"write", (tempDir() / "damaged.json").string(), file.string()}).exitCode, 0);
+        EXPECT_EQ(visitAndLeave(data, place).output,
+                  "warning: State file " + file.string() +
+                      " holds values the place cannot show, replaced by the designed ones: "
+                      "arrayOfPositionsX 1, arrayOfLocalScaleX 1, arrayOfStructure 1, CameraX 1\n");
+        EXPECT_EQ(visitAndLeave(data, place).output, "") << "the file its leaving wrote is sound";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, DamagedValues, ::testing::ValuesIn(kDamages),

@@ -47,6 +47,13 @@ TEST(Options, BadValuesAreUsageErrorsAndHelpIsNot) {
         {{"--size", "-5x10"}, "--size"},      {{"--frames", "-1"}, "--frames"}, {{"--frames", "many"}, "--frames"},
         {{"--scene"}, "--scene"},             {{"--loud"}, "--loud"},
         {{"--size", "8193x100"}, "too large"}, {{"--seed", "-3"}, "--seed"},   {{"--seed", "0x10"}, "--seed"},
+        // In our words, never the parser's own ("At Most 1 required but received 2").
+        {{"--frames", "-1"}, "--frames: expected a whole number of frames from 1, found \"-1\""},
+        {{"--frames", "1", "--frames", "2"}, "--frames is given twice"},
+        {{"--scene", "--headless"}, "--scene needs a value"},
+        {{"--headless=3"}, "--headless takes no value"},
+        {{"kitchen"}, "unexpected argument \"kitchen\"; every option begins with --"},
+        {{"--size", "a\nb\x01"}, "found \"a\\nb\\x01\""},  // shown escaped, on one line
     };
     for (const auto& c : cases) {
         AppOptions o;

@@ -299,10 +299,18 @@ TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
         {{"--scene", "Test Room", "--seed", "18446744073709551616"}, true, 2, "--seed"},
         {{"--scene", "Test Room", "--seed", "18446744073709551615"}, true, 0, ""},
         {{"--scene", "Test Room", "--colour"}, true, 2, "--colour"},
-        {{"--scene", "Test Room", "--data-dir", "/proc/1"}, true, 1, "--data-dir /proc/1: nothing can be written"},
+        {{"--scene", "Test Room", "--data-dir", "/proc/1"}, true, 1, "--data-dir \"/proc/1\": nothing can be written"},
         {{"--scene", "Test Room", "--data-dir", PLAYHOUSE_PROGRAM + std::string("/data")}, true, 1, "cannot be created"},
         {{"--scene", "Test Room", "--replay", "/nonexistent/input"}, true, 1, "cannot read /nonexistent/input"},
         {{"--scene", "Test Room", "--dump", "/nonexistent/dir/d.json"}, true, 1, "the dump cannot be written"},
+        {{"--scene", "Test Room", "--data-dir", "/"}, true, 1, "--data-dir \"/\": the root folder cannot hold"},
+        {{"--scene", "Test Room", "--data-dir", " "}, true, 1, "a folder name cannot be only blanks"},
+        {{"--scene", "Test Room", "--data-dir", "-"}, true, 1, "a folder name cannot start with \"-\""},
+        {{"--scene", "Attic\nRoom\x1b[2J"}, true, 1, "no scene \"Attic\\nRoom\\x1b[2J\" in"},
+        // A requested output that cannot be written is a failure, whatever is in the way.
+        {{"--scene", "Test Room", "--screenshot", "/dev/full"}, true, 1, "the screenshot cannot be written: /dev/full"},
+        {{"--scene", "Test Room", "--dump", "/dev/full"}, true, 1, "the dump cannot be written: /dev/full"},
+        {{"--scene", "Test Room", "--record", "/dev/full"}, true, 1, "the recording cannot be written"},
     };
     for (const auto& c : cases) {
         auto run = c.headlessRun ? headless(c.args) : [&] {
@@ -319,6 +327,11 @@ TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
     auto noDisplay = runProgram({"--content", kContent, "--scene", "Test Room"}, {"SDL_VIDEODRIVER=dummy"});
     EXPECT_EQ(std::count(noDisplay.output.begin(), noDisplay.output.end(), '\n'), 1) << "one line:\n"
                                                                                      << noDisplay.output;
+
+    EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written to, never replaced";
+    auto toTheTerminal = headless({"--scene", "Test Room", "--dump", "/dev/stdout"});
+    EXPECT_EQ(toTheTerminal.exitCode, 0);
+    EXPECT_NE(toTheTerminal.output.find("\"scene\": \"Test Room\""), std::string::npos) << toTheTerminal.output;
 
     auto help = runProgram({"--help"});
     EXPECT_EQ(help.exitCode, 0);

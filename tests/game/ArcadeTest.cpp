@@ -2,6 +2,7 @@
 // taps on the real scenes' buttons.
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/minigames/basketball/BasketBallMain.h"
 #include "game/shell/NextButtonEventClick.h"
 #include "tests/game/ShellFixture.h"
@@ -55,11 +56,71 @@ TEST_F(Arcade, TwoCardsTappedAThirdOfASecondApartLeadToTheFirst) {
     }
 }
 
+TEST_F(Arcade, TheScreenTurnsOnceOnTheWayToAGameAndNotAtAllOnARetry) {
+    struct Case {
+        const char* from;
+        const char* button;
+        const char* to;
+        int turns;
+    };
+    const Case cases[] = {
+        {"Arcade", "Canvas/Basket Ball", "Basket Ball", 1},
+        {"Arcade", "Canvas/Fishing", "Fishing", 0},
+        {"Basket Ball", "Canvas/Lost Game/Restart", "Basket Ball", 0},
+        {"Basket Ball", "Canvas/Lost Game/Home", "Arcade", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        engine().screen().setOrientation(std::string(c.from) == "Arcade" ? engine::ScreenOrientation::Landscape
+                                                                        : engine::ScreenOrientation::Portrait);
+        startAt(c.from);
+        step(150);
+        if (std::string(c.from) == "Basket Ball") loseBasketBall();
+        tapUi(c.button);
+        bool was = portrait();
+        int turns = 0;
+        bool inLoading = false;
+        for (int frame = 0; frame < 60 * 12 && !(engine().activeSceneName() == c.to && inLoading); ++frame) {
+            step();
+            inLoading |= engine().activeSceneName() == "Loading";
+            if (portrait() != was) ++turns;
+            was = portrait();
+        }
+        ASSERT_EQ(engine().activeSceneName(), c.to);
+        EXPECT_EQ(turns, c.turns);
+    }
+}
+
+TEST_F(Arcade, UprightTheLoadingScreensBarIsWholeOnATallPhone) {
+    engine().screen().setOrientation(engine::ScreenOrientation::Portrait);
+    startAt("Basket Ball");
+    step(150);
+    loseBasketBall();
+    tapUi("Canvas/Lost Game/Restart");
+    ASSERT_TRUE(stepUntilScene("Loading", 5));
+    engine().screen().width = 1080;
+    engine().screen().height = 2340;
+    step();
+    for (const char* part : {"Loading Canvas/Bar Frame", "Loading Canvas/Label"}) {
+        engine::Rect r = object(part).getComponent<engine::RectTransform>()->screenRect();
+        EXPECT_GE(r.x, 0) << part;
+        EXPECT_LE(r.right(), 1080) << part;
+    }
+}
+
+TEST_F(Arcade, TheMapButtonLeadsBackToTheMap) {
+    startAt("Arcade");
+    step(150);
+    tapUi("Canvas/Map Button");
+    EXPECT_TRUE(stepUntilScene("Jungle Map 1", 2));
+}
+
 TEST_F(Arcade, EveryCardLeadsToASceneThatExists) {
     startAt("Arcade");
     int cards = 0;
     for (engine::Button* b : engine().findComponents<engine::Button>()) {
         if (b->sceneObject().parent() == nullptr || b->sceneObject().parent()->name() != "Canvas") continue;
+        if (b->sceneObject().name() == "Map Button") continue;  // the way back, not a card
         ++cards;
         ASSERT_EQ(b->onClickCalls.size(), 1u);
         std::string target = b->onClickCalls[0].argument.get<std::string>();

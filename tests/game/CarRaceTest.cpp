@@ -102,6 +102,41 @@ TEST_F(CarRace, TheLaneButtonsMoveTheCarOneLaneAndNeverPastTheOuterLanes) {
     EXPECT_FLOAT_EQ(car()->localPosition().y, -3) << "a lane change keeps the car where it rides";
 }
 
+TEST_F(CarRace, ASwipeAcrossTheRoadSteersLikeTheButtonOnThatSide) {
+    const float w = static_cast<float>(engine().screen().width);
+    const float y = static_cast<float>(engine().screen().height) * 0.6f;
+    struct Case {
+        const char* swipe;
+        float fromX, toX;  // fractions of the screen's width
+        float laneAfter;
+    };
+    const Case cases[] = {
+        {"a short one to the left", 0.5f, 0.35f, -3.5f},
+        {"past the outer lane", 0.5f, 0.2f, -3.5f},
+        {"a wiggle", 0.5f, 0.54f, -3.5f},
+        {"a long one to the right, lane by lane", 0.2f, 0.9f, 3.5f},
+        {"back to the middle", 0.6f, 0.45f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swipe);
+        drag({c.fromX * w, y}, {c.toX * w, y}, 8);
+        EXPECT_FLOAT_EQ(carX(), c.laneAfter);
+    }
+    EXPECT_EQ(springs(), 4) << "one spring a lane, none for the car already at the kerb";
+}
+
+TEST_F(CarRace, InEveryLaneTheCarStaysOnTheRoadInsideTheKerbs) {
+    // The kerbs' inner edges, in the road's picture (pixels 60 and 964 of 1024 across 10.24 units).
+    const float kerb = 4.52f;
+    for (const char* side : {"left", "right", "right"}) {
+        steer(side);
+        engine::Bounds drawn = car()->getComponent<engine::SpriteRenderer>()->worldBounds();
+        EXPECT_GT(drawn.min().x, -kerb) << "at x " << carX();
+        EXPECT_LT(drawn.max().x, kerb) << "at x " << carX();
+    }
+    EXPECT_FLOAT_EQ(carX(), 3.5f);
+}
+
 TEST_F(CarRace, TheRoadClimbsAtItsSpeedWithTheCarRidingAlong) {
     float camY = camera->worldPosition().y, carY = car()->worldPosition().y;
     stepSeconds(2);

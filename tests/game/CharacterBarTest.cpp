@@ -276,6 +276,37 @@ TEST_F(CharacterBar, ACharacterDraggedOutToTheFloorStandsThere) {
     EXPECT_EQ(on(0), "");
 }
 
+TEST_F(CharacterBar, ACharacterIsInTheBarWhenItsBodyIsOverItNotItsFeet) {
+    // Pulled up out of the bar until its body is above the bar's top edge, a character is out,
+    // though its feet still overlap that edge; let go with its body over the bar, it goes back.
+    struct Case {
+        float feetBelowTop;  // how far below the bar's top edge its feet are let go
+        bool inBar;
+    };
+    const Case cases[] = {
+        {0.3f, false},  // the body (1.0 above the feet) is above the bar
+        {-0.5f, false},  // all of it above the bar
+        {1.5f, true},   // the body over the bar
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feetBelowTop);
+        engine::Log::clearCaptured();
+        // The floor of the place, down to the bar's top edge once it is open.
+        loadBar({"A", "", "", ""}, "", R"({"name": "Floor", "tag": "Ground", "position": [0, -4.6],
+          "components": [{"class": "BoxCollider2D", "size": [30, 1.4]}]})");
+        step(kSlideFrames);
+        openFully();
+        Vec3 a = point(0).worldPosition();
+        float top = barObject().getComponent<engine::SpriteRenderer>()->worldBounds().max().y;
+        dragWorld({a.x, a.y + 0.6f}, {a.x + 3, top - c.feetBelowTop + 0.6f}, 10);
+        engine::SceneObject& character = named("A");
+        EXPECT_EQ(manager("A").isInCharacterBar, c.inBar);
+        if (!c.inBar) {
+            EXPECT_EQ(character.parent(), nullptr) << "out in the scene";
+        }
+    }
+}
+
 TEST_F(CharacterBar, ABarCharacterLetGoOverNothingGoesBackToTheNearestFreePoint) {
     loadBar({"A", "B", "", ""});
     step(kSlideFrames);

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/characters/CameraController.h"
 #include "game/characters/CharacterManager.h"
+#include "game/characters/ClothAttacherObjects.h"
 #include "game/interaction/AttacherObjects.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "nrbf/SceneStateFile.h"
@@ -107,9 +108,20 @@ int ownHighest(engine::SceneObject& character) {
     return highest;
 }
 
-TEST_F(ComingBack, InTheBedroomOneLiesInBedAndOneHoldsABalloonAsLeft) {
+TEST_F(ComingBack, InTheBedroomOneIsDressedOneLiesInBedAndOneHoldsABalloonAsLeft) {
     enter("Bedroom Interior");
     stepSeconds(1.1f);
+    // Leo (in shirt 1) takes the wardrobe's red shirt (shirt 0); his old one lies folded on the floor.
+    lookAt(-6);
+    carryCharacter("Leo", {-8.5f, -4.3f});
+    tapWorld({-8.95f, 1.5f});
+    tapWorld({-6.95f, 1.5f});
+    step(60);
+    const Vec3 leo = object("Leo").worldPosition();
+    dragWorld(object("Red Shirt").worldPosition().xy(), leo.xy() + Vec2{0, 1.0f}, 8);
+    step(40);
+    ASSERT_EQ(object("Leo").getComponent<CharacterManager>()->currentShirtNumber, 0);
+    ASSERT_EQ(object("Red Shirt").getComponent<ClothAttacherObjects>()->currentIndexHolding, 1);
     lookAt(object("Bed").worldPosition().x);
     carryCharacter("Papa", object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f});
     step(30);
@@ -126,6 +138,16 @@ TEST_F(ComingBack, InTheBedroomOneLiesInBedAndOneHoldsABalloonAsLeft) {
     ASSERT_GT(object("Red Balloon").getComponent<Interactable>()->GetLowesetSortingOrder(), ownHighest(object("Mia")));
 
     leaveAndComeBack("Bedroom Interior");
+    EXPECT_TRUE(loggedProblems().empty()) << logText();
+    // Leo wears the red shirt, and his old one is the folded shirt on the floor.
+    CharacterManager& dressed = *object("Leo").getComponent<CharacterManager>();
+    EXPECT_EQ(dressed.currentShirtNumber, 0);
+    EXPECT_TRUE(object("Leo").find("Shirts/Shirt 0")->activeSelf());
+    EXPECT_FALSE(object("Leo").find("Shirts/Shirt 1")->activeSelf());
+    auto& item = *object("Red Shirt").getComponent<ClothAttacherObjects>();
+    EXPECT_EQ(item.currentIndexHolding, 1);
+    EXPECT_EQ(object("Red Shirt").getComponent<engine::SpriteRenderer>()->sprite, item.arrayOfFoldedTextures[1]);
+    EXPECT_NEAR(object("Red Shirt").worldPosition().y, object("Floor").worldPosition().y, 1e-3) << "on the floor";
     // Papa lies in bed again, under the blanket, eyes shut.
     engine::SceneObject& papa = object("Papa");
     EXPECT_EQ(papa.parent(), engine().find("Bed/Point 1"));

@@ -1,13 +1,15 @@
 // Half an hour of play with the house ads as the ad network: the menu, the map, the games corner
 // and fishing, through the loading screen again and again, and a grown-up who closes every ad
 // that comes. The network's rules for a children's app hold: no full-screen ad before the child
-// has played, at most one in any three minutes, none while a mini-game is played.
+// has played, at most one in any three minutes, none while a mini-game is played, and the game
+// waits under an ad (the loading screen goes on once it is closed).
 
 #include <vector>
 
 #include "engine/ads/HouseAdsBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/HouseAdRules.h"
+#include "game/shell/NextButtonEventClick.h"
 #include "tests/game/ShellFixture.h"
 
 namespace playhouse::testing {
@@ -94,6 +96,25 @@ TEST_F(FairAds, HalfAnHourOfPlayGetsAdsOnlyAfterPlayAtMostOneInThreeMinutesAndNo
             EXPECT_GE(shown[i].at - shown[i - 1].at, engine::AdFrequencyRules::kMinSecondsBetween - 1e-6) << "ad " << i;
         }
     }
+}
+
+TEST_F(FairAds, AnAdOnTheWayIntoACarRaceHoldsTheLoadingScreenUntilAGrownUpClosesIt) {
+    online();
+    notTheFirstRun();
+    startAt("MainMenu");
+    play(7.6f);
+    ASSERT_TRUE(goTo("Menu Canvas/Play Button", "Jungle Map 1"));
+    play(61, 1.0f);  // the child has played
+    NextButtonEventClick::nextScene = "Car Game";
+    startAt("Loading");
+    for (int i = 0; i < 120 && !house->card(); ++i) engine().step(kFrame);
+    ASSERT_NE(house->card(), nullptr);
+    for (int i = 0; i < 600; ++i) engine().step(kFrame);  // nobody closes it for ten seconds
+    EXPECT_EQ(engine().activeSceneName(), "Loading") << "the race does not start under the ad";
+    engine::Rect r = house->closeButton()->getComponent<engine::RectTransform>()->screenRect();
+    tap({r.x + r.width / 2, r.y + r.height / 2});
+    EXPECT_TRUE(stepUntilScene("Car Game", 6));
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
 }
 
 }  // namespace

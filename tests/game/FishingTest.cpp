@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/minigames/fishing/BoatScene.h"
 #include "game/minigames/fishing/FishData.h"
 #include "tests/game/RewardSeen.h"
@@ -81,6 +82,43 @@ protected:
     SceneObject* hook = nullptr;
     SceneObject* bucket = nullptr;
 };
+
+TEST_F(Fishing, APressAnywhereOnTheLakeCastsButAPressOnAButtonDoesNot) {
+    struct Case {
+        const char* where;
+        std::function<engine::Vec2()> at;
+        bool casts;
+    };
+    const Case cases[] = {
+        {"the open water", [] { return engine::Vec2{4.5f, -3.8f}; }, true},
+        {"the hook, to drag it down", [&] { return hook->worldPosition().xy(); }, true},
+        {"the sky", [] { return engine::Vec2{3, 3.5f}; }, true},
+        {"a fish", [&] { return swimming().empty() ? engine::Vec2{0, 20} : swimming()[0]->worldPosition().xy(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        while (!boatTakesTaps()) step();
+        if (std::string(c.where) == "a fish")
+            while (swimming().empty()) step();
+        engine::Vec2 p = c.at();
+        drag(screenOf({p.x, p.y, 0}), screenOf({p.x, p.y - 0.8f, 0}), 4);
+        EXPECT_EQ(!boatTakesTaps(), c.casts);
+    }
+    while (!boatTakesTaps()) step();
+    engine::Rect button = engine().find("Canvas/Arcade Button")->getComponent<engine::RectTransform>()->screenRect();
+    tap({button.x + button.width / 2, button.y + button.height / 2});
+    EXPECT_TRUE(boatTakesTaps()) << "the button is no cast";
+}
+
+TEST_F(Fishing, TheTappingHandShowsAtTheStartGoesAtATryAndComesBackAfterAWhile) {
+    EXPECT_TRUE(engine().find("Lake/Hint")) << "shown at the start";
+    tap(screenOf({4.5f, -3.8f, 0}));
+    EXPECT_FALSE(engine().find("Lake/Hint")) << "gone at the first try";
+    stepSeconds(6.5f);
+    EXPECT_FALSE(engine().find("Lake/Hint"));
+    stepSeconds(1);
+    EXPECT_TRUE(engine().find("Lake/Hint")) << "back after seven seconds without a try";
+}
 
 TEST_F(Fishing, ACastThatMeetsNoFishEndsWithAnEmptyBucketAndTheBoatReadyAgain) {
     engine::AudioLog::clear();

@@ -218,7 +218,7 @@ TEST_F(Kitchen, ATappedBearGigglesAndWigglesButStaysPut) {
 
     tap(at(home.x, home.y + 1.5f));
     step(6);
-    EXPECT_EQ(plays("audio/giggle.wav"), 1);
+    EXPECT_EQ(plays("audio/giggle.wav") + plays("audio/yum.wav"), 1) << "a giggle or a yum";
     EXPECT_GT(std::abs(std::remainder(bear.localEulerAngles().z, 360.0f)), 1.0f) << "it rocks";
     EXPECT_FALSE(ItemMover::selectedItem) << "nothing is carried";
     step(40);
@@ -228,7 +228,8 @@ TEST_F(Kitchen, ATappedBearGigglesAndWigglesButStaysPut) {
     drag(at(home.x, home.y + 1.5f), at(home.x - 3, home.y + 1.5f), 10);
     step(60);
     EXPECT_EQ(bear.worldPosition(), home);
-    EXPECT_EQ(plays("audio/giggle.wav"), 2);
+    EXPECT_EQ(plays("audio/giggle.wav"), 1) << "never the same sound twice in a row";
+    EXPECT_EQ(plays("audio/yum.wav"), 1);
 }
 
 TEST_F(Kitchen, TheFirstViewShowsTheMainFiguresWhole) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/shell/LoadingBar.h"
 #include "game/shell/MainMenu.h"
 #include "game/shell/NextButtonEventClick.h"
 #include "game/shell/NoAdsSwitch.h"
@@ -294,6 +295,8 @@ TEST_F(MainMenuScene, AGrownUpSwitchesTheAdsOffBehindTheGateAndTheyStayOffAfterA
     stepSeconds(1.5f);
     EXPECT_EQ(ads().count("show"), 0) << "the loading screen asked, the ad manager showed nothing";
     EXPECT_TRUE(logContains("Ads are switched off: no interstitial ad"));
+    EXPECT_EQ(object("Loader").getComponent<LoadingBar>()->text->text.rfind("Loading: ", 0), 0u)
+        << "online, but no ad is coming: " << object("Loader").getComponent<LoadingBar>()->text->text;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Bone2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterManager.h"
 #include "game/characters/CameraController.h"
 #include "game/furniture/ItemsDrag.h"
 #include "game/furniture/SlideController.h"
@@ -48,6 +49,9 @@ TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTap
     EXPECT_NEAR(object("Mia").worldPosition().x, foot.x, 1e-3f);
     EXPECT_NEAR(object("Mia").worldPosition().y, foot.y, 1e-3f);
     EXPECT_TRUE(colliderOn("Mia")) << "down at the foot it can be picked up again";
+    int front = object("Slide Front").getComponent<engine::SpriteRenderer>()->sortingOrder;
+    EXPECT_GT(object("Mia").getComponent<CharacterManager>()->GetLowesetSortingOrder(), front)
+        << "she stands in front of the slide, not wrapped in its turns";
 
     // A tap on the rider at the foot: up again and down again.
     tapWorld(object("Mia").worldPosition().xy() + kCharacterGrab);
@@ -55,6 +59,8 @@ TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTap
     ASSERT_EQ(parentOf("Mia"), &object("Slide/Point 1"));
     EXPECT_TRUE(logContains("Abc"));
     EXPECT_FALSE(colliderOn("Mia")) << "riding again";
+    EXPECT_LT(object("Mia").getComponent<CharacterManager>()->GetHighestSortingOrder(), front)
+        << "down the middle, behind the chute's front turns";
     stepSeconds(1.5f);
     EXPECT_NEAR(object("Mia").worldPosition().y, foot.y, 1e-3f);
 }

@@ -170,7 +170,7 @@ TEST_F(BedroomToys, BalloonsAndTheKiteHangOnTheirStrings) {
     EXPECT_EQ(engine().findComponents<ThreadRenderer>().size(), 4u) << "one string each";
 }
 
-TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandStaysThere) {
+TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandFloatsAboveItOnItsString) {
     AttacherObjects& red = toy("Red Balloon");
     engine::SceneObject& home = *red.sceneObject().parent();
     Vec3 start = red.sceneObject().worldPosition();
@@ -185,10 +185,21 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandStaysThe
     engine::SceneObject& hand = *engine().find("Papa/" + kLeftHand);
     dragWorld(start.xy(), hand.worldPosition().xy(), 10);
     step(15);
-    EXPECT_EQ(red.sceneObject().parent(), hand.child(0)) << "Papa holds the balloon";
-    EXPECT_NEAR(Vec3::distance(red.sceneObject().worldPosition(), hand.child(0)->worldPosition()), 0, 1e-3f);
+    engine::SceneObject& holding = *hand.child(0);
+    EXPECT_EQ(red.sceneObject().parent(), &holding) << "Papa holds the balloon";
     step();
+    engine::LineRenderer& line = *red.thread()->sceneObject().getComponent<engine::LineRenderer>();
+    EXPECT_NEAR(Vec3::distance(line.getPosition(0), holding.worldPosition()), 0, 1e-3f) << "the string is in his hand";
     EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f);
+    EXPECT_NEAR(red.endingMovingPoint->worldPosition().x, holding.worldPosition().x, 1e-3f);
+    EXPECT_GT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 0.5f) << "the balloon floats above it";
+    EXPECT_LT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 1.2f) << "on a short string";
+
+    // Hung back on the hook, its string is tied at the knot again.
+    dragWorld(red.sceneObject().worldPosition().xy(), home.worldPosition().xy(), 10);
+    step(16);
+    EXPECT_EQ(red.sceneObject().parent()->parent(), engine().find("Balloon Hook"));
+    EXPECT_NEAR(Vec3::distance(line.getPosition(0), red.startingStaticPoint->worldPosition()), 0, 1e-3f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <limits>
 
 #include "nrbf/MyLevelDataFormat.h"
+#include "nrbf/SceneLooks.h"
+#include "nrbf/SceneStateFile.h"
 #include "tests/nrbf/TestSupport.h"
 
 namespace nrbf_test {
@@ -83,6 +85,28 @@ TEST_F(PlayhouseSaveTool, DumpsTheRecordAsJson) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, kSampleJson);
     EXPECT_TRUE(result.err.empty());
+}
+
+TEST_F(PlayhouseSaveTool, ShowsTheRecordAndTheLooksBesideIt) {
+    const auto place = directory_ / "Bedroom Interior.dat";
+    ASSERT_TRUE(writeFromJson(kSampleJson, "Bedroom Interior.dat").exitCode == 0);
+    CommandResult alone = tool({"show", place.string()});
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_EQ(alone.out, "{\"record\": " + std::string(kSampleJson).substr(0, std::string(kSampleJson).size() - 1) +
+                             ",\n \"looks\": null,\n \"looksProblem\": \"there is no " +
+                             (directory_ / "Bedroom Interior.looks").string() + "\"}\n");
+
+    auto record = nrbf::readMyLevelData(readBytes(place));
+    ASSERT_TRUE(record.ok());
+    const nrbf::SceneLooks looks{{{"Leo", 0, 2, 1}, {"Mama \"Bear\"", 1, 1, 0}}, {{"Red Shirt", 1}}};
+    ASSERT_TRUE(nrbf::writeStatePair(place, *record, looks).ok());
+    CommandResult both = tool({"show", place.string()});
+    EXPECT_EQ(both.exitCode, 0) << both.err;
+    const std::string shownLooks = both.out.substr(both.out.find("\"looks\": "));
+    EXPECT_EQ(shownLooks, "\"looks\": {\n    \"characters\": [\n"
+                          "      {\"name\": \"Leo\", \"shirt\": 0, \"pent\": 2, \"shoes\": 1},\n"
+                          "      {\"name\": \"Mama \\\"Bear\\\"\", \"shirt\": 1, \"pent\": 1, \"shoes\": 0}\n"
+                          "    ],\n    \"clothes\": [\n      {\"name\": \"Red Shirt\", \"holding\": 1}\n    ]\n  }}\n");
 }
 
 TEST_F(PlayhouseSaveTool, WritesTheFormattersBytesFromJson) {
@@ -210,6 +234,58 @@ TEST_F(PlayhouseSaveTool, BadJsonIsOneLineAndWritesNothing) {
         expectOneErrorLine(writeFromJson(json), message);
         EXPECT_FALSE(std::filesystem::exists(directory_ / "out.dat"));
     }
+}
+
+// What the reader would refuse is not written: the largest file it reads, and a file whose few
+// bytes stand for more nulls than its size allows. The one just under the size limit is written and
+// reads back.
+TEST_F(PlayhouseSaveTool, WritesNothingItsOwnReaderWouldRefuse) {
+    auto floats = [](std::size_t count) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i) list += i ? ", 1.5" : "1.5";
+        return list + "]";
+    };
+    auto nulls = [](std::size_t count) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i) list += i ? ", null" : "null";
+        return list + "]";
+    };
+    // Each float takes 4 bytes; the rest of an empty record well under a kilobyte.
+    const std::size_t tooMany = nrbf::kMaxStateFileBytes / 4, justFits = tooMany - 1024;
+    const struct {
+        std::string json;
+        const char* message;
+    } refused[] = {
+        {emptyJsonWith("arrayOfPositionsX", floats(tooMany)), "more than the 1048576 a state file may have"},
+        {emptyJsonWith("arrayOfSortingLayerName", nulls(100000)), "would be refused when read back"},
+    };
+    for (const auto& c : refused) {
+        expectOneErrorLine(writeFromJson(c.json), c.message);
+        EXPECT_FALSE(std::filesystem::exists(directory_ / "out.dat"));
+    }
+    ASSERT_EQ(writeFromJson(emptyJsonWith("arrayOfPositionsX", floats(justFits))).exitCode, 0);
+    EXPECT_EQ(tool({"dump", (directory_ / "out.dat").string()}).exitCode, 0) << "its own dump reads it";
+}
+
+// The file a link leads to is replaced and the link stays; a device is never replaced by a file.
+TEST_F(PlayhouseSaveTool, WritesThroughALinkAndNeverOverADevice) {
+    ASSERT_EQ(writeFromJson(kSampleJson, "real.dat").exitCode, 0);
+    std::filesystem::create_symlink("real.dat", directory_ / "link.dat");
+    ASSERT_EQ(writeFromJson(emptyJsonWith(), "link.dat").exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "link.dat"));
+    EXPECT_EQ(tool({"dump", (directory_ / "real.dat").string()}).out,
+              tool({"dump", (directory_ / "link.dat").string()}).out);
+    EXPECT_NE(tool({"dump", (directory_ / "real.dat").string()}).out.find("\"CameraX\": 0.0"), std::string::npos);
+
+    expectOneErrorLine(tool({"write", (directory_ / "record.json").string(), "/dev/full"}),
+                       "not a regular file: /dev/full");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    // A link to a pipe, as /dev/stdout is to a pipe's end: refused, the link kept.
+    ASSERT_EQ(::mkfifo((directory_ / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(directory_ / "pipe", directory_ / "out");
+    expectOneErrorLine(tool({"write", (directory_ / "record.json").string(), (directory_ / "out").string()}),
+                       "not a regular file");
+    EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "out"));
 }
 
 TEST_F(PlayhouseSaveTool, WrongArgumentsShowTheUsage) {

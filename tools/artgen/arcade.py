@@ -74,6 +74,19 @@ svg(A + "background.svg", 1368, 1024, f'''
 {"".join(f'<path d="M{x},760 L{x - 80},1024" fill="none" stroke="{P["carpet_line"]}" stroke-width="4"/>' for x in range(100, 1500, 170))}
 ''', "a cheerful games room with bunting and stars")
 
+# ---------------------------------------------------------------- the button back to the map (220 x 220)
+svg(A + "map_button.svg", 220, 220, f'''
+<circle cx="114" cy="116" r="100" fill="{P['green_sh']}"/>
+<circle cx="108" cy="108" r="100" fill="{P['green']}"/>
+<ellipse cx="76" cy="62" rx="38" ry="24" fill="{P['green_hl']}" opacity="0.8"/>
+<circle cx="108" cy="108" r="100" {ol(6)}/>
+<path d="M44,70 L84,56 L132,72 L172,58 L172,146 L132,160 L84,144 L44,158 Z" fill="{P['cream']}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M84,56 L84,144 M132,72 L132,160" fill="none" stroke="{OL}" stroke-width="4"/>
+<path d="M58,134 C76,120 92,128 108,112 C122,98 136,110 150,92" fill="none" stroke="{P['red']}" stroke-width="6" stroke-linecap="round" stroke-dasharray="2,12"/>
+<circle cx="152" cy="90" r="9" fill="{P['red']}" {st(4)}/>
+''', "back to the map: a folded map with a dotted path on green")
+
+
 # ---------------------------------------------------------------- the games' reward pictures
 # One picture per game for its counter of successes and its lost card, made of the game's own
 # pictures; the scenes draw them at about 0.35 to 0.6 of their size, so their lines are drawn

@@ -65,3 +65,9 @@ svg(B + "ball.svg", 160, 160, f'''
 <path d="M34,24 C62,50 62,110 34,136 M126,24 C98,50 98,110 126,136" fill="none" stroke="{OL}" stroke-width="5" stroke-linecap="round"/>
 <circle cx="80" cy="80" r="70" {ol(6)}/>
 ''', "the basketball")
+
+# ---------------------------------------------------------------- above and below the background (1024 x 600 each)
+# A screen taller than 3:4 shows more above and below the game (KeepWidthInView): these go on
+# where the background's top and bottom leave off.
+svg(B + "background_above.svg", 1024, 600, f'<rect x="0" y="0" width="1024" height="600" fill="{P["sky_deep"]}"/>', "more sky")
+svg(B + "background_below.svg", 1024, 600, f'<rect x="0" y="0" width="1024" height="600" fill="{P["court"]}"/>', "more court")

@@ -44,7 +44,7 @@ svg(C + "car.svg", 220, 340, f'''
 <path d="M110,214 L115,226 L128,227 L118,235 L121,248 L110,241 L99,248 L102,235 L92,227 L105,226 Z" fill="{P["white"]}"/>
 <ellipse cx="58" cy="30" rx="18" ry="11" fill="{P['yellow_hl']}" {st(3)}/>
 <ellipse cx="162" cy="30" rx="18" ry="11" fill="{P['yellow_hl']}" {st(3)}/>
-''', "the little red car with a happy face in its windscreen")
+''', "the little red car with a happy face in its windscreen", drawn_at=0.8)
 
 # ---------------------------------------------------------------- obstacles
 svg(C + "cone.svg", 180, 200, f'''

@@ -89,3 +89,12 @@ keeper("frog", P['green_hl'], P['green'], P["frog_belly"], P['blue'], P['blue_sh
        f'<circle cx="82" cy="34" r="21" fill="{P["green_hl"]}" {st(4)}/><circle cx="138" cy="34" r="21" fill="{P["green_hl"]}" {st(4)}/>'
        f'<circle cx="82" cy="34" r="13" fill="{P["white"]}"/><circle cx="138" cy="34" r="13" fill="{P["white"]}"/>'
        f'<circle cx="84" cy="36" r="7" fill="{P["pupil"]}"/><circle cx="140" cy="36" r="7" fill="{P["pupil"]}"/>')
+
+# ---------------------------------------------------------------- above and below the background (1024 x 600 each)
+# A screen taller than 3:4 shows more above and below the game (KeepWidthInView): these go on
+# where the background's top and bottom leave off.
+svg(F + "background_above.svg", 1024, 600, f'<rect x="0" y="0" width="1024" height="600" fill="{P["wall_cream"]}"/>',
+    "more of the stand's wall")
+svg(F + "background_below.svg", 1024, 600, "\n".join(
+    f'<rect x="0" y="{y}" width="1024" height="120" fill="{P["grass_stripe"] if i % 2 else P["green_hl"]}"/>'
+    for i, y in enumerate(range(0, 600, 120))), "more of the striped field")

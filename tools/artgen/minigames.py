@@ -63,3 +63,19 @@ svg(M + "hint.svg", 200, 300, f'''
          L160,262 C156,282 140,292 118,292 L102,292 C84,292 72,282 66,266 L52,236 C48,226 60,218 70,226 L86,242 Z"
       fill="{P['muzzle']}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
 ''', "the hint: a hand with an arrow pointing up")
+
+# ---------------------------------------------------------------- hint: a finger that taps (200 x 230)
+# The fingertip (at the top middle) is the point the hint shows; rings spread from it.
+tap_hand = '''<path d="M86,90 C86,76 104,76 104,90 L104,130 C110,120 126,122 126,134 C132,126 148,130 146,144 C152,138 166,144 164,158
+         L160,182 C156,202 140,212 118,212 L102,212 C84,212 72,202 66,186 L52,156 C48,146 60,138 70,146 L86,162 Z"'''
+svg(M + "hint_tap.svg", 200, 230, f'''
+<circle cx="95" cy="70" r="46" fill="none" stroke="{P["white"]}" stroke-width="8" opacity="0.8"/>
+<circle cx="95" cy="70" r="26" fill="{P["white"]}" opacity="0.55"/>
+{tap_hand} fill="{P['muzzle']}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
+''', "the hint: a hand tapping, with rings where the finger touches")
+
+# ---------------------------------------------------------------- hint: a hand that swipes sideways (260 x 300)
+svg(M + "hint_swipe.svg", 260, 300, f'''
+<path d="M20,60 L70,20 L70,44 L190,44 L190,20 L240,60 L190,100 L190,76 L70,76 L70,100 Z" fill="{P['yellow']}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>
+<g transform="translate(30,40)">{tap_hand} fill="{P['muzzle']}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/></g>
+''', "the hint: a hand with an arrow pointing both ways, to swipe")

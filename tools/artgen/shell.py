@@ -278,3 +278,15 @@ copy_drawn_at(S + "loading.svg", S + "tile_balloon.svg", TILE_SCALE, "the balloo
 copy_drawn_at(S + "logo_house.svg", S + "tile_house.svg", TILE_SCALE, "the playhouse, for a small tile")
 # The settings' confirmation card shows the home button's house at 190 pixels.
 copy_drawn_at(S + "home.svg", S + "home_card.svg", 190 / 120, "the home button's house, for the confirmation card")
+
+# ---------------------------------------------------------------- the sand timer of the loading screen (130 x 180)
+# It says "wait" without a word: sand running from the top glass into the bottom one.
+svg(S + "hourglass.svg", 130, 180, f'''
+<rect x="10" y="8" width="110" height="20" rx="10" fill="{P['wood']}" {st(5)}/>
+<rect x="10" y="152" width="110" height="20" rx="10" fill="{P['wood']}" {st(5)}/>
+<path d="M26,28 C26,62 52,78 60,90 C52,102 26,118 26,152 L104,152 C104,118 78,102 70,90 C78,78 104,62 104,28 Z" fill="{P['sky_hl']}" {st(5)}/>
+<path d="M40,52 C48,68 58,78 65,84 C72,78 82,68 90,52 Z" fill="{P['yellow_sh']}"/>
+<path d="M65,86 L65,140" fill="none" stroke="{P['yellow_sh']}" stroke-width="5" stroke-linecap="round"/>
+<path d="M30,150 C36,126 52,118 65,116 C78,118 94,126 100,150 Z" fill="{P['yellow_sh']}"/>
+<path d="M36,36 C38,54 46,64 52,70" fill="none" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
+''', "the loading screen's sand timer: wait a moment")

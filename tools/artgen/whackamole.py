@@ -126,3 +126,9 @@ svg(W + "hammer.svg", 260, 130, f'''
 ''', "a soft red toy hammer", drawn_at=HAMMER_SCALE)
 # The pivot is the end of the handle, the head 150 px to its left.
 pivot(W + "hammer.svg", 245 / 260, 0.5)
+
+# ---------------------------------------------------------------- above and below the background (1024 x 600 each)
+# A screen taller than 3:4 shows more above and below the game (KeepWidthInView): these go on
+# where the background's top and bottom leave off.
+svg(W + "background_above.svg", 1024, 600, f'<rect x="0" y="0" width="1024" height="600" fill="{P["sky_top"]}"/>', "more sky")
+svg(W + "background_below.svg", 1024, 600, f'<rect x="0" y="0" width="1024" height="600" fill="{P["grass_lt"]}"/>', "more meadow")

@@ -1,6 +1,10 @@
 // playhouse-save: looks into and makes scene state files.
 //
 //   playhouse-save dump FILE         print the record in FILE as JSON
+//   playhouse-save show FILE         print both files of the place: the record in FILE and the
+//                                    looks beside it (FILE with ".looks" for ".dat": the garments
+//                                    worn and held), as {"record": ..., "looks": ...}; "looks" is
+//                                    null, with "looksProblem" saying why, when the record has none
 //   playhouse-save write JSON FILE   write FILE from the JSON record in JSON ("-" reads standard input)
 //
 // Exit status: 0 done, 1 a bad file or bad JSON (one line on standard error says what and,
@@ -13,6 +17,7 @@
 #include <string_view>
 
 #include "nrbf/AtomicFile.h"
+#include "nrbf/SceneLooks.h"
 #include "nrbf/SceneStateFile.h"
 #include "tools/playhouse-save/RecordJson.h"
 
@@ -22,6 +27,7 @@ constexpr std::size_t kMaxJsonBytes = 1u << 30;
 
 constexpr const char* kUsage =
     "usage: playhouse-save dump FILE\n"
+    "       playhouse-save show FILE         (the record and the looks file beside it)\n"
     "       playhouse-save write JSON FILE   (JSON may be - for standard input)\n";
 
 int failure(const std::string& subject, const nrbf::Error& error) {
@@ -35,6 +41,58 @@ int dump(const std::string& file) {
         return failure(file, record.error());
     }
     std::cout << playhouse_save::recordToJson(*record);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string looksToJson(const nrbf::SceneLooks& looks) {
+    std::string out = "{\n    \"characters\": [";
+    for (std::size_t i = 0; i < looks.characters.size(); ++i) {
+        const nrbf::CharacterLooks& c = looks.characters[i];
+        out += std::string(i ? "," : "") + "\n      {\"name\": " + quoted(c.name) + ", \"shirt\": " + std::to_string(c.shirt) +
+               ", \"pent\": " + std::to_string(c.pent) + ", \"shoes\": " + std::to_string(c.shoes) + "}";
+    }
+    out += looks.characters.empty() ? "],\n    \"clothes\": [" : "\n    ],\n    \"clothes\": [";
+    for (std::size_t i = 0; i < looks.clothes.size(); ++i) {
+        const nrbf::ClothLook& c = looks.clothes[i];
+        out += std::string(i ? "," : "") + "\n      {\"name\": " + quoted(c.name) + ", \"holding\": " + std::to_string(c.holding) + "}";
+    }
+    return out + (looks.clothes.empty() ? "]\n  }" : "\n    ]\n  }");
+}
+
+int show(const std::string& file) {
+    auto bytes = nrbf::readWholeFile(file, nrbf::kMaxStateFileBytes);
+    if (!bytes) {
+        return failure(file, bytes.error());
+    }
+    auto record = nrbf::readMyLevelData(*bytes);
+    if (!record) {
+        return failure(file, record.error());
+    }
+    std::string recordJson = playhouse_save::recordToJson(*record);
+    while (!recordJson.empty() && recordJson.back() == '\n') recordJson.pop_back();
+    auto looks = nrbf::readLooksFor(file, *bytes);
+    std::cout << "{\"record\": " << recordJson << ",\n \"looks\": " << (looks ? looksToJson(*looks) : "null");
+    if (!looks) std::cout << ",\n \"looksProblem\": " << quoted(looks.error().describe());
+    std::cout << "}\n";
     std::cout.flush();
     return std::cout ? 0 : 1;
 }
@@ -82,6 +140,9 @@ int main(int argc, char** argv) {
     try {
         if (command == "dump" && argc == 3) {
             return dump(argv[2]);
+        }
+        if (command == "show" && argc == 3) {
+            return show(argv[2]);
         }
         if (command == "write" && argc == 4) {
             return write(argv[2], argv[3]);

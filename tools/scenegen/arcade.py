@@ -1,5 +1,6 @@
 # Writes content/scenes/Arcade.json: the games corner, landscape 1368 x 1024. One big picture
-# card per game, each leading to its game through "Loading"; the back key leads to the map.
+# card per game, each leading to its game through "Loading"; the map button at the bottom left and
+# the back key lead back to the map.
 # A game whose scene is not in content/scenes yet gets no card: run this again when it is added.
 # Run it again after changing the layout: python3 tools/scenegen/arcade.py
 import os
@@ -7,6 +8,7 @@ import os
 from playscene import component, obj
 from playscene.minigames import LANDSCAPE, button, minigame_scene, picture, shell, ui_canvas
 from playscene.settings_panel import go_to
+from playscene.ui import call
 from playscene.scene import CONTENT
 
 A = "art/arcade/"
@@ -19,11 +21,14 @@ SLOTS = [(-420, 150), (0, 150), (420, 150), (-210, -250), (210, -250)] if len(pr
 scene = minigame_scene("Arcade", portrait=False)
 # The cards are switched off while the screen wipes away to "Loading".
 scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.98, 0.92, 0.96, 1]),
-              component("GeneralButtons", buttons=["Canvas/" + name for name, _ in present]),
+              component("GeneralButtons", buttons=["Canvas/" + name for name, _ in present] + ["Canvas/Map Button"]),
               tag="MainCamera", position=[0, 0, -10]))
 scene.add(picture("Background", A + "background.svg", (0, 0), -100))
 cards = [button(name, A + art, slot, (320, 320), go_to(name), "Canvas") for (name, art), slot in zip(present, SLOTS)]
-scene.add(ui_canvas("Canvas", LANDSCAPE, cards))
+# The way back to the map on screen, as the back key goes: at once, without the loading screen.
+back = button("Map Button", A + "map_button.svg", (-560, -390), (190, 190),
+              [call("Next", "nextButtonClickButtonWithoutLoading", "Jungle Map 1", cls="NextButtonEventClick")], "Canvas")
+scene.add(ui_canvas("Canvas", LANDSCAPE, cards + [back]))
 # The back key leads to the map screen with the arcade's sign.
 scene.add(obj("Back Key", component("BackButtonScript", goToSceneName="Jungle Map 1")))
 shell(scene)

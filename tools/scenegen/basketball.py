@@ -11,8 +11,10 @@ bar, life_paths = lives_bar((-4.2, 6.1))
 objs = []
 objs.append(camera(6.84, {"class": "BasketBallMain", "ind": "Hint", "endCollider": "End Collider", "basketBall": "basketball",
                           "net": "Net", "endPosition": "End Position", "lifes": life_paths, "healthBar": "Health Bar",
-                          "lostGamePopup": "Canvas/Lost Game"}, extra=[reward_component()], children=[reward_stars()]))
+                          "lostGamePopup": "Canvas/Lost Game"}, extra=[reward_component(), gesture_hint("Hint", hide_on_press=False), keep_width(top=["Health Bar"])],
+                   children=[reward_stars()]))
 objs.append(picture("Background", B + "background.svg", (0, 0), -100))
+objs += background_beyond(B)
 objs.append(picture("Backboard", B + "backboard.svg", (RIM[0], RIM[1] + 1.15), 2))
 objs.append(picture("Rim Back", B + "rim_back.svg", RIM, 5))
 # The net's walls (on only while a scored ball drops) lead the ball onto the end trigger.

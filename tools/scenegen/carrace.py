@@ -16,6 +16,7 @@ TILE = 45.9
 PIECE = TILE / 3
 LANES = (-3.5, 0, 3.5)
 CAR_Y = -3.0           # the car's height in the view, below the middle
+CAR_SCALE = 0.8        # the car's picture is 2.2 units wide; the kerbs' inner edges are at x -4.52 and 4.52
 
 
 def trigger(name, y):
@@ -41,8 +42,9 @@ def road_object(name, art, order, collider):
 
 hearts = [picture(f"Life {i + 1}", M + "heart.svg", (i * 1.05, 0), 40) for i in range(3)]
 life_paths = [f"Main Camera/Health Bar/Life {i + 1}" for i in range(3)]
-car = picture("car", C + "car.svg", (0, CAR_Y, 10), 20,
-              extra=[{"class": "BoxCollider2D", "size": [1.8, 3.0]}, {"class": "RigidBody2D", "bodyType": "Kinematic"}])
+# Drawn at CAR_SCALE, the car in an outer lane stays clear of the kerb.
+car = picture("car", C + "car.svg", (0, CAR_Y, 10), 20, scale=CAR_SCALE,
+              extra=[{"class": "BoxCollider2D", "size": [2.0, 3.3]}, {"class": "RigidBody2D", "bodyType": "Kinematic"}])
 bar = {"name": "Health Bar", "position": [-4.2, 6.1, 10], "children": hearts}
 
 objects = ["Hurdle Cone", "Hurdle Barrier", "Hurdle Rock", "star", "star"]
@@ -50,8 +52,12 @@ cam = camera(6.84, {"class": "CarGame", "lifes": life_paths, "hurdlePositions": 
                     "objects": objects, "car": "Main Camera/car", "healthBar": "Main Camera/Health Bar",
                     "retryPopup": "Canvas/Lost Game", "particle": "Sparkle", "explosionParticle": "Explosion",
                     "buttons": ["Canvas/Left", "Canvas/Right"]},
-             background=(0.61, 0.85, 0.45, 1), extra=[reward_component()])
-cam["children"] = [car, bar, reward_stars()]
+             background=(0.61, 0.85, 0.45, 1),
+             extra=[reward_component(), {"class": "SwipeSteering"}, gesture_hint("Main Camera/Swipe Hint"),
+                    keep_width(top=["Main Camera/Health Bar"])])
+# Over the road ahead of the car, riding with the camera.
+swipe_hint = hint("Swipe Hint", M + "hint_swipe.svg", "anim/minigames/hint_swipe.json", (0, 1.2, 10))
+cam["children"] = [car, bar, reward_stars(), swipe_hint]
 
 sparkle = {"name": "Sparkle", "position": [0, -40],
            "components": [{"class": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.8,

@@ -7,6 +7,7 @@ from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, hands_of, world_order
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
+from playscene.taps import crystal_answer
 from playscene.toys import C, G, cheer_button, dragons, gold_heap, toy_clips
 
 PEOPLE_Y = -3.9
@@ -22,7 +23,8 @@ dragons(cave, LEFT, RIGHT, order=120)
 
 gold_heap(cave, (5.2, -3.3))
 for i, (x, y) in enumerate(((-10.8, 2.2), (-8.0, 3.4), (9.6, 3.0))):
-    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), position=[x, y],
+    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), component("BoxCollider2D"), crystal_answer(),
+                 position=[x, y],
                  children=[obj("Twinkle", sprite(C + "twinkle.svg", 61), component("BlinkEffect"), position=[0.3, 0.6])]))
 
 # Clear of the character bar's button at the bottom left of the first view.

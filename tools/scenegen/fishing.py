@@ -3,8 +3,8 @@
 # and -2.63. No lives and no music of its own: the music playing goes on.
 # Run it again after changing the layout: python3 tools/scenegen/fishing.py
 from playscene import component, obj
-from playscene.minigames import (ARCADE, LANDSCAPE, button, minigame_scene, picture, reward_component, reward_counter,
-                                  reward_stars, shell, ui_canvas)
+from playscene.minigames import (ARCADE, LANDSCAPE, button, gesture_hint, hint, minigame_scene, picture,
+                                  reward_component, reward_counter, reward_stars, shell, ui_canvas)
 from playscene.settings_panel import go_to
 
 F = "art/fishing/"
@@ -52,6 +52,10 @@ scene.add(obj("boat",
                                                        direction=90, spread=120, gravity=4, fadeOut=True,
                                                        startColor=[1, 0.9, 0.3, 1], sortingOrder=35),
                                  position=[0, 0.2])])]))
+# A first-time child taps the water or a fish, or drags the hook: any press on the lake casts,
+# and a tapping hand on the water shows it at the start and after a while without a try.
+scene.add(obj("Lake", component("CastOnTouch", boat="boat"), gesture_hint("Lake/Hint", idle_seconds=7),
+              children=[hint("Hint", "art/minigames/hint_tap.svg", "anim/minigames/hint_tap.json", (1.2, -2.3))]))
 scene.add(obj("Trash", component("AudioSource", clip="audio/splash.wav", playOnAwake=False)))
 scene.add(obj("Jingle", component("AudioSource", clip="audio/yum.wav", playOnAwake=False)))
 # Fishing has no end: the corner button goes back to the games corner.

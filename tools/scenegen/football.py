@@ -32,7 +32,7 @@ bar, life_paths = lives_bar((-4.2, -6.1))
 keepers = [keeper(k) for k in KEEPERS]
 cam = camera(6.84, {"class": "FootballScene", "football": "football", "ind": "Hint", "poles": ["Left Post/Poll", "Right Post/Poll"],
                     "healthBar": "Health Bar", "lifes": life_paths, "characters": [k["name"] for k in keepers],
-                    "tryAgainPanel": "Canvas/Lost Game"}, extra=[reward_component()],
+                    "tryAgainPanel": "Canvas/Lost Game"}, extra=[reward_component(), gesture_hint("Hint", hide_on_press=False), keep_width(bottom=["Health Bar"])],
              children=[reward_stars()])
 # A post's collider is as wide as a finger (the content checker's rule for solid colliders): its
 # inner edge is the inner edge of the painted post, the rest lies outside the goal.
@@ -41,6 +41,7 @@ posts = [dict(collider("Poll", (sx * (POSTS + 0.22), GOAL_LINE + 1.65), (0.8, 3.
 scene = minigame_scene("FootBall")
 for o in [cam,
           picture("Background", F + "background.svg", (0, 0), -100),
+          *background_beyond(F),
           picture("Goal", F + "goal.svg", (0, GOAL_LINE + 1.9), 2),
           {"name": "Left Post", "children": [posts[0]]},
           {"name": "Right Post", "children": [posts[1]]},

@@ -10,6 +10,7 @@ from playscene.furniture import effect_switch, generator, picture_locker, swing_
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
 from playscene.praise import praise
 from playscene.saving import door, save_service
+from playscene.taps import furniture_answer
 from playscene.settings_panel import settings_panel, splash_curtain
 
 K = "art/kitchen/"
@@ -69,7 +70,7 @@ kitchen.add(area("Stove", (-0.46, -0.33), [2.0, 1.4], [(0, 0)], reference="Count
 # world. The fruit it starts with is drawn just above the basket, below anything put in later, so
 # what a child puts in last is seen.
 kitchen.add(obj("Fruit Basket", sprite(K + "fruit_basket.svg", 170), box([2.4, 1.5], offset=[0, 0.2]),
-                component("PlacingObjectData"), position=[-2.55, 0.38]))
+                component("PlacingObjectData"), furniture_answer(), position=[-2.55, 0.38]))
 
 kitchen.add(obj("Table", sprite(K + "table.svg", 300), position=[3.9, -1.74]))
 kitchen.add(area("Table Top", (3.35, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
@@ -97,7 +98,7 @@ write_json(bear_eat, {"name": "EatNow", "loop": False, "length": 1.2, "curves": 
 bear_praise, bear_stars = praise("Bear", task_sound="audio/yum.wav")
 kitchen.add(obj("Bear", sprite("art/characters/bear.svg", 400),
                 component("AnimationController", clips=["anim/kitchen/bear_idle.json", bear_eat]),
-                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sound="audio/giggle.wav"), bear_praise,
+                box([2.1, 3.1], offset=[0, 1.6]), component("TapReaction", sounds=["audio/giggle.wav", "audio/yum.wav"]), bear_praise,
                 position=[6.8, -3.24], children=bear_stars))
 
 # Over the bear's head (its middle 2.24 above its feet, in the picture): food held at its mouth is

@@ -10,6 +10,7 @@ from playscene.furniture import object_switch
 from playscene.pieces import audio_source
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
+from playscene.taps import crystal_answer, tap_answer
 from playscene.toys import C, G, cheer_button, toy_clips
 
 PEOPLE_Y = -3.9
@@ -31,7 +32,9 @@ write_json(lion_eat, {"name": "EatNow", "loop": False, "length": 1.2, "curves": 
     {"path": "", "property": "localScale.x", "interpolation": "smooth",
      "keys": [[0, 1], [0.3, 0.97], [0.6, 1.03], [0.9, 0.98], [1.2, 1]]}]},
     comment="the lion chews; written by tools/scenegen/lioncave.py")
+# A tap on it and it giggles and rocks; a tap on a crystal rings it.
 cave.add(obj("Lion", sprite(C + "lion.svg", 120), component("AnimationController", clips=[lion_rest, lion_eat]),
+             component("BoxCollider2D"), tap_answer("wiggle", ["audio/giggle.wav", "audio/whee.wav"], wiggleAngle=3),
              position=[-1.0, -1.6],
              children=[obj("Eyelids", sprite(C + "lion_eyelids.svg", 121), component("BlinkEffect"),
                            position=[-1.1, 0.47])]))
@@ -41,7 +44,8 @@ cave.add(mouth("Lion Mouth", (-2.1, -1.3), [2.6, 2.4], point=(0, -0.45), eater="
 
 # Crystals in the rock, each with a twinkle that comes and goes.
 for i, (x, y) in enumerate(((-10.5, 1.8), (-6.2, 3.3), (5.6, 3.1), (10.2, 1.4))):
-    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), position=[x, y],
+    cave.add(obj(f"Crystals {i + 1}", sprite(C + "crystals.svg", 60), component("BoxCollider2D"), crystal_answer(),
+                 position=[x, y],
                  children=[obj("Twinkle", sprite(C + "twinkle.svg", 61), component("BlinkEffect"), position=[0.3, 0.6])]))
 
 # A lantern on a hook: a tap lights it and its glow.

@@ -1,5 +1,6 @@
 # Writes content/scenes/Loading.json: the loading screen between places. The bear floats by in
-# its balloon over the menu's garden while the bar fills; then the scene asked for opens.
+# its balloon over the menu's garden beside a sand timer while the bar fills; then the scene
+# asked for opens.
 # Run it again after changing the layout: python3 tools/scenegen/loading.py
 from playscene import Scene, component, obj
 from playscene.settings_panel import ad_manager, settings_panel, transitions
@@ -18,6 +19,9 @@ scene.add(canvas("Loading Canvas", children=[
            position=(0, 3), size=(716, 46)),
     ]),
     ui("Label", text("Loading: 0%", 44, color=(0.36, 0.23, 0.16, 1)), position=(0, -340), size=(700, 70)),
+    # The sand timer beside the balloon says "wait" without a word.
+    ui("Sand Timer", image(A + "hourglass.svg", raycast=False),
+       component("AnimationController", clips=["anim/shell/hourglass_pulse.json"]), position=(260, 40), size=(130, 180)),
 ]))
 scene.add(obj("Loader", component("LoadingBar", fillBar="Loading Canvas/Bar Frame/Bar", text="Loading Canvas/Label",
                                   loadingPicture="Loading Canvas/Balloon", loading=A + "loading.svg",

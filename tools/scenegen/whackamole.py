@@ -35,9 +35,9 @@ for row, y in enumerate(YS):
 
 bar, life_paths = lives_bar((-4.2, 6.1))
 cam = camera(6.84, {"class": "WackMole", "holes": holes, "hammer": "hammer", "lifes": life_paths, "healthBar": "Health Bar",
-                    "explode": "Explosion", "lostGame": "Canvas/Lost Game"}, extra=[reward_component()],
+                    "explode": "Explosion", "lostGame": "Canvas/Lost Game"}, extra=[reward_component(), keep_width(top=["Health Bar"])],
              children=[reward_stars()])
-objs = [cam, picture("Background", W + "background.svg", (0, 0), -100)] + objs
+objs = [cam, picture("Background", W + "background.svg", (0, 0), -100)] + background_beyond(W) + objs
 # The hammer: its trigger is the head; kinematic, so that the swing notices the items it meets.
 objs.append({"name": "hammer", "position": [REST[0] + 1.5, REST[1] + 1], "rotation": -70, "scale": 0.8,
              "components": [{"class": "SpriteRenderer", "sprite": W + "hammer.svg", "sortingOrder": 20},

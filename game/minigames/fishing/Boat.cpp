@@ -35,6 +35,12 @@ void Boat::setColliderEnabled(engine::SceneObject* object, bool enabled) {
 
 void Boat::onPress() {
     if (sceneObject().name() != "boat") return;
+    Cast();
+}
+
+void Boat::Cast() {
+    auto* taps = boat ? boat->getComponent<engine::Collider2D>() : nullptr;
+    if (taps && !taps->enabled()) return;
     setColliderEnabled(boat.get(), false);
     if (fishingRod)
         if (auto* animation = fishingRod->getComponent<engine::AnimationController>()) {

@@ -27,6 +27,9 @@ public:
 
     void onPress() override;
     void AnimationPlayed();
+    // Casts the rod, as a tap on the boat does, unless a cast is out (the boat takes no taps
+    // until the rod's clip has ended).
+    void Cast();
 
 private:
     static void setColliderEnabled(engine::SceneObject* object, bool enabled);

@@ -163,6 +163,20 @@ TEST_F(HouseAds, TheBackKeyClosesTheAdAndARewardedOneEarnsItsRewardOnlyWhenWatch
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(HouseAds, TheGameUnderTheAdIsPausedAndGoesOnAtItsOwnPaceAfter) {
+    for (float under : {1.0f, 0.5f, 0.0f}) {
+        SCOPED_TRACE(under);
+        engine().setTimeScale(under);
+        auto ad = shownAd(AdFormat::Interstitial);
+        EXPECT_FLOAT_EQ(engine().timeScale(), 0) << "paused under the card";
+        stepSeconds(1);
+        tap(onTheDisc());
+        step();
+        ASSERT_EQ(house->card(), nullptr);
+        EXPECT_FLOAT_EQ(engine().timeScale(), under);
+    }
+}
+
 TEST_F(HouseAds, ATapOnTheAdGoesThroughTheGrownUpGateToTheStore) {
     auto ad = shownAd(AdFormat::Interstitial);
     int left = 0;

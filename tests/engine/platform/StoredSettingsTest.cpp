@@ -72,8 +72,12 @@ TEST_F(StoredSettingsTest, ACorruptedFileGivesDefaultsAndOneLogLineNamingTheFile
         "{\"FirstTimeGamePlay\": 1.5}",       // not an integer
         "{\"FirstTimeGamePlay\": 4294967296}",  // too large for an int
         "\x01\x02garbage",
+        "{\"FirstTimeGamePlay\": 1} {\"Music\": 0}",  // two texts in one file
     };
-    for (const char* text : corrupted) {
+    std::vector<std::string> texts(std::begin(corrupted), std::end(corrupted));
+    const char afterAZeroByte[] = "{\"FirstTimeGamePlay\": 1}\0\0garbage";
+    texts.push_back(std::string(afterAZeroByte, sizeof afterAZeroByte - 1));
+    for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         writeSettingsFile(text);
         Log::clearCaptured();
@@ -99,6 +103,8 @@ TEST_F(StoredSettingsTest, ASettingsFileThatIsNotARegularFileOrIsHugeIsRefusedAt
         {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); },
          "not a regular file"},
         {"a folder", [&] { std::filesystem::create_directory(file); }, "not a regular file"},
+        {"a link that leads back to itself", [&] { std::filesystem::create_symlink(file.filename(), file); },
+         "Too many levels of symbolic links"},
         {"a file larger than any real one",
          [&] { writeSettingsFile("{\"FirstTimeGamePlay\": 1" + std::string(engine::kMaxSettingsFileBytes, ' ') + "}"); },
          "larger than"},

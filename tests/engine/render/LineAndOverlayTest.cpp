@@ -114,6 +114,7 @@ TEST_F(LinesAndOverlays, FadeOverlayDrawsItsTextureAndLowerDepthIsOnTop) {
 TEST_F(LinesAndOverlays, ScreenDrawersRunByStageThenOrderAndEndWithTheirOwner) {
     std::vector<std::string> calls;
     auto& drawing = engine().system<engine::DrawingSystem>();
+    step();  // a scene's first frame calls the drawers twice: once to see which pictures they need
     auto& a = make("A");
     auto& b = make("B");
     drawing.addScreenDrawer(a, ScreenStage::Overlay, -5, [&](Draw2D&) { calls.push_back("overlay -5"); });

@@ -15,6 +15,7 @@ import os
 
 from .pieces import box, sprite
 from .scene import CONTENT, component, find_component, obj, write_json
+from .taps import person_answer, thing_answer
 
 with open(os.path.join(CONTENT, "art", "characters", "layout.json"), encoding="utf-8") as _f:
     LAYOUT = json.load(_f)
@@ -279,6 +280,7 @@ def character(name, position, areas=(), shirt=0, pent=0, shoes=0, path=None, in_
         tappingSound="audio/tap.wav", arrayOfObjectPlacedSounds=sounds or ["audio/place_low.wav"],
         lastInteractedWithObject=seated_on[0] if seated_on else None)
     return obj(name, box([round(width, 4), round(height - 0.1, 4)], offset=[0, round(height / 2, 4)]), manager,
+               person_answer(name),
                component("AnimationController", clips=_clips(size, s) + (list(clips(size)) if clips else []), defaultState="Sit" if seated_on else None),
                tag="Character", position=list(position),
                children=[meshes, bones, obj("Shirts", children=shirts), obj("Pents", children=pents),
@@ -300,7 +302,7 @@ def clothing_item(name, category, index, areas=(), position=(0, 0), order=None, 
                          arrayOfUnFoldedTextures=[p["unfolded"] for p in pictures],
                          arrayOfAreasToCollideWith=list(areas), tappingSound="audio/tap.wav",
                          arrayOfObjectPlacedSounds=list(sounds)),
-               tag=category, position=list(position))
+               thing_answer(), tag=category, position=list(position))
 
 
 def hat(name, areas=(), position=(0, 0), order=0):
@@ -310,7 +312,7 @@ def hat(name, areas=(), position=(0, 0), order=0):
     return obj(name, sprite(picture, order), component("BoxCollider2D"),
                component("Interactable", arrayOfAreasToCollideWith=list(areas), tappingSound="audio/tap.wav",
                          arrayOfObjectPlacedSounds=["audio/cloth.wav"]),
-               position=list(position))
+               thing_answer(), position=list(position))
 
 
 def sit_clip():

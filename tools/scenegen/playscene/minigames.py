@@ -95,6 +95,40 @@ def reward_component(canvas_name="Canvas", with_card=True):
     return fields
 
 
+def gesture_hint(path, idle_seconds=None, hide_on_press=None):
+    """The GestureHint for the camera: the hint at `path` shows at the start and again after a
+    few seconds without a try; `hide_on_press=False` where the game hides it at a try that counts."""
+    c = {"class": "GestureHint", "hint": path}
+    if hide_on_press is not None:
+        c["hideOnPress"] = hide_on_press
+    if idle_seconds is not None:
+        c["idleSeconds"] = idle_seconds
+    return c
+
+
+def hint(name, art, clip, position, order=45):
+    """A hint: a parent at `position` holding the hand picture "Hand", which its clip moves
+    about that point."""
+    return {"name": name, "position": list(position),
+            "children": [picture("Hand", art, (0, 0), order,
+                                 extra=[{"class": "AnimationController", "clips": [clip]}])]}
+
+
+def keep_width(top=(), bottom=()):
+    """The KeepWidthInView for the camera of an upright game: on a screen taller than 3:4 the
+    whole width stays in view; the objects at `top` and `bottom` keep to their edge, and the
+    wipe in front of the camera grows with the view."""
+    return {"class": "KeepWidthInView", "topObjects": list(top), "bottomObjects": list(bottom),
+            "stretchObjects": ["Main Camera/Wipe"]}
+
+
+def background_beyond(art_dir, half_height=6.84):
+    """The pictures that go on above and below an upright game's background (10.24 x 13.68), for
+    taller screens: art_dir + "background_above.svg" and "background_below.svg" (6 units tall)."""
+    return [picture("Background Above", art_dir + "background_above.svg", (0, half_height + 3), -100),
+            picture("Background Below", art_dir + "background_below.svg", (0, -half_height - 3), -100)]
+
+
 def reward_stars(order=60):
     """The burst of stars copied where a child did well (the template stays hidden), for the
     main camera's children."""

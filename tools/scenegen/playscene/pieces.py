@@ -2,6 +2,7 @@
 # background and the floor, placement areas with their points, and the things a child moves.
 
 from .scene import Scene, component, local, obj
+from .taps import furniture_answer, has_answer, thing_answer
 
 PIXELS_PER_UNIT = 100
 
@@ -91,6 +92,8 @@ def area(name, position, size, points, picture=None, order=0, reference=None, so
     data.update(fields)
     comps.append(component("PlacingObjectData", **data))
     comps.extend(components)
+    if picture and not has_answer(comps):
+        comps.append(furniture_answer())  # a drawn piece of furniture rocks when tapped
     return obj(name, *comps, position=list(position), children=point_objects + list(extras))
 
 
@@ -108,4 +111,6 @@ def thing(name, template, areas, picture=None, size=None, order=None, position=N
         comps.append(box(size, offset))
     comps.append(component("Interactable", arrayOfAreasToCollideWith=list(areas), **fields))
     comps.extend(components)
+    if not has_answer(comps):
+        comps.append(thing_answer())  # tapped rather than carried, it bounces
     return obj(name, *comps, template=template, position=list(position) if position else [0, 0])

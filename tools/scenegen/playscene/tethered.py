@@ -9,6 +9,7 @@
 
 from .pieces import area, box, sprite
 from .scene import component, local, obj
+from .taps import thing_answer
 
 A = "art/bar/"
 THREAD = "templates/toys/thread.json"
@@ -30,7 +31,7 @@ def _tied(name, picture, size, tie, areas, knot, order, sound):
                component("AttacherObjects", arrayOfAreasToCollideWith=list(areas), startingStaticPoint=knot,
                          endingMovingPoint=local("Tie"), ThreadPrefab=THREAD, threadColor=STRING_COLOR,
                          threadWidth=0.035, tappingSound="audio/tap.wav", arrayOfObjectPlacedSounds=[sound]),
-               children=[obj("Tie", position=list(tie))])
+               thing_answer(), children=[obj("Tie", position=list(tie))])
 
 
 def balloon(name, colour, areas, knot, order=110):

@@ -16,6 +16,7 @@ import os
 from .pieces import audio_source, box, sprite
 from .praise import praise
 from .scene import CONTENT, component, local, obj, write_json
+from .taps import furniture_answer
 
 G = "art/playground/"
 C = "art/caves/"
@@ -107,7 +108,7 @@ def _area_at(name, position, size, point, picture, order, sounds, offset=None, e
     if extras:
         data["arrayOfPoints"] = [local("Point 1")]
     return obj(name, sprite(picture, order), box(size, offset), component("PlacingObjectData", **data),
-               position=list(position),
+               furniture_answer(), position=list(position),
                children=[obj("Point 1", *point_components, position=list(point))] + list(extras))
 
 

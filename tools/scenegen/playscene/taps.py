@@ -1,0 +1,41 @@
+"""What answers a child's tap: a sound and a small motion of the thing's own (TapReaction).
+
+Every thing a child can carry bounces (a squash and stretch), every piece of furniture that is
+drawn as an area rocks a little, and every person giggles in a voice of their own and bounces.
+Each answer has at least two sounds, so that none answers with the same sound twice in a row."""
+from .scene import component
+
+THING_SOUNDS = ["audio/boop.wav", "audio/ding.wav", "audio/tock.wav"]
+FURNITURE_SOUNDS = ["audio/tock.wav", "audio/boop.wav", "audio/whee.wav"]
+
+
+def voices(person):
+    """The two voice sounds of a person of the art ("Mia" -> audio/voice_mia.wav, ..._2.wav)."""
+    key = person.lower()
+    return [f"audio/voice_{key}.wav", f"audio/voice_{key}_2.wav"]
+
+
+def tap_answer(motion, sounds, **fields):
+    """A TapReaction component: `motion` is "wiggle", "squash" or "hop"."""
+    return component("TapReaction", motion=motion, sounds=list(sounds), **fields)
+
+
+def thing_answer():
+    return tap_answer("squash", THING_SOUNDS, squashShare=0.14, wiggleDuration=0.45, wiggleSwings=2)
+
+
+def furniture_answer():
+    return tap_answer("wiggle", FURNITURE_SOUNDS, wiggleAngle=3, wiggleDuration=0.5)
+
+
+def person_answer(person):
+    return tap_answer("squash", voices(person), squashShare=0.08, wiggleDuration=0.6, wiggleSwings=2)
+
+
+def crystal_answer():
+    """Crystals in the rock ring and sparkle-bounce."""
+    return tap_answer("squash", ["audio/ding.wav", "audio/balloon.wav"], squashShare=0.1, wiggleDuration=0.5)
+
+
+def has_answer(components):
+    return any(c.get("class") == "TapReaction" for c in components)
