@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -48,6 +49,9 @@ public:
     SDL_Texture* textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign, const std::string& utf8,
                              Vec2& size);
 
+    // Makes the texture for drawing `sprite` unmirrored at raster width `width` from `raster`,
+    // that picture's pixels at that width (RGBA32), unless it has one already.
+    void adoptRaster(const Sprite& sprite, int width, SurfacePtr raster);
     // While `requests` is set, a sprite texture that is not made yet is not made: the picture
     // and raster width are added to `requests` and nullptr is returned (the picture is not
     // drawn). Textures made already are returned as usual. nullptr ends it.
@@ -72,6 +76,7 @@ private:
     };
 
     SDL_Texture* makeTexture(SDL_Surface* surface);
+    static uint64_t keyOf(const Sprite& sprite, int width, int mirror);
 
     SDL_Renderer* renderer_;
     Uint32 nativeFormat_;

@@ -109,6 +109,99 @@ TEST_F(Closing, AStopSignalSavesThePlaceBeforeTheProgramEnds) {
     EXPECT_EQ(carrotAtTheNextStart(), left);
 }
 
+// Runs `command` in a child process; its output goes to `output`.
+pid_t spawn(std::vector<std::string> command, const std::vector<std::string>& environment, const fs::path& output) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    for (const std::string& e : environment) ::putenv(const_cast<char*>(e.c_str()));
+    if (FILE* out = std::fopen(output.c_str(), "w")) {
+        ::dup2(fileno(out), 1);
+        ::dup2(fileno(out), 2);
+    }
+    std::vector<char*> argv;
+    for (std::string& a : command) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+}
+
+// Waits until `text` shows in `file` (at most `seconds`).
+bool waitFor(const fs::path& file, const std::string& text, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 20); ++i) {
+        if (readText(file).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST_F(Closing, TheDesktopWindowClosedOrTheProgramStoppedSavesThePlaceToo) {
+#ifndef PLAYHOUSE_CLOSE_WINDOW
+    GTEST_SKIP() << "no X library to close a window with";
+#else
+    if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb to open a window on";
+    for (const bool byWindow : {true, false}) {
+        SCOPED_TRACE(byWindow ? "the window's close button" : "a stop signal");
+        fs::remove_all(file("data"));
+        // A display of our own, so that no other test or program sees the window.
+        const int display = 300 + static_cast<int>(::getpid() % 500);
+        const pid_t server =
+            spawn({"Xvfb", ":" + std::to_string(display), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {},
+                  file("xvfb.out"));
+        ASSERT_GT(server, 0);
+        const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
+        for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const fs::path log = file("data/playhouse.log");
+        std::vector<std::string> command{PLAYHOUSE_PROGRAM,
+                                         "--content",
+                                         kGameContent,
+                                         "--scene",
+                                         "Kitchen Interior",
+                                         "--data-dir",
+                                         (tempDir() / "data").string()};
+        const pid_t game = spawn(command,
+                                 // The suite runs with the dummy video driver; this one window goes to our display.
+                                 // What the X and driver libraries keep until the end is not ours to report.
+                                 {"DISPLAY=:" + std::to_string(display), "SDL_VIDEODRIVER=x11",
+                                  "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
+                                 file("game.out"));
+        const bool started = waitFor(log, "session: the scene", 20);
+        // Past the first second of the visit, when a save counts.
+        if (started) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        if (byWindow) {
+            const pid_t closer = spawn({PLAYHOUSE_CLOSE_WINDOW, "Playhouse"}, {"DISPLAY=:" + std::to_string(display)},
+                                       file("close.out"));
+            int closed = 0;
+            ::waitpid(closer, &closed, 0);
+            EXPECT_TRUE(WIFEXITED(closed) && WEXITSTATUS(closed) == 0) << readText(file("close.out"));
+        } else {
+            ::kill(game, SIGTERM);
+        }
+        // A game that does not hear the close would run on: it gets 15 seconds.
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 300 && !ended; ++i) {
+            ended = ::waitpid(game, &status, WNOHANG) == game;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!ended) {
+            ::kill(game, SIGKILL);
+            ::waitpid(game, &status, 0);
+        }
+        EXPECT_TRUE(ended) << "the game went on after it was asked to close";
+        ::kill(server, SIGTERM);
+        ::waitpid(server, nullptr, 0);
+        ASSERT_TRUE(started) << readText(file("game.out"));
+        ASSERT_TRUE(WIFEXITED(status)) << readText(file("game.out"));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << readText(file("game.out"));
+        const std::string text = readText(log);
+        EXPECT_NE(text.find("app: asked to close"), std::string::npos) << text;
+        EXPECT_NE(text.find("State is Saving,..."), std::string::npos) << text;
+        EXPECT_TRUE(fs::exists(file("data/Kitchen Interior.dat")));
+        EXPECT_TRUE(fs::exists(file("data/Kitchen Interior.looks")));
+    }
+#endif
+}
+
 TEST_F(Closing, ASecondCopyOnTheSameDataFolderSaysSoInOneLineAndStops) {
     const fs::path data = file("data");
     fs::create_directories(data);

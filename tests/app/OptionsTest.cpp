@@ -68,6 +68,10 @@ TEST(Options, BadValuesAreUsageErrorsAndHelpIsNot) {
     EXPECT_FALSE(help.run);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.message.find("--headless"), std::string::npos);
+    auto version = parseOptions({"--headless", "--version"}, "content", o);
+    EXPECT_FALSE(version.run) << "the version is shown, the game not started";
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.message.rfind("playhouse 1.", 0), 0u) << version.message;
 }
 
 TEST(ScreenLayout, ReferenceResolutionTurnsToTheOrientation) {

@@ -26,7 +26,7 @@ using engine::Vec3;
 enum class Rest {
     OnArea,  // on a point of the area `target`
     Eaten,   // `target` (the eater) chews it and it goes back to its place
-    Floor,   // on the floor, in view, near where it was let go
+    Ground,  // on the floor or a counter's top, in view, near where it was let go
 };
 
 struct Drop {
@@ -51,16 +51,20 @@ Vec2 middleOf(engine::SceneObject& thing) {
 }
 
 const Drop kDrops[] = {
-    // The market: the scales take a tomato let go over their dial; the counter one let go over its
-    // cloth, drawn in front of the till; the street keeps one where it was let go.
+    // The market: the scales take a tomato let go over their dial or their foot; the counter one let
+    // go over its cloth, drawn in front of the till, and its top keeps a cucumber let go by the
+    // till; the street keeps one where it was let go.
     {"Market", "Vegetable Upper Shelf/Point 2/Tomato", "Scales", {0, 0}, Rest::OnArea, "Scale Pan"},
+    {"Market", "Vegetable Upper Shelf/Point 2/Tomato", "Scales", {0, -0.7f}, Rest::OnArea, "Scale Pan"},   // its foot
+    {"Market", "Vegetable Upper Shelf/Point 3/Cucumber", "Counter Line", {2.0f, 0.2f}, Rest::Ground, ""},  // by the
+                                                                                                           // till
     {"Market",
      "Vegetable Upper Shelf/Point 2/Tomato",
      "Counter Top/Point 2",
      {0.2f, 0.1f},
      Rest::OnArea,
      "Counter Top"},
-    {"Market", "Vegetable Upper Shelf/Point 2/Tomato", "Scales", {-1.5f, -3.9f}, Rest::Floor, ""},
+    {"Market", "Vegetable Upper Shelf/Point 2/Tomato", "Scales", {-1.5f, -3.9f}, Rest::Ground, ""},
     // The kitchen: the eaters eat food held at their mouths, and only food.
     {"Kitchen Interior", "Table Top/Point 1/Carrot", "Bear Mouth", {0, -0.3f}, Rest::Eaten, "Bear"},
     {"Kitchen Interior",
@@ -69,8 +73,8 @@ const Drop kDrops[] = {
      {0, 0.3f},
      Rest::Eaten,
      "Left Chair/Point 1/Leo"},
-    {"Kitchen Interior", "Upper Shelf/Point 1/Red Cup", "Bear Mouth", {0, -0.3f}, Rest::Floor, ""},
-    {"Kitchen Interior", "Fridge Top/Point 1/Cheese", "Fridge", {0.5f, -2.9f}, Rest::Floor, ""},
+    {"Kitchen Interior", "Upper Shelf/Point 1/Red Cup", "Bear Mouth", {0, -0.3f}, Rest::Ground, ""},
+    {"Kitchen Interior", "Fridge Top/Point 1/Cheese", "Fridge", {0.5f, -2.9f}, Rest::Ground, ""},
     // The bedroom: a grown-up carried by the body over the armchair (her feet hang down in front
     // of it) sits in it.
     {"Bedroom Interior", "Grandma", "Armchair/Point 1", {0, -0.4f}, Rest::OnArea, "Armchair"},
@@ -108,7 +112,7 @@ TEST_P(ChildsDrops, ComeToRestWhereTheChildMeant) {
             EXPECT_NEAR(Vec3::distance(thing.worldPosition(), homeAt), 0, 1e-3);
             break;
         }
-        case Rest::Floor: {
+        case Rest::Ground: {
             stepSeconds(0.5f);
             EXPECT_EQ(thing.parent(), nullptr) << "not on " << (thing.parent() ? thing.parent()->path() : "");
             Vec3 at = thing.worldPosition();
