@@ -224,11 +224,17 @@ TEST_F(Kitchen, ATappedBearGigglesAndWigglesButStaysPut) {
     step(40);
     EXPECT_NEAR(std::remainder(bear.localEulerAngles().z, 360.0f), 0, 1e-3) << "and comes to rest upright";
 
-    // Dragged, it stays where it stands (and the drag pans the view instead).
+    // Dragged, it stays where it stands (and the drag pans the view instead), quiet: a swipe
+    // that begins on the bear is no tap.
     drag(at(home.x, home.y + 1.5f), at(home.x - 3, home.y + 1.5f), 10);
     step(60);
     EXPECT_EQ(bear.worldPosition(), home);
-    EXPECT_EQ(plays("audio/giggle.wav"), 1) << "never the same sound twice in a row";
+    EXPECT_EQ(plays("audio/giggle.wav") + plays("audio/yum.wav"), 1);
+    // Tapped again, it answers with its other sound: never the same twice in a row.
+    Vec3 now = bear.worldPosition();
+    tap(at(now.x, now.y + 1.5f));
+    step(6);
+    EXPECT_EQ(plays("audio/giggle.wav"), 1);
     EXPECT_EQ(plays("audio/yum.wav"), 1);
 }
 

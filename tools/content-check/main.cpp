@@ -27,6 +27,7 @@
 #include "tools/content-check/RestingOnSurfaces.h"
 #include "tools/content-check/ScreenShapes.h"
 #include "tools/content-check/ShellChecks.h"
+#include "tools/content-check/TapAnswers.h"
 #include "tools/content-check/TouchTargets.h"
 #include "tools/content-check/ToyChecks.h"
 #include "tools/content-check/WorldChecks.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
         for (auto& l : playhouse::contentcheck::smallTouchTargets(e, file->name)) lines.push_back(l);
         for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
         warnings += static_cast<int>(lines.size());
+        // A picture a child sees as a thing that answers no tap is a fault of the place too.
+        report(playhouse::contentcheck::picturesThatAnswerNoTap(e, file->name));
+        report(playhouse::contentcheck::pressTargetsCoveredByOthers(e, file->name));
         // A drop a child means for an area and that the area does not take is a fault of the place.
         engine::Log::startCapture(false);  // the trial drops log their own lines
         std::vector<std::string> missed = playhouse::contentcheck::missedDrops(e, file->name);

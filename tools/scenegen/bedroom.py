@@ -15,6 +15,7 @@ from playscene.home_toys import instruments
 from playscene.scene import CONTENT
 from playscene.toys import toy_clips
 from playscene.settings_panel import settings_panel, splash_curtain
+from playscene.taps import big_furniture_answer
 
 with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
     L = json.load(f)
@@ -43,11 +44,12 @@ def size(key):
 
 room = play_scene("Bedroom Interior", background=L["background"]["picture"], music="audio/bedroom_music.ogg",
                   floor=([0, -3.7], [26, 1.9]), camera_x=RIGHT_END)
-room.add(obj("Rug", sprite(L["rug"]["picture"], -900), position=centre("rug")))
+room.add(obj("Rug", sprite(L["rug"]["picture"], -900), position=centre("rug"), tag="Scenery"))
 
 # The wardrobe: a plain open cabinet with three shelves of folded clothes. Its two hinge points
 # mark where doors go in front of it.
-wardrobe = room.add(obj("Wardrobe", sprite(L["wardrobe"]["picture"], 100), position=centre("wardrobe"), children=[
+wardrobe = room.add(obj("Wardrobe", sprite(L["wardrobe"]["picture"], 100), *big_furniture_answer(),
+                        position=centre("wardrobe"), children=[
     obj("Left Door Hinge", position=list(local("wardrobe", *L["wardrobe"]["doorHinges"][0]))),
     obj("Right Door Hinge", position=list(local("wardrobe", *L["wardrobe"]["doorHinges"][1])))]))
 SHELF_NAMES = ["Top Shelf", "Middle Shelf", "Bottom Shelf"]
@@ -89,7 +91,7 @@ room.add(area("Sofa", centre("sofa"), points=[local("sofa", x, sofa["seatY"]) fo
 bed = L["bed"]
 room.add(area("Bed", centre("bed"), size("bed"), [local("bed", bed["lieX"], bed["mattressY"])], picture=bed["picture"],
               order=250, sounds=["audio/bed.wav"], clipToPlay=lie_clip()))
-room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("blanket")))
+room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("blanket"), tag="Scenery"))
 
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]

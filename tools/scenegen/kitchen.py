@@ -10,7 +10,7 @@ from playscene.furniture import effect_switch, generator, picture_locker, swing_
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
 from playscene.praise import praise
 from playscene.saving import door, save_service
-from playscene.taps import furniture_answer
+from playscene.taps import big_furniture_answer, furniture_answer
 from playscene.settings_panel import settings_panel, splash_curtain
 
 K = "art/kitchen/"
@@ -48,11 +48,13 @@ kitchen = play_scene("Kitchen Interior", background=K + "background.svg", music=
                      floor=([0, -3.6], [26, 1.3]), camera_x=RIGHT_END)
 
 # Furniture (pictures) and the places on them; each area sits at the surface line of its picture.
-kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-8.05, -0.44]))
+kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), *big_furniture_answer(), position=[-8.05, -0.44]))
 kitchen.add(area("Fridge Top", (-8.05, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)], reference="Fridge",
                  sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
-kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74]))
+# The counter's drawers, cupboards, sink and stove answer taps; the counter itself is the kitchen's
+# wall of furniture they sit in (a press on it would hide the stove's knobs, which draw nothing).
+kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74], tag="Scenery"))
 # The worktop is a ground: a thing let go over it (and not over the sink, the stove or the basket)
 # comes to rest on it where it was let go. Its line is the worktop's top face (18 px below the
 # picture's top edge).
@@ -72,7 +74,7 @@ kitchen.add(area("Stove", (-0.46, -0.33), [2.0, 1.4], [(0, 0)], reference="Count
 kitchen.add(obj("Fruit Basket", sprite(K + "fruit_basket.svg", 170), box([2.4, 1.5], offset=[0, 0.2]),
                 component("PlacingObjectData"), furniture_answer(), position=[-2.55, 0.38]))
 
-kitchen.add(obj("Table", sprite(K + "table.svg", 300), position=[3.9, -1.74]))
+kitchen.add(obj("Table", sprite(K + "table.svg", 300), *big_furniture_answer(), position=[3.9, -1.74]))
 kitchen.add(area("Table Top", (3.35, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
                  sounds=["audio/place_low.wav"], offset=[0, 0.42]))
 kitchen.add(area("Plate", (1.95, -0.33), [1.8, 1.2], [(0, 0)], picture=K + "plate.svg", order=310,
@@ -154,7 +156,8 @@ for i, (name, picture, size, color, position) in enumerate(fruit):
 # Behind the counter's two doors, cupboards; the doors swing open on their hinges (the left one
 # on its left edge, the right one on its right edge) and lock what stands inside while shut.
 for side, hinge_x, inside_x in (("Left", -6.46, -5.44), ("Right", -2.34, -3.36)):
-    kitchen.add(obj(f"{side} Cupboard Inside", sprite(K + "cupboard_inside.svg", 151), position=[inside_x, -2.17]))
+    kitchen.add(obj(f"{side} Cupboard Inside", sprite(K + "cupboard_inside.svg", 151), position=[inside_x, -2.17],
+                    tag="Scenery"))
     kitchen.add(area(f"{side} Cupboard", (inside_x, -2.17), [1.9, 1.4], [(-0.45, -0.59), (0.45, -0.59)],
                      reference=f"{side} Cupboard Inside", sounds=["audio/place_low.wav"]))
     kitchen.add(swing_door(f"{side} Cupboard Door", (hinge_x, -2.17), K + f"cupboard_door_{side.lower()}.svg",

@@ -45,7 +45,7 @@ def play_scene(name, background, music, floor=None, camera_x=0, camera_size=5.12
     scene = Scene(name)
     scene.add(obj("Main Camera", component("Camera", orthographicSize=camera_size, backgroundColor=list(sky)),
                   component("CameraController"), tag="MainCamera", position=[camera_x, 0, -10]))
-    scene.add(obj("Background", sprite(background, -1000)))
+    scene.add(obj("Background", sprite(background, -1000), tag="Scenery"))
     scene.add(obj("Touch", component("MainScript", bgTransform="Background", multiTouch=False)))
     mover = {"interactableLayer": ["InteractableObject"], "BottomYLimit": -3.5, "minScaling": 0.85, "maxScaling": 1}
     mover.update(drag or {})
