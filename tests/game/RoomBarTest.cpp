@@ -39,7 +39,7 @@ struct Room {
 
 const Room kRooms[] = {
     {"Kitchen Interior", "Grandma", "Papa", "Carrot", {4.5f, -3.8f}},
-    {"Bedroom Interior", "", "Mia", "Blocks", {2.2f, -4.2f}},
+    {"Bedroom Interior", "", "Mia", "Baja", {2.8f, -4.2f}},
     {"Playground", "Grandma", "Mia", "Paper Plane", {1.2f, -4.3f}},
     {"Lion Cave", "Papa", "Mia", "Ball Of Wool", {2.5f, -4.2f}},
     {"Dragon Cave", "Mama", "Mia", "Crystal", {1.8f, -4.2f}},
