@@ -241,6 +241,33 @@ TEST_P(RoomBar, ACharacterPulledJustAboveTheOpenBarStaysInTheRoom) {
     EXPECT_NEAR(who(room.inBar).worldPosition().x, from.x + 0.5f, 0.05f) << "where it was let go";
 }
 
+TEST_P(RoomBar, APullThatStartsSidewaysStillTakesTheCharacterOut) {
+    // A small hand rarely pulls straight up: it slides along the bar first, then lifts.
+    const Room& room = GetParam();
+    if (!*room.inBar) GTEST_SKIP() << "nobody waits in this place's bar";
+    step(kSlideFrames);
+    tapPanelButton();
+    step(kSlideFrames + kShowcaseFrames + 2);
+    Vec3 from = who(room.inBar).worldPosition();
+    Vec3 barAt = barObject().localPosition();
+    Vec2 finger = from.xy() + kGrabInBar;
+    press(screenOf({finger.x, finger.y, 0}));
+    step();
+    for (int i = 1; i <= 6; ++i) {  // 1.2 units sideways
+        move(screenOf({finger.x + 0.2f * static_cast<float>(i), finger.y, 0}));
+        step();
+    }
+    for (int i = 1; i <= 8; ++i) {  // then 3.5 up, into the room
+        move(screenOf({finger.x + 1.2f, finger.y + 0.44f * static_cast<float>(i), 0}));
+        step();
+    }
+    release(screenOf({finger.x + 1.2f, finger.y + 3.5f, 0}));
+    step(40);
+    EXPECT_NEAR(barObject().localPosition().x, barAt.x, 1e-3f) << "the bar did not scroll";
+    EXPECT_EQ(standingPointOf(room.inBar), -1) << room.inBar << " is out of the bar";
+    EXPECT_NEAR(who(room.inBar).worldPosition().x, from.x + 1.2f, 0.05f);
+}
+
 TEST_P(RoomBar, ScrollsWithTheFingerWithinItsEnds) {
     step(kSlideFrames);
     tapPanelButton();
