@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -21,7 +22,9 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         const Sprite* sprite;
         int width;
         SurfacePtr raster;
-        bool drawn = false;  // rasterised now, not read from the folder
+        bool drawn = false;   // rasterised now, not read from the folder
+        bool native = false;  // in the textures' pixel order already
+        std::optional<bool> opaque;
     };
     std::vector<Job> jobs;
     for (const RasterRequest& r : requests) {
@@ -34,7 +37,7 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
             textures.adoptRaster(*r.sprite, width, std::move(kept));
             continue;
         }
-        jobs.push_back({r.sprite.get(), width, nullptr});
+        jobs.push_back({r.sprite.get(), width, nullptr, false, false, std::nullopt});
     }
     if (jobs.empty()) return;
     // The largest first, so that no thread is left with a big picture at the end.
@@ -49,6 +52,7 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
     static const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
     (void)oneHeap;
 #endif
+    const Uint32 format = textures.nativeFormat();
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::condition_variable finished;
@@ -62,6 +66,18 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
                 j.raster = j.sprite->drawSvg(j.width);
                 j.drawn = j.raster != nullptr;
                 if (j.drawn) RasterCache::storeInFolder(text, j.width, *j.raster);
+            }
+            // A raster the memory does not keep is put in the textures' pixel order here, and its
+            // opacity found, so that the main thread only copies it into its texture.
+            const bool kept = j.raster && j.drawn &&
+                              static_cast<size_t>(j.raster->w) * static_cast<size_t>(j.raster->h) * 4 <=
+                                  RasterCache::kMemoryEntryBytes;
+            if (j.raster && !kept) {
+                if (SurfacePtr native{SDL_ConvertSurfaceFormat(j.raster.get(), format, 0)}) {
+                    j.raster = std::move(native);
+                    j.native = true;
+                }
+                j.opaque = TextureCache::isOpaque(*j.raster);
             }
             {
                 std::lock_guard lock(mutex);
@@ -90,8 +106,8 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         for (size_t i : ready) {
             Job& j = jobs[i];
             if (j.raster) {
-                if (j.drawn) RasterCache::storeInMemory(j.sprite->svgText(), j.width, *j.raster);
-                textures.adoptRaster(*j.sprite, j.width, std::move(j.raster));
+                if (j.drawn && !j.native) RasterCache::storeInMemory(j.sprite->svgText(), j.width, *j.raster);
+                textures.adoptRaster(*j.sprite, j.width, std::move(j.raster), j.opaque);
             }
             ++made;
         }

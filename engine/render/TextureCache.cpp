@@ -35,8 +35,10 @@ void mirrorSurface(SDL_Surface* s, int mirror) {
                 pixels + static_cast<size_t>(s->h - 1 - y) * static_cast<size_t>(s->pitch));
 }
 
-// True when every pixel is fully opaque (the surface is 32 bits a pixel).
-bool allOpaque(const SDL_Surface* s) {
+}  // namespace
+
+bool TextureCache::isOpaque(const SDL_Surface& surface) {
+    const SDL_Surface* s = &surface;
     const uint32_t alphaMask = s->format->Amask;
     if (alphaMask == 0) return true;
     const auto* pixels = static_cast<const uint8_t*>(s->pixels);
@@ -48,6 +50,8 @@ bool allOpaque(const SDL_Surface* s) {
     }
     return true;
 }
+
+namespace {
 
 // The renderer's own pixel order for textures with alpha: drawing then never swaps channels.
 Uint32 nativeFormatOf(SDL_Renderer* renderer) {
@@ -69,7 +73,7 @@ bool isSoftware(SDL_Renderer* renderer) {
 TextureCache::TextureCache(SDL_Renderer* renderer)
     : renderer_(renderer), nativeFormat_(nativeFormatOf(renderer)), software_(isSoftware(renderer)) {}
 
-SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface) {
+SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface, std::optional<bool> opaque) {
     SDL_Surface* native = surface;
     if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && nativeFormat_ == SDL_PIXELFORMAT_ARGB8888 &&
         surface->pitch == surface->w * 4) {
@@ -98,7 +102,7 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface) {
     if (texture) {
         // A picture without any see-through pixel is copied, not blended (Draw2D blends it
         // while a tint makes it see-through).
-        SDL_SetTextureBlendMode(texture, allOpaque(native) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, opaque.value_or(isOpaque(*native)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     if (native != surface) SDL_FreeSurface(native);
@@ -110,12 +114,12 @@ uint64_t TextureCache::keyOf(const Sprite& sprite, int width, int mirror) {
            static_cast<uint64_t>(mirror);
 }
 
-void TextureCache::adoptRaster(const Sprite& sprite, int width, SurfacePtr raster) {
+void TextureCache::adoptRaster(const Sprite& sprite, int width, SurfacePtr raster, std::optional<bool> opaque) {
     const uint64_t key = keyOf(sprite, width, SDL_FLIP_NONE);
     if (!raster || raster->w != width || sprites_.contains(key)) return;
     SpriteEntry entry;
     entry.sprite = sprite.weak_from_this();
-    entry.texture = makeTexture(raster.get());
+    entry.texture = makeTexture(raster.get(), opaque);
     entry.lastUsed = frame_;
     if (entry.texture) sprites_.emplace(key, entry);
 }

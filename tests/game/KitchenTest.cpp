@@ -172,12 +172,12 @@ TEST_F(Kitchen, WhatGoesIntoTheFruitBasketLastIsSeen) {
     for (const char* fruit : {"Apple", "Banana", "Pear", "Orange", "Grapes"})
         EXPECT_GT(order("Carrot"), order(std::string("Fruit Basket/") + fruit)) << fruit;
 
-    // A tapped orange lands where it lay, still drawn over the banana beside it.
+    // A tapped orange lands where it lay, still drawn over the apple beside it.
     Vec2 orange = position("Fruit Basket/Orange").xy() + Vec2{0, 0.3f};
     tap(at(orange.x, orange.y));
     step(4);
     ASSERT_EQ(object("Orange").parent(), engine().find("Fruit Basket"));
-    EXPECT_GT(order("Fruit Basket/Orange"), order("Fruit Basket/Banana"));
+    EXPECT_GT(order("Fruit Basket/Orange"), order("Fruit Basket/Apple"));
 }
 
 TEST_F(Kitchen, ThingsStandOnTheSurfaceOfTheirPoint) {

@@ -24,12 +24,14 @@ class LogLinesOfPlay : public RealSceneFixture {};
 TEST_F(LogLinesOfPlay, EachWayOfFindingAnAreaWritesItsLine) {
     struct Case {
         const char* what;
-        Vec2 overThePoint;  // where the cup is let go, from the free shelf point
+        const char* point;  // a free shelf point
+        Vec2 overThePoint;  // where the cup is let go, from that point
         const char* line;
     };
     const Case cases[] = {
-        {"a cup let go over a free shelf point", {0.1f, 0.4f}, "Object is dragged inside an area"},
-        {"a cup let go in the air above the shelf", {0, 1.6f}, "We raycasted and get an area with points or nor.."},
+        {"a cup let go over a free shelf point", "Lower Shelf/Point 3", {0.1f, 0.4f}, "Object is dragged inside an area"},
+        {"a cup let go in the air above the shelf", "Upper Shelf/Point 3", {0, 1.6f},
+         "We raycasted and get an area with points or nor.."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -38,7 +40,7 @@ TEST_F(LogLinesOfPlay, EachWayOfFindingAnAreaWritesItsLine) {
         engine::Log::clearCaptured();
         lookAt(6.16f);
         Vec3 cup = position("Red Cup");
-        Vec3 point = position("Lower Shelf/Point 3");
+        Vec3 point = position(c.point);
         dragWorld(cup.xy() + Vec2{0, 0.2f}, point.xy() + c.overThePoint, 8);
         EXPECT_GE(linesEqualTo(c.line), 1) << logText();
     }

@@ -24,6 +24,7 @@
 #include "tools/content-check/DropsOnAreas.h"
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/MiniGameChecks.h"
+#include "tools/content-check/Occlusion.h"
 #include "tools/content-check/RestingOnSurfaces.h"
 #include "tools/content-check/ScreenShapes.h"
 #include "tools/content-check/ShellChecks.h"
@@ -143,6 +144,15 @@ int main(int argc, char** argv) {
             engine::Log::stopCapture();
             if (!playhouse::contentcheck::isFreePlayPlace(e)) break;
             report(playhouse::contentcheck::cutByTheEdges(e, file->name, shape));
+            if (&shape != &playhouse::contentcheck::kScreenShapes[0]) continue;
+            // What a child may take is not hidden behind other pictures: at rest, and with every
+            // door open (a door that opens covers nothing a child may take).
+            report(playhouse::contentcheck::hiddenThings(e, file->name, "at rest"));
+            engine::Log::startCapture(false);
+            playhouse::contentcheck::openEveryLocker(e);
+            for (int frame = 0; frame < 70; ++frame) e.step(1.0f / 60);
+            engine::Log::stopCapture();
+            report(playhouse::contentcheck::hiddenThings(e, file->name, "with every door open"));
         }
     }
     std::printf("%d files checked, %d problems, %d warnings\n", checked, problems, warnings);

@@ -64,11 +64,13 @@ WARDROBE = [f"Wardrobe/{n}" for n in SHELF_NAMES]
 room.add(area("Laundry Basket", centre("laundryBasket"), [1.9, 1.5], [(0, 0.3)], picture=L["laundryBasket"]["picture"],
               order=300, sounds=["audio/cloth.wav"], isTouchedObjectReset=True))
 
-# Wall shelves: hats above, toys below.
+# Wall shelves: hats above, toys below. The wardrobe's right door, open, reaches over the left end
+# of the toy shelf: the toys stand further right, so that the door never hides one.
 for key, name in (("upperShelf", "Hat Shelf"), ("lowerShelf", "Toy Shelf")):
     rest = local(key, 0, L[key]["restY"])[1]
     lift = 0.13 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
-    room.add(area(name, centre(key), [4.2, 1.2], [(-1.4, rest + lift), (0, rest + lift), (1.4, rest + lift)],
+    xs = (-1.4, 0, 1.4) if key == "upperShelf" else (-0.6, 0.55, 1.6)
+    room.add(area(name, centre(key), [4.2, 1.2], [(x, rest + lift) for x in xs],
                   picture=L[key]["picture"], order=100, sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
 # Seats: the armchair and the sofa sit characters down; the bed lays them down under the blanket.
@@ -130,7 +132,7 @@ room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
 room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.6, -3.4), order=world_order(-3.4)))
-room.add(toy("Blocks", "blocks", position=(4.3, -4.3), order=world_order(-4.3)))
+room.add(toy("Blocks", "blocks", position=(0.0, -4.3), order=world_order(-4.3)))
 # A guitar and a drum: put in a hand, they make the character play.
 instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.3, -4.4)])
 
@@ -176,7 +178,7 @@ box_toys = []
 for name, picture, (w, h) in (("Rocket", "rocket.svg", (0.8, 1.2)), ("Red Ball", "ball.svg", (0.96, 0.96)),
                               ("Toy Blocks", "blocks.svg", (1.1, 1.0)), ("Rubber Duck", "duck.svg", (1.1, 0.96))):
     box_toys.append(thing(name, ITEM, TOY_AREAS, F + picture, None, 101, components=[box([w, h], offset=[0, h / 2])]))
-toy_box = generator("Toy Box", (2.1, -4.3), F + "toy_box.svg", [2.5, 1.6], world_order(-4.3), box_toys, into_finger=True)
+toy_box = generator("Toy Box", (4.3, -4.3), F + "toy_box.svg", [2.5, 1.6], world_order(-4.3), box_toys, into_finger=True)
 toy_box["scale"] = [0.8, 0.8, 1]
 toy_box["components"][1]["offset"] = [0, 0.85]
 room.add(toy_box)

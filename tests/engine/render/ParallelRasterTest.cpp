@@ -44,8 +44,9 @@ protected:
     // Pictures of the test art at several sizes: more of them than there are worker threads.
     std::vector<Picture> pictures() {
         std::vector<Picture> all;
-        for (const char* name : {"cup.svg", "ball.svg", "arm.svg", "panel.svg", "halves.svg", "quarters.svg"})
-            for (float scale : {0.2f, 0.7f, 1.6f}) {
+        for (const char* name :
+             {"cup.svg", "ball.svg", "arm.svg", "panel.svg", "halves.svg", "quarters.svg", "green_square.svg"})
+            for (float scale : {0.2f, 0.7f, 1.6f, 6.0f}) {
                 auto sprite = art(name);
                 all.push_back({sprite, sprite->pixelSize() * scale});
             }
@@ -73,6 +74,10 @@ protected:
             ASSERT_TRUE(alone);
             SDL_Surface* expected = SDL_ConvertSurfaceFormat(alone.get(), format, 0);
             EXPECT_TRUE(samePixels(*made, *expected));
+            // Copied when it has no see-through pixel, blended when it has.
+            SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+            SDL_GetTextureBlendMode(texture, &mode);
+            EXPECT_EQ(mode, engine::TextureCache::isOpaque(*expected) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(expected);
             SDL_FreeSurface(made);
             SDL_UnlockTexture(texture);
