@@ -2,7 +2,9 @@
 # the two houses, the two caves), the arrows between the screens, the signs that lead to the
 # games corner and the playground, a cave's button, the sparkle, and the doors of the houses.
 from common import *
+import json
 import math
+import os
 
 J = "jungle/"
 W, H = 1368, 1024
@@ -46,7 +48,7 @@ def hill(parts, y0, amp, color, phase, n=3):
 
 
 def palm(parts, x, y, s=1.0):
-    # a gently bent trunk of rings, then a crown of leaves
+    # a gently bent trunk of rings, then a crown of leaves; (x, y) is the foot of the trunk
     top = (x + 40 * s, y - 300 * s)
     for k in range(9):
         t = k / 8
@@ -61,6 +63,36 @@ def palm(parts, x, y, s=1.0):
         parts.append(f'<path d="M{top[0]:.1f},{top[1]:.1f} Q{mx:.1f},{my:.1f} {ex:.1f},{ey:.1f} '
                      f'Q{mx + 10 * s:.1f},{my + 40 * s:.1f} {top[0]:.1f},{top[1]:.1f} Z" fill="{B["leaf"]}" {S}/>')
     parts.append(f'<circle cx="{top[0]:.1f}" cy="{top[1]:.1f}" r="{14 * s:.1f}" fill="{B["trunk_dk"]}" {S}/>')
+
+
+# A palm tree of its own picture, so that it answers a tap: drawn at its size on the map (the
+# line keeps the background's weight), the foot of its trunk at PALM_FOOT times its size from the
+# top left, and its pivot there (it rocks about its foot).
+PALM_W, PALM_H, PALM_FOOT = 330, 435, (120, 410)
+
+
+def palm_picture(s):
+    """Writes jungle/palm_<size in hundredths>.svg, a palm drawn at size `s`; returns its name."""
+    name = f"palm_{round(s * 100)}.svg"
+    w, h = round(PALM_W * s), round(PALM_H * s)
+    parts = []
+    palm(parts, PALM_FOOT[0] * s, PALM_FOOT[1] * s, s)
+    svg(J + name, w, h, "\n".join(parts), "a palm tree of the jungle map; its pivot is the foot of its trunk")
+    pivot(J + name, round(PALM_FOOT[0] * s / w, 4), round((h - PALM_FOOT[1] * s) / h, 4))
+    return name
+
+
+def sun_picture():
+    """Writes jungle/sun.svg, the sun of the first map screen (its centre is its pivot)."""
+    parts = []
+    sun(parts, 120, 120)
+    svg(J + "sun.svg", 240, 240, "\n".join(parts), "the sun of the jungle map")
+
+
+def pivot(name, px, py):
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        json.dump({"pivot": [px, py]}, f)
+        f.write("\n")
 
 
 def bush(parts, x, y, r, color=None):
@@ -91,37 +123,45 @@ def path_band(parts, wobble):
                      f'fill="{B["path_edge"]}"/>')
 
 
-def screen(name, wobble, extra):
-    parts = []
-    sky(parts)
-    sun(parts, 150, 140) if name == "map1.svg" else None
+# The palm trees of each screen (the foot of the trunk in screen pixels, and the size), drawn
+# as pictures of their own between the screen's back and front layers (the front grass hides
+# their feet). The scene generators (tools/scenegen/playscene/jungle.py) place them at the
+# same points.
+PALMS = {1: [(90, 700, 1.2), (1250, 720, 1.0)],
+         2: [(60, 700, 1.0), (700, 690, 0.8), (1320, 700, 1.1)],
+         3: [(1310, 720, 0.9)]}
+SUN = (150, 140)  # the sun's centre on the first screen
+
+
+def screen(number, wobble, extra):
+    """Writes map<number>.svg (the sky, the clouds, the far hills and what stands on them) and
+    map<number>_front.svg (the near grass, the path and what grows on it, over the palm trees)."""
+    back = []
+    sky(back)
     for x, y, s in [(420, 150, 1.0), (900, 100, 0.8), (1180, 190, 0.9)]:
-        cloud(parts, x + 60 * wobble, y, s)
-    hill(parts, 520, 50, B["hill_far"], wobble, 2)
-    hill(parts, 600, 40, B["hill_mid"], wobble + 2, 3)
-    extra(parts, "back")
-    hill(parts, 690, 26, B["grass"], wobble + 4, 2)
-    path_band(parts, wobble)
-    extra(parts, "front")
-    svg(J + name, W, H, "\n".join(parts), "a screen of the jungle map; the sandy path runs on to the next screen")
+        cloud(back, x + 60 * wobble, y, s)
+    hill(back, 520, 50, B["hill_far"], wobble, 2)
+    hill(back, 600, 40, B["hill_mid"], wobble + 2, 3)
+    extra(back, "back")
+    svg(J + f"map{number}.svg", W, H, "\n".join(back),
+        "a screen of the jungle map, behind its palm trees; the sandy path runs on to the next screen")
+    front = []
+    hill(front, 690, 26, B["grass"], wobble + 4, 2)
+    path_band(front, wobble)
+    extra(front, "front")
+    svg(J + f"map{number}_front.svg", W, H, "\n".join(front),
+        "the near grass and the path of a screen of the jungle map, in front of its palm trees")
 
 
 def screen1(parts, layer):
-    if layer == "back":
-        palm(parts, 90, 700, 1.2)
-        palm(parts, 1250, 720, 1.0)
-    else:
+    if layer == "front":
         bush(parts, 60, 930, 70)
         bush(parts, 1320, 950, 80, B["leaf_dk"])
         flowers(parts, [250, 300, 560, 1100, 1160], 960)
 
 
 def screen2(parts, layer):
-    if layer == "back":
-        palm(parts, 60, 700, 1.0)
-        palm(parts, 700, 690, 0.8)
-        palm(parts, 1320, 700, 1.1)
-    else:
+    if layer == "front":
         bush(parts, 690, 960, 60)
         flowers(parts, [120, 180, 640, 760, 1240, 1290], 965)
 
@@ -134,15 +174,18 @@ def screen3(parts, layer):
                          f'L{x + w},700 Z" fill="{B["rock"]}" {S}/>')
             parts.append(f'<path d="M{x - w / 3 + 20},{700 - h + 10} Q{x},{700 - h - 30} {x + w / 3 - 20},{700 - h + 10} '
                          f'L{x + 30},{700 - h + 60} L{x - 40},{700 - h + 50} Z" fill="{P["white"]}" opacity="0.7"/>')
-        palm(parts, 1310, 720, 0.9)
     else:
         bush(parts, 70, 940, 70, B["leaf_dk"])
         flowers(parts, [700, 750, 1200], 965)
 
 
-screen("map1.svg", 0.0, screen1)
-screen("map2.svg", 1.3, screen2)
-screen("map3.svg", 2.6, screen3)
+screen(1, 0.0, screen1)
+screen(2, 1.3, screen2)
+screen(3, 2.6, screen3)
+sun_picture()
+for palms in PALMS.values():
+    for _, _, size in palms:
+        palm_picture(size)
 
 
 # ---------------------------------------------------------------- the market stall (tap target "stall")
