@@ -33,7 +33,7 @@ def target(name, picture, position, size, offset=(0, 0)):
 def palm(name, x, y, size):
     """A palm tree with its foot at (x, y) in screen pixels: a finger hits its crown or its trunk."""
     crown = box([2.9 * size, 1.9 * size], [0.4 * size, 3.2 * size])
-    trunk = box([0.7 * size, 2.4 * size], [0.2 * size, 1.2 * size])
+    trunk = box([0.9, 2.4 * size], [0.2 * size, 1.2 * size])  # at least a finger wide
     return obj(name, sprite(A + f"palm_{round(size * 100)}.svg", PALM_ORDER), crown, trunk, palm_answer(),
                position=picture_position(x, y, LANDSCAPE))
 
