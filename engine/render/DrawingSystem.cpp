@@ -184,10 +184,9 @@ void DrawingSystem::drawFrame() {
         target_->textures().gatherRequests(&wanted);
         drawEverything();
         target_->textures().gatherRequests(nullptr);
-        rasteriseAhead(wanted);
+        rasteriseAhead(wanted, target_->textures());
     }
     drawEverything();
-    forgetRastersMadeAhead();
     target_->endFrame();
 }
 

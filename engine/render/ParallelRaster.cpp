@@ -2,96 +2,121 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
-#include <unordered_map>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/render/RasterCache.h"
 
 namespace engine {
 
-namespace {
-
-uint64_t keyOf(const Sprite& sprite, int width) {
-    return sprite.id() * (static_cast<uint64_t>(Sprite::kMaxRasterSize) + 1) + static_cast<uint64_t>(width);
-}
-
-std::unordered_map<uint64_t, SurfacePtr>& madeAhead() {
-    static std::unordered_map<uint64_t, SurfacePtr> rasters;
-    return rasters;
-}
-
-}  // namespace
-
-void rasteriseAhead(const std::vector<RasterRequest>& requests) {
+void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& textures) {
     struct Job {
         const Sprite* sprite;
         int width;
-        uint64_t key;
         SurfacePtr raster;
-        bool drawn;  // rasterised now, not read from the folder
+        bool drawn = false;   // rasterised now, not read from the folder
+        bool native = false;  // in the textures' pixel order already
+        std::optional<bool> opaque;
     };
     std::vector<Job> jobs;
-    auto& ahead = madeAhead();
     for (const RasterRequest& r : requests) {
         if (!r.sprite || !r.sprite->isVector()) continue;
         const int width = std::clamp(r.width, 1, Sprite::kMaxRasterSize);
-        const uint64_t key = keyOf(*r.sprite, width);
-        if (ahead.contains(key) || std::any_of(jobs.begin(), jobs.end(), [key](const Job& j) { return j.key == key; }))
+        if (std::any_of(jobs.begin(), jobs.end(),
+                        [&](const Job& j) { return j.sprite == r.sprite.get() && j.width == width; }))
             continue;
         if (SurfacePtr kept = RasterCache::findInMemory(r.sprite->svgText(), width)) {
-            ahead[key] = std::move(kept);
+            textures.adoptRaster(*r.sprite, width, std::move(kept));
             continue;
         }
-        jobs.push_back({r.sprite.get(), width, key, nullptr, false});
+        jobs.push_back({r.sprite.get(), width, nullptr, false, false, std::nullopt});
     }
     if (jobs.empty()) return;
     // The largest first, so that no thread is left with a big picture at the end.
     auto area = [](const Job& j) {
-        return static_cast<double>(j.width) * j.sprite->pixelSize().y / j.sprite->pixelSize().x * j.width;
+        return static_cast<double>(j.width) * j.width * j.sprite->pixelSize().y / j.sprite->pixelSize().x;
     };
     std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
 
+#if defined(__GLIBC__)
+    // Workers allocate from the main heap: with a heap each, what one freed would stay with it,
+    // and every place visited would add its rasterising's memory to the program's peak.
+    static const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+    (void)oneHeap;
+#endif
+    const Uint32 format = textures.nativeFormat();
     std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<size_t> done;  // jobs finished and not yet made into textures
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
             Job& j = jobs[i];
             const std::string& text = j.sprite->svgText();
             j.raster = RasterCache::findInFolder(text, j.width);
-            if (j.raster) continue;
-            j.raster = j.sprite->drawSvg(j.width);
-            j.drawn = j.raster != nullptr;
-            if (j.drawn) RasterCache::storeInFolder(text, j.width, *j.raster);
+            if (!j.raster) {
+                j.raster = j.sprite->drawSvg(j.width);
+                j.drawn = j.raster != nullptr;
+                if (j.drawn) RasterCache::storeInFolder(text, j.width, *j.raster);
+            }
+            // A raster the memory does not keep is put in the textures' pixel order here, and its
+            // opacity found, so that the main thread only copies it into its texture.
+            const bool kept = j.raster && j.drawn &&
+                              static_cast<size_t>(j.raster->w) * static_cast<size_t>(j.raster->h) * 4 <=
+                                  RasterCache::kMemoryEntryBytes;
+            if (j.raster && !kept) {
+                if (SurfacePtr native{SDL_ConvertSurfaceFormat(j.raster.get(), format, 0)}) {
+                    j.raster = std::move(native);
+                    j.native = true;
+                }
+                j.opaque = TextureCache::isOpaque(*j.raster);
+            }
+            {
+                std::lock_guard lock(mutex);
+                done.push_back(i);
+            }
+            finished.notify_one();
         }
     };
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t helpers = std::min<size_t>({jobs.size(), cores, static_cast<size_t>(kMaxRasterWorkers)}) - 1;
+    const size_t workers = std::min<size_t>({jobs.size(), cores, static_cast<size_t>(kMaxRasterWorkers)});
     std::vector<std::thread> threads;
     try {
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        for (size_t i = 0; i < workers; ++i) threads.emplace_back(work);
     } catch (const std::system_error&) {
-        // No more threads to be had: the ones started and this one do the rest.
+        // No more threads to be had: the ones started do the rest.
     }
-    work();
+    if (threads.empty()) work();
+
+    for (size_t made = 0; made < jobs.size();) {
+        std::vector<size_t> ready;
+        {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [&] { return !done.empty(); });
+            ready.swap(done);
+        }
+        for (size_t i : ready) {
+            Job& j = jobs[i];
+            if (j.raster) {
+                if (j.drawn && !j.native) RasterCache::storeInMemory(j.sprite->svgText(), j.width, *j.raster);
+                textures.adoptRaster(*j.sprite, j.width, std::move(j.raster), j.opaque);
+            }
+            ++made;
+        }
+    }
     for (std::thread& t : threads) t.join();
-
-    for (Job& j : jobs) {
-        if (!j.raster) continue;  // drawn again when used, which reports why it fails
-        if (j.drawn) RasterCache::storeInMemory(j.sprite->svgText(), j.width, *j.raster);
-        ahead[j.key] = std::move(j.raster);
-    }
+#if defined(__GLIBC__)
+    // What the rasterising freed goes back to the system.
+    malloc_trim(0);
+#endif
 }
-
-SurfacePtr takeRasterMadeAhead(const Sprite& sprite, int width) {
-    auto& ahead = madeAhead();
-    if (ahead.empty()) return nullptr;
-    auto it = ahead.find(keyOf(sprite, width));
-    if (it == ahead.end()) return nullptr;
-    SurfacePtr raster = std::move(it->second);
-    ahead.erase(it);
-    return raster;
-}
-
-void forgetRastersMadeAhead() { madeAhead().clear(); }
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Polygon.h"
-#include "engine/render/ParallelRaster.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SpriteOutline.h"
 #include "engine/render/SvgInfo.h"
@@ -199,7 +198,6 @@ SurfacePtr Sprite::rasterise(int width) const {
         return SurfacePtr(SDL_DuplicateSurface(pixels_.get()));
     }
     width = std::clamp(width, 1, kMaxRasterSize);
-    if (SurfacePtr ahead = takeRasterMadeAhead(*this, width)) return ahead;
     if (SurfacePtr kept = RasterCache::find(svgText_, width)) return kept;
     std::string why;
     SurfacePtr surface = drawSvg(width, &why);

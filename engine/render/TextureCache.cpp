@@ -29,23 +29,29 @@ void mirrorSurface(SDL_Surface* s, int mirror) {
         }
     if (mirror & SDL_FLIP_VERTICAL)
         for (int y = 0; y < s->h / 2; ++y)
-            std::swap_ranges(pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
-                             pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch) + static_cast<size_t>(s->w) * 4,
-                             pixels + static_cast<size_t>(s->h - 1 - y) * static_cast<size_t>(s->pitch));
+            std::swap_ranges(
+                pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch) + static_cast<size_t>(s->w) * 4,
+                pixels + static_cast<size_t>(s->h - 1 - y) * static_cast<size_t>(s->pitch));
 }
 
-// True when every pixel is fully opaque (the surface is 32 bits a pixel).
-bool allOpaque(const SDL_Surface* s) {
+}  // namespace
+
+bool TextureCache::isOpaque(const SDL_Surface& surface) {
+    const SDL_Surface* s = &surface;
     const uint32_t alphaMask = s->format->Amask;
     if (alphaMask == 0) return true;
     const auto* pixels = static_cast<const uint8_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & alphaMask) != alphaMask) return false;
     }
     return true;
 }
+
+namespace {
 
 // The renderer's own pixel order for textures with alpha: drawing then never swaps channels.
 Uint32 nativeFormatOf(SDL_Renderer* renderer) {
@@ -67,7 +73,7 @@ bool isSoftware(SDL_Renderer* renderer) {
 TextureCache::TextureCache(SDL_Renderer* renderer)
     : renderer_(renderer), nativeFormat_(nativeFormatOf(renderer)), software_(isSoftware(renderer)) {}
 
-SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface) {
+SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface, std::optional<bool> opaque) {
     SDL_Surface* native = surface;
     if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && nativeFormat_ == SDL_PIXELFORMAT_ARGB8888 &&
         surface->pitch == surface->w * 4) {
@@ -96,17 +102,32 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface) {
     if (texture) {
         // A picture without any see-through pixel is copied, not blended (Draw2D blends it
         // while a tint makes it see-through).
-        SDL_SetTextureBlendMode(texture, allOpaque(native) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, opaque.value_or(isOpaque(*native)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     if (native != surface) SDL_FreeSurface(native);
     return texture;
 }
 
+uint64_t TextureCache::keyOf(const Sprite& sprite, int width, int mirror) {
+    return (sprite.id() * (Sprite::kMaxRasterSize + 1) + static_cast<uint64_t>(width)) * 4 +
+           static_cast<uint64_t>(mirror);
+}
+
+void TextureCache::adoptRaster(const Sprite& sprite, int width, SurfacePtr raster, std::optional<bool> opaque) {
+    const uint64_t key = keyOf(sprite, width, SDL_FLIP_NONE);
+    if (!raster || raster->w != width || sprites_.contains(key)) return;
+    SpriteEntry entry;
+    entry.sprite = sprite.weak_from_this();
+    entry.texture = makeTexture(raster.get(), opaque);
+    entry.lastUsed = frame_;
+    if (entry.texture) sprites_.emplace(key, entry);
+}
+
 SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror) {
     int width = sprite.rasterWidthFor(drawnPixels);
     mirror &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
-    uint64_t key = (sprite.id() * (Sprite::kMaxRasterSize + 1) + static_cast<uint64_t>(width)) * 4 + static_cast<uint64_t>(mirror);
+    const uint64_t key = keyOf(sprite, width, mirror);
     auto it = sprites_.find(key);
     if (it == sprites_.end() && gathering_) {
         if (auto shared = sprite.weak_from_this().lock()) gathering_->push_back({std::move(shared), width});
@@ -130,8 +151,8 @@ SDL_Texture* TextureCache::textTexture(const Font& font, int pixelSize, int wrap
                                        const std::string& utf8, Vec2& size) {
     size = {};
     if (utf8.empty()) return nullptr;
-    std::string key = font.file().string() + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(wrapWidth) + '\n' +
-                      std::to_string(lineAlign) + '\n' + utf8;
+    std::string key = font.file().string() + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(wrapWidth) +
+                      '\n' + std::to_string(lineAlign) + '\n' + utf8;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextEntry entry;

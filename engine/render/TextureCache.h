@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -48,6 +50,14 @@ public:
     SDL_Texture* textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign, const std::string& utf8,
                              Vec2& size);
 
+    // Makes the texture for drawing `sprite` unmirrored at raster width `width` from `raster`,
+    // that picture's pixels at that width (RGBA32 or nativeFormat()), unless it has one already.
+    // `opaque` says whether every pixel is opaque, when that is known already.
+    void adoptRaster(const Sprite& sprite, int width, SurfacePtr raster, std::optional<bool> opaque = {});
+    // The pixel order of the textures: a raster in it is made into a texture by a plain copy.
+    Uint32 nativeFormat() const { return nativeFormat_; }
+    // True when every pixel of `surface` (32 bits a pixel) is fully opaque. Any thread.
+    static bool isOpaque(const SDL_Surface& surface);
     // While `requests` is set, a sprite texture that is not made yet is not made: the picture
     // and raster width are added to `requests` and nullptr is returned (the picture is not
     // drawn). Textures made already are returned as usual. nullptr ends it.
@@ -71,7 +81,8 @@ private:
         long lastUsed = 0;
     };
 
-    SDL_Texture* makeTexture(SDL_Surface* surface);
+    SDL_Texture* makeTexture(SDL_Surface* surface, std::optional<bool> opaque = {});
+    static uint64_t keyOf(const Sprite& sprite, int width, int mirror);
 
     SDL_Renderer* renderer_;
     Uint32 nativeFormat_;

@@ -140,7 +140,23 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
     }
     int order = std::abs(static_cast<int>(std::trunc(screenHeightFromCenter)) - static_cast<int>(std::trunc(100.0f * position.y))) +
                 bonus;
+    if (!carriesCharacter(sceneObject())) order = std::max(order, inFrontOfPeopleItLiesBehind());
     ChangeMySortingOrderAccordingToPlace(order, "Default");
+}
+
+int Interactable::inFrontOfPeopleItLiesBehind() const {
+    auto* own = sceneObject().getComponent<engine::Collider2D>();
+    if (!own || !own->isActiveAndEnabled()) return 0;
+    const engine::Bounds where = own->bounds();
+    const float reach = std::max(where.extents().x, where.extents().y) + 3.0f;  // a body's half height and more
+    int front = 0;
+    for (engine::Collider2D* c : engine::Physics2D::current().overlapCircleAll(
+             where.center.xy(), reach, engine::LayerMask(1u << engine::Layers::kInteractableObject))) {
+        Interactable* person = characterOf(c->sceneObject());
+        if (!person || !c->bounds().intersects2D(where)) continue;
+        front = std::max(front, person->GetHighestSortingOrder() + 1);
+    }
+    return front;
 }
 
 void Interactable::ResetMe() {

@@ -68,8 +68,13 @@ public:
     // Moves every picture of the hierarchy to `sortingOrderLayer` with the lowest order at `l`,
     // keeping the differences between the parts.
     void ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer);
-    // Draw order from the object's height in the world, on "Default".
+    // Draw order from the object's height in the world, on "Default". A thing (not a person)
+    // that comes to rest behind a person standing in the world, sorted by its height alone, would
+    // be hidden by the person's legs (a folded shirt just taken off, fruit from a crate, a toy let
+    // go by someone's feet): it is drawn just in front of every person whose body it lies behind.
     void ChangeMySortingOrderAccordingToWorld();
+    // The lowest order that draws this thing in front of the people whose body it overlaps (0 when none).
+    int inFrontOfPeopleItLiesBehind() const;
     // Back where the scene had it, at once.
     void ResetMe();
 

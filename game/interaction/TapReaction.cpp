@@ -31,16 +31,16 @@ bool TapReaction::carried() const {
 void TapReaction::onPress() {
     endMotion();
     pressedAt_ = engine().input().pointerPosition();
-    if (carried()) return;  // answered on the lift, if the finger did not move
-    pressFrame_ = engine().time().frameCount;
 }
 
 void TapReaction::onRelease() {
-    if (!carried()) return;
     engine::Vec3 d = engine().input().pointerPosition() - pressedAt_;
-    if (std::hypot(d.x, d.y) > kTapSlop) return;  // a drag, not a tap
+    if (std::hypot(d.x, d.y) > kTapSlop) return;  // a drag or a swipe, not a tap
+    const bool carriedNow = carried();
+    // Something else was taken up by this press (it is let go 0.05 s after the lift).
+    if (!carriedNow && ItemMover::selectedItem) return;
     playSound();
-    delay_ = kAfterDrop;
+    delay_ = carriedNow ? kAfterDrop : 0;
     startMotion();
 }
 
@@ -83,15 +83,6 @@ void TapReaction::endMotion() {
 }
 
 void TapReaction::frameStep() {
-    if (pressFrame_ >= 0 && engine().time().frameCount > pressFrame_) {
-        pressFrame_ = -1;
-        // The press went to the drag controller's thing in front, whatever is drawn over it.
-        if (!ItemMover::selectedItem) {
-            playSound();
-            delay_ = 0;
-            startMotion();
-        }
-    }
     if (!moving_) return;
     float dt = engine().time().deltaTime;
     if (delay_ > 0) {

@@ -6,13 +6,13 @@
 //   "hop":    a little jump up and back down (a palm tree, the sun on the map).
 // The sound is `sound`, or one of `sounds` chosen at random and never the same twice in a row.
 //
-// When it answers: an object that the drag controller may carry (an Interactable that may be
-// dragged, a character) answers when the finger comes up where it went down, so that a press that
-// moves still drags and nothing else happens; its sound plays at once and its motion starts
-// `kAfterDrop` seconds later, once the drop has put the object back in its place. Anything else
-// answers in the frame after the press, unless the drag controller took something up with that
-// press (a person standing in front of a sofa drawn over her is carried; the sofa stays still).
-// A new press during a motion ends the motion at its rest.
+// When it answers: on a tap, when the finger comes up where it went down (within `kTapSlop`
+// pixels), so that a press that moves (a drag, a swipe that pans the view) answers nothing. An
+// object the drag controller carries (an Interactable that may be dragged, a person) was picked
+// up and let go by that tap: its sound plays at once and its motion starts `kAfterDrop` seconds
+// later, once the drop has put it back in its place. Anything else moves at once, unless the
+// drag controller took up something else with that press (a person standing where a sofa is
+// drawn over her is carried; the sofa stays still). A new press ends a motion at its rest.
 // The object needs a 2D collider of its own (the engine reports presses to its components).
 
 #include <vector>
@@ -62,7 +62,6 @@ private:
     float elapsed_ = 0;
     float delay_ = 0;
     bool moving_ = false;
-    long pressFrame_ = -1;  // a press waiting for the next frame to answer, else -1
     int lastIndex_ = -1;
     const engine::AudioClip* lastSound_ = nullptr;
 };

@@ -30,6 +30,9 @@ constexpr float kSmallestScale = 1.0f / 16.0f;
 constexpr float kLargestScale = 8.0f;
 // A resting scale this small says nothing about the size a thing should have.
 constexpr float kTinyScale = 1e-4f;
+// A picture's draw order is a 16-bit number.
+constexpr int kLowestOrder = -32768;
+constexpr int kHighestOrder = 32767;
 
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -49,8 +52,10 @@ public:
             if (Interactable* thing = place.things[i].get()) thingAt_.emplace(&thing->sceneObject(), i);
         if (MainScript* dispatcher = MainScript::instance.get())
             if (SceneObject* background = dispatcher->bgTransform.get())
-                if (auto* picture = background->getComponent<engine::SpriteRenderer>())
+                if (auto* picture = background->getComponent<engine::SpriteRenderer>()) {
                     background_ = picture->worldBounds();
+                    backgroundPicture_ = picture;
+                }
     }
 
     nrbf::MyLevelData run() {
@@ -58,6 +63,7 @@ public:
         checkParents();
         checkScales();
         checkPositions();
+        checkSortingOrders();
         report();
         return std::move(out_);
     }
@@ -257,6 +263,27 @@ private:
         return world;
     }
 
+    // ---- draw orders ----
+    // The restore draws a thing one above its saved lowest order: never behind the background on
+    // its layer, where it would be lost, and within the orders a picture can have.
+    void checkSortingOrders() {
+        for (std::size_t i = 0; i < restored_; ++i) {
+            Interactable* thing = place_.things[i].get();
+            if (!thing) continue;
+            const std::int32_t order = out_.arrayOfBaseSortingOrder[i];
+            const std::string layer = out_.arrayOfSortingLayerName[i].value_or("Default");
+            bool sound = order >= kLowestOrder && order < kHighestOrder;
+            if (sound && backgroundPicture_ && layer == backgroundPicture_->sortingLayerName)
+                sound = order + 1 > backgroundPicture_->sortingOrder;
+            if (!sound) {
+                // As a file saved from the designed place holds it.
+                const int designed = std::clamp(thing->GetLowesetSortingOrder(), kLowestOrder, kHighestOrder - 1);
+                replace(Member::arrayOfBaseSortingOrder, out_.arrayOfBaseSortingOrder[i],
+                        static_cast<std::int32_t>(designed));
+            }
+        }
+    }
+
     // ---- the log ----
     template <class T>
     void replace(Member member, T& value, T designed) {
@@ -284,6 +311,7 @@ private:
     const PlaceToRestore& place_;
     engine::Camera* camera_ = nullptr;
     std::optional<engine::Bounds> background_;
+    const engine::SpriteRenderer* backgroundPicture_ = nullptr;
     std::size_t restored_ = 0;
     std::unordered_map<const SceneObject*, std::int32_t> indexOf_;
     std::unordered_map<const SceneObject*, std::size_t> thingAt_;

@@ -20,6 +20,7 @@
 //   it (the closed bar sits below it). A thing outside goes back to its designed parent and spot.
 // - A scale of the sign of the thing's resting scale, from a sixteenth of it (a character shrunk
 //   into the bar) to eight times it.
+// - A draw order that puts the thing in front of the background and within a picture's orders.
 // Entries the restore cannot use anyway (indexes outside the lists, lists of other lengths) are
 // left to the restore, which says so in its own line.
 

@@ -89,6 +89,12 @@ const Damage kDamages[] = {
      "arrayOfLocalScaleX 1", "Papa"},
     {"ScaleBeyondAnySize", [](json& r, const SaveLists& l) { r["arrayOfLocalScaleX"][l.thing(kPapa)] = 1e30; },
      "arrayOfLocalScaleX 1", "Papa"},
+    {"ThingBehindTheBackground",
+     [](json& r, const SaveLists& l) { r["arrayOfBaseSortingOrder"][l.thing(kPapa)] = -2000000000; },
+     "arrayOfBaseSortingOrder 1", "Papa"},
+    {"ThingBeyondAnyDrawOrder",
+     [](json& r, const SaveLists& l) { r["arrayOfBaseSortingOrder"][l.thing(kCheese)] = 1 << 30; },
+     "arrayOfBaseSortingOrder 1", "Fridge Top/Point 1/Cheese"},
     {"CameraUnderAThing", [](json& r, const SaveLists& l) { setLink(r, l.object("Main Camera"), l.object(kCheese)); },
      "arrayOfStructure 1", "Main Camera"},
     {"CharacterUnderTheClosedBarItself",
@@ -106,7 +112,8 @@ void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
 class DamagedPlaces : public EngineFixture {
 protected:
     static ProgramRun visit(const fs::path& data, std::vector<std::string> args, const std::string& place = kPlace) {
-        std::vector<std::string> all{"--content", kContent, "--headless", "--scene", place, "--data-dir", data.string()};
+        std::vector<std::string> all{"--content", kContent,     "--headless", "--scene",
+                                     place,       "--data-dir", data.string()};
         all.insert(all.end(), args.begin(), args.end());
         return runProgram(all);
     }
@@ -177,7 +184,7 @@ TEST_P(DamagedValues, StartThePlaceInViewWithOneLineAndTheNextSaveIsSound) {
     EXPECT_GE(camera["position"][0].get<float>(), pan["minimum_CameraX"].get<float>());
     EXPECT_LE(camera["position"][0].get<float>(), pan["maximum_CameraX"].get<float>());
     const json thing = objectIn(seen, d.object), designedThing = objectIn(designed, d.object);
-    for (const char* key : {"parent", "position", "localScale", "activeInHierarchy"})
+    for (const char* key : {"parent", "position", "localScale", "activeInHierarchy", "renderers"})
         EXPECT_EQ(thing[key], designedThing[key]) << d.object << " " << key;
 
     // The next save writes what the sound file's next save writes, and the visit after it says nothing.

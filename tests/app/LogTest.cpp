@@ -46,11 +46,13 @@ TEST_F(ProgramLog, TheFileHasEveryLineAndTheTerminalEachWarningAndErrorOnce) {
         Log::warning("the pot has no point");  // a fault of every frame
         if (frame == 1) Log::error("the bear cannot be found");
     }
+    Log::warning("no state kept in /data/a\nb\x1b[2J");  // a name from outside stays on its line
     Log::info("scene loaded");
     std::vector<std::string> shown = terminal.finish();
     Log::setEchoToStderr(false);
 
-    EXPECT_EQ(shown, (std::vector<std::string>{"warning: the pot has no point", "error: the bear cannot be found"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"warning: the pot has no point", "error: the bear cannot be found",
+                                               "warning: no state kept in /data/a\\nb\\x1b[2J"}));
     std::vector<std::string> written = linesOf(file);
     EXPECT_EQ(written.front(), "scene loaded");
     EXPECT_EQ(std::count(written.begin(), written.end(), "warning: the pot has no point"), Log::kFileRepeats);
@@ -59,7 +61,7 @@ TEST_F(ProgramLog, TheFileHasEveryLineAndTheTerminalEachWarningAndErrorOnce) {
     EXPECT_NE(std::find(written.begin(), written.end(), "(the line above repeats; it is not written again)"),
               written.end());
     EXPECT_EQ(linesOf(file.string() + ".1"), std::vector<std::string>{"the last run"}) << "the last run's log is kept";
-    EXPECT_EQ(Log::captured().size(), 3u * Log::kFileRepeats + 3) << "tests still see every line";
+    EXPECT_EQ(Log::captured().size(), 3u * Log::kFileRepeats + 4) << "tests still see every line";
 }
 
 TEST_F(ProgramLog, TheSoundLibrariesStartUpLinesGoToTheLogNotTheTerminal) {

@@ -11,6 +11,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/render/Bone2D.h"
 #include "engine/render/IkCCD2D.h"
+#include "engine/platform/Platform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace playhouse::testing {
@@ -37,6 +38,20 @@ public:
     }
 };
 PLAYHOUSE_REGISTER_COMPONENT(PointerTrail)
+
+// Hears the app's life: what a save service answers, and the game time it heard it at.
+class LifeListener : public engine::Component {
+public:
+    int quits = 0;
+    std::vector<std::pair<bool, double>> pauses;  // (gone to the background, scaled time)
+    int quitAtFrame = 0;                          // asks the app to quit in that frame, as a quit button does
+
+    void frameStep() override {
+        if (quitAtFrame && engine().time().frameCount == quitAtFrame) engine::Platform::quit();
+    }
+    void onApplicationQuit() override { ++quits; }
+    void onApplicationPause(bool paused) override { pauses.emplace_back(paused, engine().time().time); }
+};
 
 namespace {
 
@@ -137,6 +152,45 @@ TEST_F(SessionRun, LiveInputWaitsWhileAReplayStillHasEvents) {
     EXPECT_EQ(trail->presses, 1);
     EXPECT_EQ(trail->firstPressFrame, 4);
     EXPECT_EQ(trail->backKeys, 1);
+}
+
+TEST_F(SessionRun, TheAppsLifeReachesTheGameAfterItsFrameAndACloseEndsTheRun) {
+    struct Case {
+        const char* what;
+        const char* script;
+        int quitAtFrame;
+        long stepped;
+        int quits;
+        size_t pauses;
+    } cases[] = {
+        {"closed by the window", "4 app close\n9 key back\n", 0, 4, 1, 0},
+        {"its own quit button", "9 key back\n", 3, 3, 1, 0},
+        {"to the background and back", "3 app background\n6 app foreground\n9 key back\n", 0, 9, 0, 2},
+        {"a run that only ends", "9 key back\n", 0, 9, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Platform::resetForTests();
+        options.replay = writeScript(c.script);
+        options.record = tempDir() / "again.input";
+        begin();
+        LifeListener& life = make("Life").addComponent<LifeListener>();
+        life.quitAtFrame = c.quitAtFrame;
+        runToEnd();
+        EXPECT_EQ(session->framesStepped(), c.stepped);
+        EXPECT_EQ(life.quits, c.quits);
+        ASSERT_EQ(life.pauses.size(), c.pauses);
+        if (c.pauses == 2) {
+            EXPECT_TRUE(life.pauses[0].first);
+            EXPECT_FALSE(life.pauses[1].first);
+            EXPECT_EQ(life.pauses[0].second, life.pauses[1].second) << "no game time passes in the background";
+            EXPECT_NEAR(engine().time().time, 6 / 60.0, 1e-6) << "frames 4 to 6 stood still";
+        }
+        std::ifstream recorded(options.record);
+        std::string text((std::istreambuf_iterator<char>(recorded)), std::istreambuf_iterator<char>());
+        const bool recordsItsApp = std::string(c.script).find(" app ") != std::string::npos;
+        EXPECT_EQ(text.find(" app ") != std::string::npos, recordsItsApp) << text;
+    }
 }
 
 TEST_F(SessionRun, HowLongARunLasts) {

@@ -86,17 +86,18 @@ TEST_F(BedroomFurniture, TheLampLightsWithItsClickAndTheTelevisionGoesRoundItsPi
 }
 
 TEST_F(BedroomFurniture, TheToyBoxPutsAToyIntoTheFingerAndTheSamePressCarriesIt) {
-    lookAt(0);
+    const float box = object("Toy Box").worldPosition().x;
+    lookAt(box - 2.1f);
     const char* toys[] = {"Rocket", "Red Ball", "Toy Blocks", "Rubber Duck", "Rocket"};
     float x = -3.0f;
     for (const char* name : toys) {
         SCOPED_TRACE(name);
-        press(at(2.1f, -3.7f));
+        press(at(box, -3.7f));
         step();
         ASSERT_TRUE(ItemMover::selectedItem);
         EXPECT_EQ(ItemMover::selectedItem->name(), name);
         for (int i = 1; i <= 6; ++i) {
-            move(at(2.1f + (x - 2.1f) * i / 6.0f, -3.7f));
+            move(at(box + (x - box) * i / 6.0f, -3.7f));
             step();
         }
         release(at(x, -3.7f));

@@ -167,7 +167,7 @@ TEST_F(Bedroom, InBedTheBlanketCoversBodyAndArmsAndTheHeadLiesOnThePillow) {
         EXPECT_LT(std::abs(head.y - pillow.y), 0.5f) << "on the pillow";
         // Out of bed again, for the next one.
         Vec3 lying = object(who).worldPosition();
-        dragWorld(lying.xy() + Vec2{0, 0.45f}, {4.4f, -3.4f}, 8);
+        dragWorld(lying.xy() + Vec2{0, 0.45f}, {12.3f, -3.6f}, 8);
         step(40);
         EXPECT_NEAR(part(who, "Bones/Hips").localScale().x, 1, 1e-3f) << "up again, as deep as ever";
         EXPECT_NEAR(part(who, "Bones/Hips/Spine/Neck").localScale().x, 1, 1e-3f);

@@ -125,6 +125,18 @@ TEST_F(CarRace, ASwipeAcrossTheRoadSteersLikeTheButtonOnThatSide) {
     EXPECT_EQ(springs(), 4) << "one spring a lane, none for the car already at the kerb";
 }
 
+TEST_F(CarRace, TheSwipingHandGoesAtATryOnTheButtonsOrTheRoadAndComesBackAfterAWhile) {
+    const char* hand = "Main Camera/Swipe Hint";
+    EXPECT_TRUE(engine().find(hand)) << "shown at the start";
+    steer("left");
+    EXPECT_FALSE(engine().find(hand)) << "a lane button is a try";
+    stepSeconds(5.1f);
+    EXPECT_TRUE(engine().find(hand)) << "back after five seconds without one";
+    const float w = static_cast<float>(engine().screen().width);
+    drag({0.3f * w, 800}, {0.5f * w, 800}, 6);
+    EXPECT_FALSE(engine().find(hand)) << "a swipe is a try";
+}
+
 TEST_F(CarRace, InEveryLaneTheCarStaysOnTheRoadInsideTheKerbs) {
     // The kerbs' inner edges, in the road's picture (pixels 60 and 964 of 1024 across 10.24 units).
     const float kerb = 4.52f;

@@ -14,6 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterManager.h"
 #include "tests/game/RealSceneFixture.h"
+#include "game/interaction/Interactable.h"
+#include "tools/content-check/Occlusion.h"
 
 namespace playhouse::testing {
 namespace {
@@ -123,6 +125,10 @@ TEST_P(ChildsDrops, ComeToRestWhereTheChildMeant) {
             break;
         }
     }
+    // Where it came to rest, nothing drawn in front of it hides most of it.
+    step(30);
+    const contentcheck::Cover cover = contentcheck::coverOf(engine(), *thing.getComponent<Interactable>());
+    EXPECT_LE(cover.covered, 0.5f) << d.thing << " is hidden by " << cover.mostlyBy;
 }
 
 std::string dropName(const ::testing::TestParamInfo<Drop>& info) {

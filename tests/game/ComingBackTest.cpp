@@ -23,11 +23,27 @@ using engine::Vec3;
 
 class ComingBack : public RealSceneFixture {
 protected:
-    // Leaves by the back key and enters the place again, its stored state back.
-    void leaveAndComeBack(const std::string& scene) {
-        backKey();
-        step(30);
-        ASSERT_NE(engine().activeSceneName(), scene) << "the back key left the place";
+    enum class Way { BackKey, Closing, KilledInTheBackground };
+    static const char* describe(Way way) {
+        return way == Way::BackKey   ? "the back key"
+               : way == Way::Closing ? "the program closed"
+                                     : "killed in the background";
+    }
+    // Leaves the place (by the back key; or the program is asked to close, or goes to the
+    // background and is ended there, and starts again) and enters it again, its stored state back.
+    void leaveAndComeBack(const std::string& scene, Way way = Way::BackKey) {
+        if (way == Way::BackKey) {
+            backKey();
+            step(30);
+            ASSERT_NE(engine().activeSceneName(), scene) << "the back key left the place";
+        } else {
+            if (way == Way::Closing)
+                engine().applicationWillClose();
+            else
+                engine().setInBackground(true);
+            // A new start of the program on the same data folder.
+            useContentDir(projectContentDir());
+        }
         engine::AudioLog::clear();
         enter(scene);
         stepSeconds(1.1f);
@@ -109,67 +125,74 @@ int ownHighest(engine::SceneObject& character) {
 }
 
 TEST_F(ComingBack, InTheBedroomOneIsDressedOneLiesInBedAndOneHoldsABalloonAsLeft) {
-    enter("Bedroom Interior");
-    stepSeconds(1.1f);
-    // Leo (in shirt 1) takes the wardrobe's red shirt (shirt 0); his old one lies folded on the floor.
-    lookAt(-6);
-    carryCharacter("Leo", {-8.5f, -4.3f});
-    tapWorld({-8.95f, 1.5f});
-    tapWorld({-6.95f, 1.5f});
-    step(60);
-    const Vec3 leo = object("Leo").worldPosition();
-    dragWorld(object("Red Shirt").worldPosition().xy(), leo.xy() + Vec2{0, 1.0f}, 8);
-    step(40);
-    ASSERT_EQ(object("Leo").getComponent<CharacterManager>()->currentShirtNumber, 0);
-    ASSERT_EQ(object("Red Shirt").getComponent<ClothAttacherObjects>()->currentIndexHolding, 1);
-    lookAt(object("Bed").worldPosition().x);
-    carryCharacter("Papa", object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f});
-    step(30);
-    lookAt(-2);
-    carryCharacter("Mia", {-2, -3.0f});
-    step(30);
-    engine::SceneObject& hand = *object("Mia").getComponent<CharacterManager>()->arrayOfHands[1];
-    const Vec3 balloon = object("Red Balloon").worldPosition();
-    lookAt(balloon.x);
-    dragWorld(balloon.xy(), hand.worldPosition().xy(), 8);
-    step(30);
-    ASSERT_EQ(object("Papa").parent(), engine().find("Bed/Point 1"));
-    ASSERT_EQ(object("Red Balloon").parent(), hand.child(0));
-    ASSERT_GT(object("Red Balloon").getComponent<Interactable>()->GetLowesetSortingOrder(), ownHighest(object("Mia")));
+    for (Way way : {Way::BackKey, Way::Closing, Way::KilledInTheBackground}) {
+        SCOPED_TRACE(describe(way));
+        useContentDir(projectContentDir());
+        enter("Bedroom Interior");
+        std::filesystem::remove(StateSaverAndLoader::instance->statePath());
+        stepSeconds(1.1f);
+        // Leo (in shirt 1) takes the wardrobe's red shirt (shirt 0); his old one lies folded on the floor.
+        lookAt(-6);
+        carryCharacter("Leo", {-8.5f, -4.3f});
+        tapWorld({-8.95f, 1.5f});
+        tapWorld({-6.95f, 1.5f});
+        step(60);
+        const Vec3 leo = object("Leo").worldPosition();
+        dragWorld(object("Red Shirt").worldPosition().xy(), leo.xy() + Vec2{0, 1.0f}, 8);
+        step(40);
+        ASSERT_EQ(object("Leo").getComponent<CharacterManager>()->currentShirtNumber, 0);
+        ASSERT_EQ(object("Red Shirt").getComponent<ClothAttacherObjects>()->currentIndexHolding, 1);
+        lookAt(object("Bed").worldPosition().x);
+        carryCharacter("Papa", object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f});
+        step(30);
+        lookAt(-2);
+        carryCharacter("Mia", {-2, -3.0f});
+        step(30);
+        engine::SceneObject& hand = *object("Mia").getComponent<CharacterManager>()->arrayOfHands[1];
+        const Vec3 balloon = object("Red Balloon").worldPosition();
+        lookAt(balloon.x);
+        dragWorld(balloon.xy(), hand.worldPosition().xy(), 8);
+        step(30);
+        ASSERT_EQ(object("Papa").parent(), engine().find("Bed/Point 1"));
+        ASSERT_EQ(object("Red Balloon").parent(), hand.child(0));
+        ASSERT_GT(object("Red Balloon").getComponent<Interactable>()->GetLowesetSortingOrder(),
+                  ownHighest(object("Mia")));
 
-    leaveAndComeBack("Bedroom Interior");
-    EXPECT_TRUE(loggedProblems().empty()) << logText();
-    // Leo wears the red shirt, and his old one is the folded shirt on the floor.
-    CharacterManager& dressed = *object("Leo").getComponent<CharacterManager>();
-    EXPECT_EQ(dressed.currentShirtNumber, 0);
-    EXPECT_TRUE(object("Leo").find("Shirts/Shirt 0")->activeSelf());
-    EXPECT_FALSE(object("Leo").find("Shirts/Shirt 1")->activeSelf());
-    auto& item = *object("Red Shirt").getComponent<ClothAttacherObjects>();
-    EXPECT_EQ(item.currentIndexHolding, 1);
-    EXPECT_EQ(object("Red Shirt").getComponent<engine::SpriteRenderer>()->sprite, item.arrayOfFoldedTextures[1]);
-    EXPECT_NEAR(object("Red Shirt").worldPosition().y, object("Floor").worldPosition().y, 1e-3) << "on the floor";
-    // Papa lies in bed again, under the blanket, eyes shut.
-    engine::SceneObject& papa = object("Papa");
-    EXPECT_EQ(papa.parent(), engine().find("Bed/Point 1"));
-    EXPECT_EQ(papa.getComponent<engine::AnimationController>()->currentState(), "Lie");
-    step(30);
-    EXPECT_NEAR(papa.find("Bones/Hips")->localEulerAngles().z, 90, 0.5f) << "lying across the bed";
-    EXPECT_TRUE(papa.find("SpriteMeshes/Eyelids")->activeSelf());
-    EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder, ownHighest(papa));
-    // Mia holds the balloon in front of her, its string going to where it is.
-    engine::SceneObject& held = object("Red Balloon");
-    EXPECT_EQ(held.parent(), object("Mia").getComponent<CharacterManager>()->arrayOfHands[1]->child(0));
-    EXPECT_GT(held.getComponent<Interactable>()->GetLowesetSortingOrder(), ownHighest(object("Mia")))
-        << "in her hand, not behind her";
-    ThreadRenderer* thread = held.getComponent<AttacherObjects>()->thread();
-    ASSERT_NE(thread, nullptr);
-    EXPECT_LT(Vec3::distance(thread->arrayOfThreadPoints.back()->worldPosition(), held.find("Tie")->worldPosition()),
-              1e-3f);
+        leaveAndComeBack("Bedroom Interior", way);
+        EXPECT_TRUE(loggedProblems().empty()) << logText();
+        // Leo wears the red shirt, and his old one is the folded shirt on the floor.
+        CharacterManager& dressed = *object("Leo").getComponent<CharacterManager>();
+        EXPECT_EQ(dressed.currentShirtNumber, 0);
+        EXPECT_TRUE(object("Leo").find("Shirts/Shirt 0")->activeSelf());
+        EXPECT_FALSE(object("Leo").find("Shirts/Shirt 1")->activeSelf());
+        auto& item = *object("Red Shirt").getComponent<ClothAttacherObjects>();
+        EXPECT_EQ(item.currentIndexHolding, 1);
+        EXPECT_EQ(object("Red Shirt").getComponent<engine::SpriteRenderer>()->sprite, item.arrayOfFoldedTextures[1]);
+        EXPECT_NEAR(object("Red Shirt").worldPosition().y, object("Floor").worldPosition().y, 1e-3) << "on the floor";
+        // Papa lies in bed again, under the blanket, eyes shut.
+        engine::SceneObject& papa = object("Papa");
+        EXPECT_EQ(papa.parent(), engine().find("Bed/Point 1"));
+        EXPECT_EQ(papa.getComponent<engine::AnimationController>()->currentState(), "Lie");
+        step(30);
+        EXPECT_NEAR(papa.find("Bones/Hips")->localEulerAngles().z, 90, 0.5f) << "lying across the bed";
+        EXPECT_TRUE(papa.find("SpriteMeshes/Eyelids")->activeSelf());
+        EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder, ownHighest(papa));
+        // Mia holds the balloon in front of her, its string going to where it is.
+        engine::SceneObject& held = object("Red Balloon");
+        EXPECT_EQ(held.parent(), object("Mia").getComponent<CharacterManager>()->arrayOfHands[1]->child(0));
+        EXPECT_GT(held.getComponent<Interactable>()->GetLowesetSortingOrder(), ownHighest(object("Mia")))
+            << "in her hand, not behind her";
+        ThreadRenderer* thread = held.getComponent<AttacherObjects>()->thread();
+        ASSERT_NE(thread, nullptr);
+        EXPECT_LT(
+            Vec3::distance(thread->arrayOfThreadPoints.back()->worldPosition(), held.find("Tie")->worldPosition()),
+            1e-3f);
 
-    // Taken out of bed, Papa stands up as after any drop.
-    lookAt(9);
-    dragWorld(papa.worldPosition().xy() + Vec2{0, 0.45f}, {6.5f, -3.4f}, 8);
-    EXPECT_EQ(papa.getComponent<engine::AnimationController>()->currentState(), "Idle");
+        // Taken out of bed, Papa stands up as after any drop.
+        lookAt(9);
+        dragWorld(papa.worldPosition().xy() + Vec2{0, 0.45f}, {6.5f, -3.4f}, 8);
+        EXPECT_EQ(papa.getComponent<engine::AnimationController>()->currentState(), "Idle");
+    }
 }
 
 }  // namespace

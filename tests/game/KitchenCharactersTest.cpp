@@ -85,5 +85,19 @@ TEST_F(KitchenCharacters, LetGoOverTheCounterACharacterStandsOnItsWorktop) {
     EXPECT_NEAR(who("Papa").worldPosition().y, object("Worktop").worldPosition().y, 1e-3) << "on the worktop's line";
 }
 
+TEST_F(KitchenCharacters, LetGoOverTheFruitCrateACharacterStandsInFrontOfItNotInsideIt) {
+    engine::SceneObject& crate = object("Fruit Crate");
+    lookAt(crate.worldPosition().x);
+    int crateOrder = crate.getComponent<engine::SpriteRenderer>()->sortingOrder;
+    // Feet over the crate's front, over its middle and over its top edge.
+    for (float dy : {-0.5f, 0.0f, 0.5f}) {
+        SCOPED_TRACE(dy);
+        carryCharacter("Papa", crate.worldPosition().xy() + engine::Vec2{0.2f, dy});
+        step(40);
+        EXPECT_EQ(who("Papa").parent(), nullptr) << "he stands on the floor";
+        EXPECT_GT(character("Papa").GetLowesetSortingOrder(), crateOrder) << "drawn in front of the crate";
+    }
+}
+
 }  // namespace
 }  // namespace playhouse::testing

@@ -172,12 +172,12 @@ TEST_F(Kitchen, WhatGoesIntoTheFruitBasketLastIsSeen) {
     for (const char* fruit : {"Apple", "Banana", "Pear", "Orange", "Grapes"})
         EXPECT_GT(order("Carrot"), order(std::string("Fruit Basket/") + fruit)) << fruit;
 
-    // A tapped orange lands where it lay, still drawn over the banana beside it.
+    // A tapped orange lands where it lay, still drawn over the apple beside it.
     Vec2 orange = position("Fruit Basket/Orange").xy() + Vec2{0, 0.3f};
     tap(at(orange.x, orange.y));
     step(4);
     ASSERT_EQ(object("Orange").parent(), engine().find("Fruit Basket"));
-    EXPECT_GT(order("Fruit Basket/Orange"), order("Fruit Basket/Banana"));
+    EXPECT_GT(order("Fruit Basket/Orange"), order("Fruit Basket/Apple"));
 }
 
 TEST_F(Kitchen, ThingsStandOnTheSurfaceOfTheirPoint) {
@@ -224,11 +224,17 @@ TEST_F(Kitchen, ATappedBearGigglesAndWigglesButStaysPut) {
     step(40);
     EXPECT_NEAR(std::remainder(bear.localEulerAngles().z, 360.0f), 0, 1e-3) << "and comes to rest upright";
 
-    // Dragged, it stays where it stands (and the drag pans the view instead).
+    // Dragged, it stays where it stands (and the drag pans the view instead), quiet: a swipe
+    // that begins on the bear is no tap.
     drag(at(home.x, home.y + 1.5f), at(home.x - 3, home.y + 1.5f), 10);
     step(60);
     EXPECT_EQ(bear.worldPosition(), home);
-    EXPECT_EQ(plays("audio/giggle.wav"), 1) << "never the same sound twice in a row";
+    EXPECT_EQ(plays("audio/giggle.wav") + plays("audio/yum.wav"), 1);
+    // Tapped again, it answers with its other sound: never the same twice in a row.
+    Vec3 now = bear.worldPosition();
+    tap(at(now.x, now.y + 1.5f));
+    step(6);
+    EXPECT_EQ(plays("audio/giggle.wav"), 1);
     EXPECT_EQ(plays("audio/yum.wav"), 1);
 }
 

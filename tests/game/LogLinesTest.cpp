@@ -49,7 +49,7 @@ TEST_F(LogLinesOfPlay, EachWayOfFindingAnAreaWritesItsLine) {
          [](LogLinesOfPlay& t) {
              t.lookAt(6.16f);
              Vec3 cup = t.position("Red Cup");
-             Vec3 point = t.position("Lower Shelf/Point 3");
+             Vec3 point = t.position("Upper Shelf/Point 3");
              t.dragWorld(cup.xy() + Vec2{0, 0.2f}, point.xy() + Vec2{0, 1.6f}, 8);
          },
          "We raycasted and get an area with points or nor.."},

@@ -39,7 +39,7 @@ struct Room {
 
 const Room kRooms[] = {
     {"Kitchen Interior", "Grandma", "Papa", "Carrot", {4.5f, -3.8f}},
-    {"Bedroom Interior", "", "Mia", "Blocks", {2.2f, -4.2f}},
+    {"Bedroom Interior", "", "Mia", "Baja", {2.8f, -4.2f}},
     {"Playground", "Grandma", "Mia", "Paper Plane", {1.2f, -4.3f}},
     {"Lion Cave", "Papa", "Mia", "Ball Of Wool", {2.5f, -4.2f}},
     {"Dragon Cave", "Mama", "Mia", "Crystal", {1.8f, -4.2f}},
@@ -219,6 +219,53 @@ TEST_P(RoomBar, HandsCharactersOutAndTakesThemBack) {
         EXPECT_EQ(standingPointOf(room.inBar), -1) << room.inBar << " came out of the bar";
         EXPECT_NEAR(who(room.inBar).localScale().x, 1, 0.2f) << "at a room's size, not the closed bar's";
     }
+}
+
+TEST_P(RoomBar, ACharacterPulledJustAboveTheOpenBarStaysInTheRoom) {
+    // A child's natural pull: straight up, let go as soon as the person is above the bar. Its
+    // feet are then in the lowest strip of the room, below the floor's line: the floor keeps it
+    // there, it does not fly back into the bar.
+    const Room& room = GetParam();
+    if (!*room.inBar) GTEST_SKIP() << "nobody waits in this place's bar";
+    step(kSlideFrames);
+    tapPanelButton();
+    step(kSlideFrames + kShowcaseFrames + 2);
+    ASSERT_TRUE(bar().isCharacterPanelOpen);
+    Vec3 from = who(room.inBar).worldPosition();
+    float top = barObject().getComponent<engine::SpriteRenderer>()->worldBounds().max().y;
+    // Taken by the body, it keeps the finger's offset: its feet end 0.3 above the bar's top edge.
+    dragWorld(from.xy() + kGrabInBar, Vec2{from.x + 0.5f, top + 0.3f} + kGrabInBar, 10);
+    step(40);
+    EXPECT_EQ(standingPointOf(room.inBar), -1) << room.inBar << " is out of the bar";
+    EXPECT_FALSE(character(room.inBar).isInCharacterBar);
+    EXPECT_NEAR(who(room.inBar).worldPosition().x, from.x + 0.5f, 0.05f) << "where it was let go";
+}
+
+TEST_P(RoomBar, APullThatStartsSidewaysStillTakesTheCharacterOut) {
+    // A small hand rarely pulls straight up: it slides along the bar first, then lifts.
+    const Room& room = GetParam();
+    if (!*room.inBar) GTEST_SKIP() << "nobody waits in this place's bar";
+    step(kSlideFrames);
+    tapPanelButton();
+    step(kSlideFrames + kShowcaseFrames + 2);
+    Vec3 from = who(room.inBar).worldPosition();
+    Vec3 barAt = barObject().localPosition();
+    Vec2 finger = from.xy() + kGrabInBar;
+    press(screenOf({finger.x, finger.y, 0}));
+    step();
+    for (int i = 1; i <= 6; ++i) {  // 1.2 units sideways
+        move(screenOf({finger.x + 0.2f * static_cast<float>(i), finger.y, 0}));
+        step();
+    }
+    for (int i = 1; i <= 8; ++i) {  // then 3.5 up, into the room
+        move(screenOf({finger.x + 1.2f, finger.y + 0.44f * static_cast<float>(i), 0}));
+        step();
+    }
+    release(screenOf({finger.x + 1.2f, finger.y + 3.5f, 0}));
+    step(40);
+    EXPECT_NEAR(barObject().localPosition().x, barAt.x, 1e-3f) << "the bar did not scroll";
+    EXPECT_EQ(standingPointOf(room.inBar), -1) << room.inBar << " is out of the bar";
+    EXPECT_NEAR(who(room.inBar).worldPosition().x, from.x + 1.2f, 0.05f);
 }
 
 TEST_P(RoomBar, ScrollsWithTheFingerWithinItsEnds) {

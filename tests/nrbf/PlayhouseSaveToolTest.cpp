@@ -280,6 +280,13 @@ TEST_F(PlayhouseSaveTool, WritesThroughALinkAndNeverOverADevice) {
     expectOneErrorLine(tool({"write", (directory_ / "record.json").string(), "/dev/full"}),
                        "not a regular file: /dev/full");
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+#ifdef PLAYHOUSE_SAVE_EXE
+    // A dump that cannot be written out is a failure in one line too.
+    const CommandResult full = run(
+        {"/bin/sh", "-c",
+         std::string("'") + PLAYHOUSE_SAVE_EXE + "' dump '" + (directory_ / "real.dat").string() + "' > /dev/full"});
+    expectOneErrorLine(full, "the record cannot be written to standard output");
+#endif
     // A link to a pipe, as /dev/stdout is to a pipe's end: refused, the link kept.
     ASSERT_EQ(::mkfifo((directory_ / "pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink(directory_ / "pipe", directory_ / "out");

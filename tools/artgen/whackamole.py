@@ -9,12 +9,13 @@ W = "whackamole/"
 HAMMER_SCALE = 0.8
 
 # ---------------------------------------------------------------- background (1024 x 1368)
+# The flowers and tufts lie clear of the holes and the grass before their fronts.
 flowers = "\n".join(
     f'<circle cx="{x}" cy="{y}" r="14" fill="{c}" stroke="{BGOL}" stroke-width="3"/><circle cx="{x}" cy="{y}" r="5" fill="{P["yellow_hl"]}"/>'
-    for x, y, c in [(90, 420, P["pink_hl"]), (930, 520, P["white"]), (520, 1280, P["pink_hl"]), (120, 1180, P["white"]),
-                    (880, 1230, P["purple_hl"]), (300, 860, P["white"]), (720, 880, P["pink_hl"]), (60, 760, P["purple_hl"])])
+    for x, y, c in [(90, 560, P["pink_hl"]), (930, 520, P["white"]), (520, 1280, P["pink_hl"]), (120, 1180, P["white"]),
+                    (880, 1230, P["purple_hl"]), (300, 860, P["white"]), (720, 880, P["pink_hl"]), (60, 880, P["purple_hl"])])
 tufts = "\n".join(f'<path d="M{x},{y} l8,-22 l6,20 l8,-16 l4,18" fill="none" stroke="{P["grass"]}" stroke-width="5" stroke-linecap="round"/>'
-                  for x, y in [(200, 520), (820, 700), (420, 1110), (640, 470), (150, 980), (900, 1050), (470, 760)])
+                  for x, y in [(200, 560), (900, 640), (420, 1170), (640, 560), (150, 900), (900, 1150), (430, 860)])
 svg(W + "background.svg", 1024, 1368, f'''
 <rect x="0" y="0" width="1024" height="300" fill="{P["sky_top"]}"/>
 <ellipse cx="200" cy="300" rx="320" ry="90" fill="{P["hill_far"]}" stroke="{BGOL}" stroke-width="4"/>

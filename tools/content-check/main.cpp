@@ -24,9 +24,11 @@
 #include "tools/content-check/DropsOnAreas.h"
 #include "tools/content-check/FurnitureChecks.h"
 #include "tools/content-check/MiniGameChecks.h"
+#include "tools/content-check/Occlusion.h"
 #include "tools/content-check/RestingOnSurfaces.h"
 #include "tools/content-check/ScreenShapes.h"
 #include "tools/content-check/ShellChecks.h"
+#include "tools/content-check/TapAnswers.h"
 #include "tools/content-check/TouchTargets.h"
 #include "tools/content-check/ToyChecks.h"
 #include "tools/content-check/WorldChecks.h"
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
         for (auto& l : playhouse::contentcheck::smallTouchTargets(e, file->name)) lines.push_back(l);
         for (const auto& l : lines) std::printf("warning: %s\n", l.c_str());
         warnings += static_cast<int>(lines.size());
+        // A picture a child sees as a thing that answers no tap is a fault of the place too.
+        report(playhouse::contentcheck::picturesThatAnswerNoTap(e, file->name));
+        report(playhouse::contentcheck::pressTargetsCoveredByOthers(e, file->name));
         // A drop a child means for an area and that the area does not take is a fault of the place.
         engine::Log::startCapture(false);  // the trial drops log their own lines
         std::vector<std::string> missed = playhouse::contentcheck::missedDrops(e, file->name);
@@ -139,6 +144,15 @@ int main(int argc, char** argv) {
             engine::Log::stopCapture();
             if (!playhouse::contentcheck::isFreePlayPlace(e)) break;
             report(playhouse::contentcheck::cutByTheEdges(e, file->name, shape));
+            if (&shape != &playhouse::contentcheck::kScreenShapes[0]) continue;
+            // What a child may take is not hidden behind other pictures: at rest, and with every
+            // door open (a door that opens covers nothing a child may take).
+            report(playhouse::contentcheck::hiddenThings(e, file->name, "at rest"));
+            engine::Log::startCapture(false);
+            playhouse::contentcheck::openEveryLocker(e);
+            for (int frame = 0; frame < 70; ++frame) e.step(1.0f / 60);
+            engine::Log::stopCapture();
+            report(playhouse::contentcheck::hiddenThings(e, file->name, "with every door open"));
         }
     }
     std::printf("%d files checked, %d problems, %d warnings\n", checked, problems, warnings);

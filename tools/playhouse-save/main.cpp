@@ -42,7 +42,11 @@ int dump(const std::string& file) {
     }
     std::cout << playhouse_save::recordToJson(*record);
     std::cout.flush();
-    return std::cout ? 0 : 1;
+    if (!std::cout) {
+        std::cerr << "playhouse-save: the record cannot be written to standard output\n";
+        return 1;
+    }
+    return 0;
 }
 
 std::string quoted(const std::string& text) {

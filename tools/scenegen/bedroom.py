@@ -15,6 +15,7 @@ from playscene.home_toys import instruments
 from playscene.scene import CONTENT
 from playscene.toys import toy_clips
 from playscene.settings_panel import settings_panel, splash_curtain
+from playscene.taps import big_furniture_answer
 
 with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
     L = json.load(f)
@@ -43,11 +44,12 @@ def size(key):
 
 room = play_scene("Bedroom Interior", background=L["background"]["picture"], music="audio/bedroom_music.ogg",
                   floor=([0, -3.7], [26, 1.9]), camera_x=RIGHT_END)
-room.add(obj("Rug", sprite(L["rug"]["picture"], -900), position=centre("rug")))
+room.add(obj("Rug", sprite(L["rug"]["picture"], -900), position=centre("rug"), tag="Scenery"))
 
 # The wardrobe: a plain open cabinet with three shelves of folded clothes. Its two hinge points
 # mark where doors go in front of it.
-wardrobe = room.add(obj("Wardrobe", sprite(L["wardrobe"]["picture"], 100), position=centre("wardrobe"), children=[
+wardrobe = room.add(obj("Wardrobe", sprite(L["wardrobe"]["picture"], 100), *big_furniture_answer(),
+                        position=centre("wardrobe"), children=[
     obj("Left Door Hinge", position=list(local("wardrobe", *L["wardrobe"]["doorHinges"][0]))),
     obj("Right Door Hinge", position=list(local("wardrobe", *L["wardrobe"]["doorHinges"][1])))]))
 SHELF_NAMES = ["Top Shelf", "Middle Shelf", "Bottom Shelf"]
@@ -62,11 +64,13 @@ WARDROBE = [f"Wardrobe/{n}" for n in SHELF_NAMES]
 room.add(area("Laundry Basket", centre("laundryBasket"), [1.9, 1.5], [(0, 0.3)], picture=L["laundryBasket"]["picture"],
               order=300, sounds=["audio/cloth.wav"], isTouchedObjectReset=True))
 
-# Wall shelves: hats above, toys below.
+# Wall shelves: hats above, toys below. The wardrobe's right door, open, reaches over the left end
+# of the toy shelf: the toys stand further right, so that the door never hides one.
 for key, name in (("upperShelf", "Hat Shelf"), ("lowerShelf", "Toy Shelf")):
     rest = local(key, 0, L[key]["restY"])[1]
     lift = 0.13 if key == "upperShelf" else 0.0  # a hat rests by its brim, below its pivot
-    room.add(area(name, centre(key), [4.2, 1.2], [(-1.4, rest + lift), (0, rest + lift), (1.4, rest + lift)],
+    xs = (-1.4, 0, 1.4) if key == "upperShelf" else (-0.6, 0.55, 1.6)
+    room.add(area(name, centre(key), [4.2, 1.2], [(x, rest + lift) for x in xs],
                   picture=L[key]["picture"], order=100, sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
 # Seats: the armchair and the sofa sit characters down; the bed lays them down under the blanket.
@@ -89,7 +93,7 @@ room.add(area("Sofa", centre("sofa"), points=[local("sofa", x, sofa["seatY"]) fo
 bed = L["bed"]
 room.add(area("Bed", centre("bed"), size("bed"), [local("bed", bed["lieX"], bed["mattressY"])], picture=bed["picture"],
               order=250, sounds=["audio/bed.wav"], clipToPlay=lie_clip()))
-room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("blanket")))
+room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("blanket"), tag="Scenery"))
 
 # The people, standing about the room until the character bar holds them.
 SEATS = ["Armchair", "Sofa", "Bed"]
@@ -128,7 +132,7 @@ room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
 room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.6, -3.4), order=world_order(-3.4)))
-room.add(toy("Blocks", "blocks", position=(4.3, -4.3), order=world_order(-4.3)))
+room.add(toy("Blocks", "blocks", position=(0.0, -4.3), order=world_order(-4.3)))
 # A guitar and a drum: put in a hand, they make the character play.
 instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.3, -4.4)])
 
@@ -174,7 +178,7 @@ box_toys = []
 for name, picture, (w, h) in (("Rocket", "rocket.svg", (0.8, 1.2)), ("Red Ball", "ball.svg", (0.96, 0.96)),
                               ("Toy Blocks", "blocks.svg", (1.1, 1.0)), ("Rubber Duck", "duck.svg", (1.1, 0.96))):
     box_toys.append(thing(name, ITEM, TOY_AREAS, F + picture, None, 101, components=[box([w, h], offset=[0, h / 2])]))
-toy_box = generator("Toy Box", (2.1, -4.3), F + "toy_box.svg", [2.5, 1.6], world_order(-4.3), box_toys, into_finger=True)
+toy_box = generator("Toy Box", (4.3, -4.3), F + "toy_box.svg", [2.5, 1.6], world_order(-4.3), box_toys, into_finger=True)
 toy_box["scale"] = [0.8, 0.8, 1]
 toy_box["components"][1]["offset"] = [0, 0.85]
 room.add(toy_box)

@@ -53,7 +53,7 @@ cam = camera(6.84, {"class": "CarGame", "lifes": life_paths, "hurdlePositions": 
                     "retryPopup": "Canvas/Lost Game", "particle": "Sparkle", "explosionParticle": "Explosion",
                     "buttons": ["Canvas/Left", "Canvas/Right"]},
              background=(0.61, 0.85, 0.45, 1),
-             extra=[reward_component(), {"class": "SwipeSteering"}, gesture_hint("Main Camera/Swipe Hint"),
+             extra=[reward_component(), {"class": "SwipeSteering"}, gesture_hint("Main Camera/Swipe Hint", ui_press_is_a_try=True),
                     keep_width(top=["Main Camera/Health Bar"])])
 # Over the road ahead of the car, riding with the camera.
 swipe_hint = hint("Swipe Hint", M + "hint_swipe.svg", "anim/minigames/hint_swipe.json", (0, 1.2, 10))

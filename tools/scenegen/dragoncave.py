@@ -18,7 +18,7 @@ cave = play_scene("Dragon Cave", background=C + "dragon_cave.svg", music="audio/
 # The ledges, and the dragons on them.
 LEFT, RIGHT = (-4.2, 0.2), (3.4, 0.6)
 for name, (x, y) in (("Left Ledge", LEFT), ("Right Ledge", RIGHT)):
-    cave.add(obj(name, sprite(C + "ledge.svg", 110), position=[x, y - 0.1]))
+    cave.add(obj(name, sprite(C + "ledge.svg", 110), position=[x, y - 0.1], tag="Scenery"))
 dragons(cave, LEFT, RIGHT, order=120)
 
 gold_heap(cave, (5.2, -3.3))

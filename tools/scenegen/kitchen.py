@@ -10,7 +10,7 @@ from playscene.furniture import effect_switch, generator, picture_locker, swing_
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
 from playscene.praise import praise
 from playscene.saving import door, save_service
-from playscene.taps import furniture_answer
+from playscene.taps import big_furniture_answer, furniture_answer
 from playscene.settings_panel import settings_panel, splash_curtain
 
 K = "art/kitchen/"
@@ -48,11 +48,13 @@ kitchen = play_scene("Kitchen Interior", background=K + "background.svg", music=
                      floor=([0, -3.6], [26, 1.3]), camera_x=RIGHT_END)
 
 # Furniture (pictures) and the places on them; each area sits at the surface line of its picture.
-kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), position=[-8.05, -0.44]))
+kitchen.add(obj("Fridge", sprite(K + "fridge.svg", 200), *big_furniture_answer(), position=[-8.05, -0.44]))
 kitchen.add(area("Fridge Top", (-8.05, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)], reference="Fridge",
                  sounds=["audio/place_low.wav"], offset=[0, 0.5]))
 
-kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74]))
+# The counter's drawers, cupboards, sink and stove answer taps; the counter itself is the kitchen's
+# wall of furniture they sit in (a press on it would hide the stove's knobs, which draw nothing).
+kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74], tag="Scenery"))
 # The worktop is a ground: a thing let go over it (and not over the sink, the stove or the basket)
 # comes to rest on it where it was let go. Its line is the worktop's top face (18 px below the
 # picture's top edge).
@@ -72,7 +74,7 @@ kitchen.add(area("Stove", (-0.46, -0.33), [2.0, 1.4], [(0, 0)], reference="Count
 kitchen.add(obj("Fruit Basket", sprite(K + "fruit_basket.svg", 170), box([2.4, 1.5], offset=[0, 0.2]),
                 component("PlacingObjectData"), furniture_answer(), position=[-2.55, 0.38]))
 
-kitchen.add(obj("Table", sprite(K + "table.svg", 300), position=[3.9, -1.74]))
+kitchen.add(obj("Table", sprite(K + "table.svg", 300), *big_furniture_answer(), position=[3.9, -1.74]))
 kitchen.add(area("Table Top", (3.35, -0.5), [1.6, 1.1], [(-0.45, 0), (0.45, 0)], reference="Table",
                  sounds=["audio/place_low.wav"], offset=[0, 0.42]))
 kitchen.add(area("Plate", (1.95, -0.33), [1.8, 1.2], [(0, 0)], picture=K + "plate.svg", order=310,
@@ -109,7 +111,7 @@ kitchen.add(mouth("Bear Mouth", (6.8, -3.24 + 2.24), [2.1, 2.4], point=(0, -0.75
 shelf_points = [(-0.9, 0.22), (0.25, 0.22), (1.4, 0.22)]
 kitchen.add(area("Upper Shelf", (10.7, 1.52), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
                  sounds=["audio/clink.wav"], offset=[0, 0.5]))
-kitchen.add(area("Lower Shelf", (10.7, -0.78), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
+kitchen.add(area("Lower Shelf", (10.7, -0.2), [4.2, 1.3], shelf_points, picture=K + "shelf.svg", order=100,
                  sounds=["audio/clink.wav"], offset=[0, 0.5]))
 
 
@@ -142,23 +144,28 @@ spice = spice_shelf(kitchen, "Spice Shelf", (7.8, 0.9))
 kitchen.add(salt_shaker(DISH_AREAS + [spice], 101), under=spice + "/Point 1")
 kitchen.add(food("Carrot", "carrot.svg", [1.5, 0.8], 301, [0.96, 0.57, 0.16, 1]), under="Table Top/Point 1")
 # Local positions of the fruit's lowest points in the basket.
+# The banana lies in front, where the tall grapes would hide it.
 fruit = [("Apple", "apple.svg", [0.9, 0.95], [0.91, 0.27, 0.24, 1], (-0.75, 0.09)),
-         ("Banana", "banana.svg", [1.4, 0.8], [1, 0.8, 0.24, 1], (0.1, 0.32)),
-         ("Pear", "pear.svg", [0.9, 1.15], [0.7, 0.82, 0.25, 1], (0.75, 0.02)),
+         ("Pear", "pear.svg", [0.9, 1.15], [0.7, 0.82, 0.25, 1], (0.85, 0.04)),
          ("Orange", "orange.svg", [0.95, 0.95], [0.96, 0.57, 0.16, 1], (-0.3, -0.02)),
-         ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.4, -0.13))]
+         ("Grapes", "grapes.svg", [1.0, 1.25], [0.56, 0.36, 0.77, 1], (0.3, -0.13)),
+         ("Banana", "banana.svg", [1.4, 0.8], [1, 0.8, 0.24, 1], (0.05, -0.2))]
 for i, (name, picture, size, color, position) in enumerate(fruit):
     kitchen.add(food(name, picture, size, 171 + i, color, position), under="Fruit Basket")
 
 
 # Behind the counter's two doors, cupboards; the doors swing open on their hinges (the left one
-# on its left edge, the right one on its right edge) and lock what stands inside while shut.
+# on its left edge, the right one on its right edge) and lock what stands inside while shut. The
+# right one opens less far, to a narrow strip beside its hinge: wide open it would lie over the
+# oven's front and its knobs.
 for side, hinge_x, inside_x in (("Left", -6.46, -5.44), ("Right", -2.34, -3.36)):
-    kitchen.add(obj(f"{side} Cupboard Inside", sprite(K + "cupboard_inside.svg", 151), position=[inside_x, -2.17]))
+    kitchen.add(obj(f"{side} Cupboard Inside", sprite(K + "cupboard_inside.svg", 151), position=[inside_x, -2.17],
+                    tag="Scenery"))
     kitchen.add(area(f"{side} Cupboard", (inside_x, -2.17), [1.9, 1.4], [(-0.45, -0.59), (0.45, -0.59)],
                      reference=f"{side} Cupboard Inside", sounds=["audio/place_low.wav"]))
     kitchen.add(swing_door(f"{side} Cupboard Door", (hinge_x, -2.17), K + f"cupboard_door_{side.lower()}.svg",
-                           [2.04, 1.54], 158, [f"{side} Cupboard"], hinge_on_right=side == "Right"))
+                           [2.04, 1.54], 158, [f"{side} Cupboard"], hinge_on_right=side == "Right",
+                           opens_to=110 if side == "Right" else 150))
 kitchen.add(dish("Bowl", "bowl.svg", [1.1, 0.8], 152), under="Left Cupboard/Point 1")
 kitchen.add(food("Honey", "honey_jar.svg", [0.8, 0.9], 152, [1, 0.8, 0.24, 1]), under="Left Cupboard/Point 2")
 kitchen.add(food("Cereal", "cereal_box.svg", [0.8, 1.04], 152, [0.96, 0.57, 0.16, 1]), under="Right Cupboard/Point 1")
@@ -206,7 +213,8 @@ kitchen.add(effect_switch("Cooker Hood", (-0.85, 2.55), [2.2, 1.5], ["Cooker Hoo
 # A crate of fruit at the front of the floor, between the counter and the table, hands out one
 # fruit a tap; the fruit pops out beside the crate.
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
-               for i, (n, picture, size, color, _) in enumerate(fruit[:4])]
+               for i, (n, picture, size, color, _) in enumerate(next(f for f in fruit if f[0] == n)
+                                                                for n in ("Apple", "Banana", "Pear", "Orange"))]
 # The crate draws behind everybody standing on the floor, so a person let go over it stands in
 # front of it, never inside it.
 kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 800, crate_fruit, drop_at=(1.6, 0.6)))

@@ -54,7 +54,7 @@ cave.add(object_switch("Lantern", (4.2, 1.2), [1.4, 2.0], ["Lantern/Flame", "Lan
                                             obj("Glow", sprite(C + "lantern_glow.svg", 40), active=False)]))
 
 # The rattle on its rock: held, it shakes with its sound, sparkles and a ring; let go, it springs back.
-cave.add(obj("Rattle Rock", sprite(G + "sand_heap.svg", 140), position=[8.0, -2.9]))
+cave.add(obj("Rattle Rock", sprite(G + "sand_heap.svg", 140), position=[8.0, -2.9], tag="Scenery"))
 cave.add(obj("Rattle", sprite(C + "rattle.svg", 150), box([1.1, 2.0]),
              component("ItemDrag", originalScale=[0.8, 0.8, 1], isTranslate=True, showIndicator=True, ind="Rattle/Ring",
                        particlesOnTap="Rattle/Stars", audioOnInteraction="Rattle/Shake"),

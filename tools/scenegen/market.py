@@ -7,6 +7,7 @@ from playscene.characters import character, hands_of
 from playscene.furniture import generator, object_switch
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
+from playscene.taps import big_furniture_answer, furniture_answer
 
 M = "art/market/"
 K = "art/kitchen/"
@@ -26,7 +27,7 @@ AREAS = SHELVES + ["Counter Top", "Scale Pan", "Basket"] + HANDS
 def stall(name, picture, x, prefix):
     """A stall standing on the street at `x`, its two shelves as areas of four points."""
     centre_y = FLOOR_Y + 3.0
-    market.add(obj(name, sprite(M + picture, 100), position=[x, centre_y]))
+    market.add(obj(name, sprite(M + picture, 100), *big_furniture_answer(), position=[x, centre_y]))
     for shelf, surface in (("Upper Shelf", 0.5), ("Lower Shelf", -1.2)):
         market.add(area(f"{prefix} {shelf}", (x, centre_y + surface + 0.45), [5.8, 1.1],
                         [(-2.1, -0.45), (-0.7, -0.45), (0.7, -0.45), (2.1, -0.45)], reference=name,
@@ -38,7 +39,7 @@ stall("Vegetable Stall", "veg_stall.svg", 0.9, "Vegetable")
 
 # The counter with the scales and the till.
 counter_y = FLOOR_Y + 1.5
-market.add(obj("Counter", sprite(K + "table.svg", 140), position=[7.4, counter_y]))
+market.add(obj("Counter", sprite(K + "table.svg", 140), *big_furniture_answer(), position=[7.4, counter_y]))
 top = counter_y + 1.16
 # The free part of the counter between the scales and the till. Its box reaches down over the
 # cloth's front, where a small hand lets go of a thing it means for the counter; what stands there
@@ -47,7 +48,7 @@ market.add(area("Counter Top", (7.6, top + 0.45), [1.8, 1.5], [(-0.45, -0.45), (
                 sounds=["audio/place_low.wav"], offset=[0, -0.25], isManualMode=True, sortingOrderOfPlacingObject=160,
                 sortingLayerNameOfPlacingObject="Default"))
 scales_y = top + 1.15
-market.add(obj("Scales", sprite(M + "scales.svg", 150), position=[5.9, scales_y]))
+market.add(obj("Scales", sprite(M + "scales.svg", 150), *big_furniture_answer(), position=[5.9, scales_y]))
 # The pan takes what is let go anywhere over the scales' picture, its dial and foot included, down
 # to the counter's top face.
 market.add(area("Scale Pan", (5.9, scales_y + 0.23 + 0.35), [2.2, 2.2], [(0, -0.35)], reference="Scales",
@@ -60,7 +61,8 @@ market.add(object_switch("Till", (9.2, top + 1.1), [2.4, 2.2], ["Till/Open Drawe
                          children=[obj("Open Drawer", sprite(M + "till_open.svg", 151), active=False)]))
 
 # A basket on the street to fill; it has no points: things lie where they are let go.
-market.add(obj("Basket", sprite(K + "fruit_basket.svg", 330), component("BoxCollider2D", size=[2.4, 1.5], offset=[0, 0.2]),
+market.add(obj("Basket", sprite(K + "fruit_basket.svg", 330), furniture_answer(),
+               component("BoxCollider2D", size=[2.4, 1.5], offset=[0, 0.2]),
                component("PlacingObjectData"), position=[11.4, FLOOR_Y + 0.1]))
 
 

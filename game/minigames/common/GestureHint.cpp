@@ -7,7 +7,7 @@ namespace playhouse {
 
 void GestureHint::reflect(engine::ClassBuilder<GestureHint>& c) {
     c.field("hint", &GestureHint::hint).field("idleSeconds", &GestureHint::idleSeconds).limits(0.5f, 600);
-    c.field("hideOnPress", &GestureHint::hideOnPress);
+    c.field("hideOnPress", &GestureHint::hideOnPress).field("uiPressIsATry", &GestureHint::uiPressIsATry);
 }
 
 void GestureHint::onStart() {
@@ -19,7 +19,7 @@ void GestureHint::frameStep() {
     if (!hint) return;
     const engine::Input& input = engine().input();
     if (input.pointerHeld() || input.pointerPressedThisFrame()) {
-        if (!input.pointerOverUI()) {
+        if (uiPressIsATry || !input.pointerOverUI()) {
             idle = 0;
             if (hideOnPress && hint->activeSelf()) hint->setActive(false);
         }

@@ -6,8 +6,9 @@
 // wrong swipe leaves it in view.
 //
 // Scene fields: `hint` (the picture's object, with its own animation), `idleSeconds` (default 5),
-// `hideOnPress` (default true). A press on a UI element (the settings, a lost card's button) is
-// no try at the game.
+// `hideOnPress` (default true), `uiPressIsATry` (default false: a press on a UI element, the
+// settings or a lost card's button, is no try at the game; true where the game's own buttons are
+// UI, as the car's lane buttons).
 
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +20,7 @@ public:
     engine::Ref<engine::SceneObject> hint;
     float idleSeconds = 5;
     bool hideOnPress = true;
+    bool uiPressIsATry = false;
 
     static void reflect(engine::ClassBuilder<GestureHint>& c);
 

@@ -33,45 +33,76 @@ protected:
         engine::RasterCache::setFolder(tempDir() / "pictures");
     }
     void TearDown() override {
-        engine::forgetRastersMadeAhead();
         engine::RasterCache::setFolder({});
         engine::RasterCache::clearMemory();
         RenderFixture::TearDown();
     }
+    struct Picture {
+        std::shared_ptr<const engine::Sprite> sprite;
+        engine::Vec2 drawn;  // pixels on screen
+    };
     // Pictures of the test art at several sizes: more of them than there are worker threads.
-    std::vector<engine::RasterRequest> requests() {
+    std::vector<Picture> pictures() {
+        std::vector<Picture> all;
+        for (const char* name :
+             {"cup.svg", "ball.svg", "arm.svg", "panel.svg", "halves.svg", "quarters.svg", "green_square.svg"})
+            for (float scale : {0.2f, 0.7f, 1.6f, 6.0f}) {
+                auto sprite = art(name);
+                all.push_back({sprite, sprite->pixelSize() * scale});
+            }
+        return all;
+    }
+    static std::vector<engine::RasterRequest> requestsFor(const std::vector<Picture>& pictures) {
         std::vector<engine::RasterRequest> wanted;
-        for (const char* name : {"cup.svg", "ball.svg", "arm.svg", "panel.svg", "halves.svg", "quarters.svg"})
-            for (int width : {17, 64, 130}) wanted.push_back({art(name), width});
+        for (const Picture& p : pictures) wanted.push_back({p.sprite, p.sprite->rasterWidthFor(p.drawn)});
         wanted.push_back(wanted.front());  // asked twice, made once
         return wanted;
     }
+    // Every picture's texture in `target` holds the pixels the picture has rasterised alone.
+    static void expectTexturesOfAlone(engine::OffscreenTarget& target, const std::vector<Picture>& pictures) {
+        for (const Picture& p : pictures) {
+            SCOPED_TRACE(p.sprite->path + " at " + std::to_string(p.drawn.x));
+            SDL_Texture* texture = target.textures().spriteTexture(*p.sprite, p.drawn);
+            ASSERT_NE(texture, nullptr);
+            void* pixels = nullptr;
+            int pitch = 0, w = 0, h = 0;
+            Uint32 format = 0;
+            SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+            ASSERT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0);
+            SDL_Surface* made = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
+            engine::SurfacePtr alone = p.sprite->drawSvg(p.sprite->rasterWidthFor(p.drawn));
+            ASSERT_TRUE(alone);
+            SDL_Surface* expected = SDL_ConvertSurfaceFormat(alone.get(), format, 0);
+            EXPECT_TRUE(samePixels(*made, *expected));
+            // Copied when it has no see-through pixel, blended when it has.
+            SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+            SDL_GetTextureBlendMode(texture, &mode);
+            EXPECT_EQ(mode, engine::TextureCache::isOpaque(*expected) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(expected);
+            SDL_FreeSurface(made);
+            SDL_UnlockTexture(texture);
+        }
+    }
 };
 
-TEST_F(ParallelRaster, RastersMadeTogetherAreTheOnesMadeAloneAndGoToTheFolder) {
-    const auto wanted = requests();
-    engine::rasteriseAhead(wanted);
-    for (size_t i = 0; i + 1 < wanted.size(); ++i) {
-        const auto& r = wanted[i];
-        SCOPED_TRACE(r.sprite->path + " at " + std::to_string(r.width));
-        engine::SurfacePtr ahead = engine::takeRasterMadeAhead(*r.sprite, r.width);
-        ASSERT_TRUE(ahead);
-        EXPECT_FALSE(engine::takeRasterMadeAhead(*r.sprite, r.width)) << "handed over once";
-        engine::SurfacePtr alone = r.sprite->drawSvg(r.width);
-        ASSERT_TRUE(alone);
-        EXPECT_TRUE(samePixels(*ahead, *alone));
-        EXPECT_TRUE(fs::exists(engine::RasterCache::fileFor(r.sprite->svgText(), r.width)));
+TEST_F(ParallelRaster, TexturesMadeTogetherHoldThePicturesMadeAloneAndTheFolderKeepsThem) {
+    const std::vector<Picture> all = pictures();
+    {
+        engine::OffscreenTarget first(kSize, kSize);
+        engine::rasteriseAhead(requestsFor(all), first.textures());
+        EXPECT_EQ(first.textures().spriteTextureCount(), all.size()) << "one texture each, made ahead";
+        expectTexturesOfAlone(first, all);
+        for (const Picture& p : all)
+            EXPECT_TRUE(
+                fs::exists(engine::RasterCache::fileFor(p.sprite->svgText(), p.sprite->rasterWidthFor(p.drawn))));
+        EXPECT_EQ(first.textures().spriteTextureCount(), all.size()) << "none made again when drawn";
     }
-
     // A second start: nothing in memory, every raster read back from the folder by the workers.
     engine::RasterCache::clearMemory();
-    engine::rasteriseAhead(wanted);
-    for (size_t i = 0; i + 1 < wanted.size(); ++i) {
-        const auto& r = wanted[i];
-        engine::SurfacePtr read = engine::takeRasterMadeAhead(*r.sprite, r.width);
-        ASSERT_TRUE(read) << r.sprite->path;
-        EXPECT_TRUE(samePixels(*read, *r.sprite->drawSvg(r.width))) << r.sprite->path;
-    }
+    engine::OffscreenTarget second(kSize, kSize);
+    engine::rasteriseAhead(requestsFor(all), second.textures());
+    EXPECT_EQ(second.textures().spriteTextureCount(), all.size());
+    expectTexturesOfAlone(second, all);
 }
 
 TEST_F(ParallelRaster, TheFirstFrameDrawsWhatDrawingOneAtATimeDraws) {

@@ -61,7 +61,7 @@ def character_bar(scene, people=(), camera_size=5.12, order=0, first_time_open=T
                         arrayOfStandingPoints=[local(p["name"]) for p in points],
                         characterPanelTransform="Character Panel/Panel Button",
                         ButtonYPositionWithHiddenPanel=BUTTON_HIDDEN_Y, ButtonYPositionWithShowingPanel=shown_y),
-              position=[0, hidden_y, 10], children=points)
+              position=[0, hidden_y, 10], children=points, tag="Scenery")
     scene.add(bar, under="Main Camera")
     if people:
         from .characters import character

@@ -5,9 +5,10 @@
 import json
 import os
 
-from .pieces import area, picture_position, sprite
+from .pieces import area, box, picture_position, sprite
 from .scene import CONTENT, component, local, obj
 from .characters import sit_clip
+from .taps import big_furniture_answer
 
 with open(os.path.join(CONTENT, "art", "kitchen", "corner.json"), encoding="utf-8") as _f:
     CORNER = json.load(_f)
@@ -21,7 +22,11 @@ def eating_corner(scene, centre_px, eater, background_size=(2600, 1024), floor_p
     t, c, b = CORNER["table"], CORNER["chair"], CORNER["bowl"]
     tw, th = t["size"]
     table_top_px = floor_px - th + t["topY"]
-    scene.add(obj("Little Table", sprite(t["picture"], order),
+    # The middle of its top answers a tap; its ends stand in front of the chairs, whose seats
+    # answer their own.
+    answer = big_furniture_answer()
+    answer[0] = box([round(tw / 100 * 0.6, 4), round(th / 100 * 0.2, 4)], offset=[0, round(th / 100 * 0.4, 4)], trigger=True)
+    scene.add(obj("Little Table", sprite(t["picture"], order), *answer,
                   position=picture_position(centre_px, floor_px - th / 2, background_size)))
     cw, ch = c["size"]
     chair_bottom = floor_px - chair_lift_px

@@ -95,12 +95,14 @@ def reward_component(canvas_name="Canvas", with_card=True):
     return fields
 
 
-def gesture_hint(path, idle_seconds=None, hide_on_press=None):
+def gesture_hint(path, idle_seconds=None, hide_on_press=None, ui_press_is_a_try=None):
     """The GestureHint for the camera: the hint at `path` shows at the start and again after a
     few seconds without a try; `hide_on_press=False` where the game hides it at a try that counts."""
     c = {"class": "GestureHint", "hint": path}
     if hide_on_press is not None:
         c["hideOnPress"] = hide_on_press
+    if ui_press_is_a_try is not None:
+        c["uiPressIsATry"] = ui_press_is_a_try
     if idle_seconds is not None:
         c["idleSeconds"] = idle_seconds
     return c

@@ -45,7 +45,7 @@ def play_scene(name, background, music, floor=None, camera_x=0, camera_size=5.12
     scene = Scene(name)
     scene.add(obj("Main Camera", component("Camera", orthographicSize=camera_size, backgroundColor=list(sky)),
                   component("CameraController"), tag="MainCamera", position=[camera_x, 0, -10]))
-    scene.add(obj("Background", sprite(background, -1000)))
+    scene.add(obj("Background", sprite(background, -1000), tag="Scenery"))
     scene.add(obj("Touch", component("MainScript", bgTransform="Background", multiTouch=False)))
     mover = {"interactableLayer": ["InteractableObject"], "BottomYLimit": -3.5, "minScaling": 0.85, "maxScaling": 1}
     mover.update(drag or {})
@@ -58,8 +58,23 @@ def play_scene(name, background, music, floor=None, camera_x=0, camera_size=5.12
     scene.add(obj("Music", component("MainScene", bgMusicInstance="BGSound")))
     scene.add(obj("BGSound", audio_source(music, loop=True, volume=music_volume)))
     if floor:
-        ground(scene, "Floor", *floor)
+        floor_ground(scene, *floor, camera_size=camera_size)
     return scene
+
+
+# How far below the view's lower edge the floor's box reaches.
+FLOOR_REACH = 0.5
+
+
+def floor_ground(scene, position, size, camera_size=5.12):
+    """The floor: a ground whose line is the y of `position`, with a box of `size` centred there
+    whose lower edge reaches down below the view's lower edge (where the open character bar's top
+    edge is): a thing or a person let go anywhere over the floor in view, down to the bar, rests
+    there instead of flying back."""
+    top = position[1] + size[1] / 2
+    bottom = min(position[1] - size[1] / 2, -camera_size - FLOOR_REACH)
+    return scene.add(obj("Floor", box([size[0], round(top - bottom, 4)], offset=[0, round((top + bottom) / 2 - position[1], 4)]),
+                         tag="Ground", position=list(position)))
 
 
 def ground(scene, name, position, size):

@@ -37,6 +37,13 @@ def crystal_answer():
     return tap_answer("squash", ["audio/ding.wav", "audio/balloon.wav"], squashShare=0.1, wiggleDuration=0.5)
 
 
+def big_furniture_answer():
+    """What a big piece of furniture drawn apart from its places gets: a collider over its picture
+    that only takes presses (a trigger, which no drop and no ball meets), and a small bounce."""
+    return [component("BoxCollider2D", isTrigger=True),
+            tap_answer("squash", FURNITURE_SOUNDS, squashShare=0.03, wiggleDuration=0.4, wiggleSwings=2)]
+
+
 def has_answer(components):
     return any(c.get("class") == "TapReaction" for c in components)
 

@@ -16,7 +16,7 @@ import os
 from .pieces import audio_source, box, sprite
 from .praise import praise
 from .scene import CONTENT, component, local, obj, write_json
-from .taps import furniture_answer
+from .taps import big_furniture_answer, furniture_answer
 
 G = "art/playground/"
 C = "art/caves/"
@@ -119,7 +119,7 @@ def slide(scene, name, foot, order=200):
     centre = [foot[0], round(foot[1] + 2.68, 4)]
     scene.add(_area_at(name, centre, [3.0, 5.4], (0.04, 1.09), G + "slide_tower.svg", order, ["audio/slide.wav"],
                        offset=[0, -0.1], point_components=[component("SlideController")]))
-    scene.add(obj(f"{name} Front", sprite(G + "slide_front.svg", order + 40), position=centre))
+    scene.add(obj(f"{name} Front", sprite(G + "slide_front.svg", order + 40), position=centre, tag="Scenery"))
 
 
 def trampoline(scene, name, foot, order=200):
@@ -155,7 +155,8 @@ def archery(scene, name, foot, target_x, order=200):
     bow = obj("Bow", sprite(G + "bow.svg", order + 11), audio_source("audio/twang.wav", play_on_awake=False),
               component("AnimationController", clips=[shot], enabled=False), bow_praise, position=bow_local,
               children=[arrow] + bow_stars)
-    scene.add(obj("Target", sprite(G + "target.svg", order - 5), position=[target_x, round(foot[1] + 1.8, 4)]))
+    scene.add(obj("Target", sprite(G + "target.svg", order - 5), *big_furniture_answer(),
+                  position=[target_x, round(foot[1] + 1.8, 4)]))
     scene.add(obj("Archer", sprite(G + "archer.svg", order + 10), position=[archer_x, archer_y], active=False,
                   children=[bow]))
     scene.add(_area_at(name, [foot[0], mat_y], [2.8, 2.4], (0, 0), G + "archery_mat.svg", order - 1, ["audio/place_low.wav"],
@@ -182,7 +183,7 @@ def sandpit(scene, foot, order=150):
     scene.add(obj("Sand Pit", sprite(G + "sandpit.svg", order), audio_source(play_on_awake=False),
                   component("SandCastleController", objects=["sand castle", "sand layer"], audio="audio/crumble.wav",
                             particles="Sand Pit/Sand Puff"),
-                  position=[foot[0], round(foot[1] + 0.6, 4)],
+                  position=[foot[0], round(foot[1] + 0.6, 4)], tag="Scenery",
                   children=[obj("Sand Puff", component("ParticleSystem", playOnAwake=False, looping=False, duration=0.5,
                                                        startLifetime=0.7, startSpeed=[1.5, 3.5], startSize=0.22,
                                                        gravity=5, direction=90, spread=150, emissionRate=0,
@@ -216,7 +217,8 @@ def digger(scene, foot, order=150):
                 children=[obj("Picture", sprite(G + "digger_boom.svg", order + 11), position=[0.85, 0]), bucket])
     boom = obj("Boom", component("Bone2D", length=boom_len), position=[-1.05, 0.33], rotation=boom_angle,
                children=[obj("Picture", sprite(G + "digger_boom.svg", order + 10), position=[0.95, 0]), stick])
-    scene.add(obj("Digger", sprite(G + "digger_body.svg", order), position=body_centre, children=[boom]))
+    scene.add(obj("Digger", sprite(G + "digger_body.svg", order), *big_furniture_answer(), position=body_centre,
+                  children=[boom]))
     scene.add(obj("Digger Target", component("IkCCD2D", target="Digger/Boom/Stick", numBones=2, iterations=12),
                   position=tip))
 
@@ -231,7 +233,7 @@ def plane_corner(scene, centre, order=120):
     helpers, stars = praise("Plane Board", task_sound="audio/applause_2.wav")
     scene.add(obj("Plane Board", sprite(G + "plane_board.svg", order), helpers,
                   component("PiecesInPlacePraise", pieces=[name for name, *_ in pieces]),
-                  position=list(centre), children=stars))
+                  position=list(centre), children=stars, tag="Scenery"))
     for i, (name, picture, (dx, dy), size, s) in enumerate(pieces):
         glow = obj("Glow", component("SpriteRenderer", sprite=G + "piece_glow.svg", sortingOrder=order + 1, color=[1, 1, 1, 0]),
                    scale=[round(max(size) / 1.6, 4), round(max(size) / 1.6, 4), 1])
