@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PressReports.h"
+#include "engine/ui/EventSystem.h"
 #include "game/characters/CameraController.h"
 #include "game/core/ItemMover.h"
 #include "game/interaction/Interactable.h"
@@ -44,7 +45,7 @@ protected:
                 if (world.x < viewLeft + 0.3f || world.x > viewRight - 0.3f) continue;
                 if (!collider->overlapPoint(world)) continue;
                 Vec2 s = at(world.x, world.y);
-                if (s.y < 150 || s.y > 1024 - 150) continue;  // the corners' buttons lie there
+                if (underButtons(s)) continue;
                 if (presses.colliderUnder(s) != collider) continue;
                 if (anotherThingWouldBeCarried(o, world)) continue;
                 screen = s;
@@ -52,6 +53,11 @@ protected:
             }
         }
         return false;
+    }
+
+    // True when a press at the screen point may land on a button rather than in the place.
+    virtual bool underButtons(Vec2 screen) {
+        return screen.y < 150 || screen.y > 1024 - 150;  // the corners' buttons lie there
     }
 
     // True when the drag controller would take up another thing than `o` at that point.
@@ -161,20 +167,26 @@ std::string placeName(const ::testing::TestParamInfo<const char*>& info) {
 INSTANTIATE_TEST_SUITE_P(Places, TapAnswers, ::testing::ValuesIn(kPlaces), placeName);
 
 // The map screens do not pan (a swipe leads to the next screen): what is in the first view is all.
-using MapTapAnswers = TapAnswers;
+// Their buttons are the arrows and the signs: a point is tapped unless one of those is over it.
+class MapTapAnswers : public TapAnswers {
+protected:
+    bool underButtons(Vec2 screen) override {
+        return engine().system<engine::EventSystem>().graphicAt(screen) != nullptr;
+    }
+};
 
-TEST_P(MapTapAnswers, TheSunAndEveryPalmTreeAnswerATap) {
+TEST_P(MapTapAnswers, TheSunTheTreesTheBushesAndTheFlowersAnswerATap) {
     enter(GetParam());
     stepSeconds(1.1f);
     const size_t answering = engine().findComponents<TapReaction>().size();
     int tapped = 0;
     std::vector<std::string> silent = tapEverythingInView(tapped);
-    EXPECT_GE(answering, 1u) << "the screen's palm trees answer";
+    EXPECT_GE(answering, 4u) << "the screen's palm trees, bushes and flowers answer";
     EXPECT_EQ(size_t(tapped), answering) << "each answering thing can be tapped where it is seen";
     std::string names;
     for (const auto& n : silent) names += "\n  " + n;
     EXPECT_TRUE(silent.empty()) << silent.size() << " of " << tapped << " did not answer:" << names;
-    EXPECT_EQ(engine().activeSceneName(), GetParam()) << "a tap on a tree or the sun leads nowhere";
+    EXPECT_EQ(engine().activeSceneName(), GetParam()) << "a tap on what grows on the map leads nowhere";
 }
 
 const char* const kMapScreens[] = {"Jungle Map 1", "Jungle Map 2", "Jungle Map 3"};
