@@ -290,3 +290,18 @@ svg(S + "hourglass.svg", 130, 180, f'''
 <path d="M30,150 C36,126 52,118 65,116 C78,118 94,126 100,150 Z" fill="{P['yellow_sh']}"/>
 <path d="M36,36 C38,54 46,64 52,70" fill="none" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
 ''', "the loading screen's sand timer: wait a moment")
+
+# ---------------------------------------------------------------- the cue that a place goes on (160 x 200)
+# Two big soft chevrons at the side of the screen, pointing where the rest of the place lies: no
+# words, and no round button's frame, so that it reads as "more this way" and not as a thing to tap.
+chevrons = "".join(
+    f'<path d="M{x},22 L{x + 62},100 L{x},178" fill="none" stroke="{OL}" stroke-width="44" stroke-linecap="round" '
+    f'stroke-linejoin="round" opacity="{a}"/>'
+    f'<path d="M{x},22 L{x + 62},100 L{x},178" fill="none" stroke="{P["yellow"]}" stroke-width="32" '
+    f'stroke-linecap="round" stroke-linejoin="round" opacity="{a}"/>'
+    f'<path d="M{x + 4},34 L{x + 50},94" fill="none" stroke="{P["yellow_hl"]}" stroke-width="9" '
+    f'stroke-linecap="round" opacity="{a}"/>'
+    for x, a in ((26, 0.75), (76, 1)))
+svg(S + "more_this_way_right.svg", 160, 200, chevrons, "the place goes on to the right")
+svg(S + "more_this_way_left.svg", 160, 200, f'<g transform="translate(160,0) scale(-1,1)">{chevrons}</g>',
+    "the place goes on to the left")

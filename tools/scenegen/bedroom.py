@@ -16,6 +16,7 @@ from playscene.scene import CONTENT
 from playscene.toys import toy_clips
 from playscene.settings_panel import settings_panel, splash_curtain
 from playscene.taps import big_furniture_answer
+from playscene.cue import place_goes_on_cue
 
 with open(os.path.join(CONTENT, "art", "bedroom", "layout.json"), encoding="utf-8") as f:
     L = json.load(f)
@@ -202,6 +203,9 @@ splash_curtain(room)
 
 # The door to the kitchen, at the bedroom's left end beside the wardrobe, standing on the floor line.
 room.add(door("Kitchen Door", -11.7, -2.96, "Kitchen Interior"))
+
+# A first visit shows, once, that the place goes on beyond the screen's edge.
+place_goes_on_cue(room)
 
 # Last: the save service lists what the bedroom holds now; the back key leads to the houses.
 save_service(room, back_to="Jungle Map 2")

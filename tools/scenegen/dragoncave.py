@@ -9,6 +9,7 @@ from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
 from playscene.taps import crystal_answer
 from playscene.toys import C, G, cheer_button, dragons, gold_heap, toy_clips
+from playscene.cue import place_goes_on_cue
 
 PEOPLE_Y = -3.9
 
@@ -43,5 +44,8 @@ cave.add(thing("Crystal", ITEM, HANDS, C + "crystals_small.svg", [1.08, 0.96], w
 
 cheer_button(cave, "Cheer", (-11.5, -0.8), sparkles_at=(-11.5, -0.8))
 settings_panel(cave)
+# A first visit shows, once, that the place goes on beyond the screen's edge.
+place_goes_on_cue(cave)
+
 save_service(cave, back_to="Jungle Map 3")
 cave.write()

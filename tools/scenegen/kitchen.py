@@ -12,6 +12,7 @@ from playscene.praise import praise
 from playscene.saving import door, save_service
 from playscene.taps import big_furniture_answer, furniture_answer
 from playscene.settings_panel import settings_panel, splash_curtain
+from playscene.cue import place_goes_on_cue
 
 K = "art/kitchen/"
 FLOOR_LINE = -2.96  # where the wall meets the floor (background y 804 and its edge line)
@@ -239,6 +240,9 @@ splash_curtain(kitchen)
 # The door to the bedroom, at the kitchen's left end beyond the fridge (its door swings open
 # clear of it), standing on the floor line.
 kitchen.add(door("Bedroom Door", -11.7, FLOOR_LINE, "Bedroom Interior"))
+
+# A first visit shows, once, that the place goes on beyond the screen's edge.
+place_goes_on_cue(kitchen)
 
 # Last: the save service lists what the kitchen holds now; the back key leads to the houses.
 save_service(kitchen, back_to="Jungle Map 2")

@@ -12,6 +12,7 @@ from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
 from playscene.taps import crystal_answer, tap_answer
 from playscene.toys import C, G, cheer_button, toy_clips
+from playscene.cue import place_goes_on_cue
 
 PEOPLE_Y = -3.9
 
@@ -84,5 +85,8 @@ cave.add(thing("Ball Of Wool", ITEM, HANDS, C + "wool.svg", [1.1, 1.0], world_or
 
 cheer_button(cave, "Cheer", (-11.5, -1.0), sparkles_at=(-11.5, -1.0))
 settings_panel(cave)
+# A first visit shows, once, that the place goes on beyond the screen's edge.
+place_goes_on_cue(cave)
+
 save_service(cave, back_to="Jungle Map 3")
 cave.write()

@@ -8,6 +8,7 @@ from playscene.furniture import generator, object_switch
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
 from playscene.taps import big_furniture_answer, furniture_answer
+from playscene.cue import place_goes_on_cue
 
 M = "art/market/"
 K = "art/kitchen/"
@@ -99,6 +100,9 @@ for name, feet, shirt, pent in SHOPPERS:
 
 character_bar(market, [(name, dict(areas=[], shirt=2)) for name in IN_BAR])
 settings_panel(market)
+# A first visit shows, once, that the place goes on beyond the screen's edge.
+place_goes_on_cue(market)
+
 # Last: the save service lists what the market holds now; the back key leads to the stall on the map.
 save_service(market, back_to="Jungle Map 1")
 market.write()

@@ -9,6 +9,7 @@ from playscene.characters import character, hands_of, world_order
 from playscene.saving import save_service
 from playscene.settings_panel import settings_panel
 from playscene.toys import G, archery, cheer_button, digger, plane_corner, sandpit, slide, toy_clips, trampoline
+from playscene.cue import place_goes_on_cue
 
 FOOT = -2.9      # where the toys stand, on the grass
 PEOPLE_Y = -3.9  # where the children stand, in front of them
@@ -48,5 +49,8 @@ park.find("Paper Plane").setdefault("children", []).append(
                               sortingOrder=world_order(-4.2) + 5)))
 
 settings_panel(park)
+# A first visit shows, once, that the place goes on beyond the screen's edge.
+place_goes_on_cue(park)
+
 save_service(park, back_to="Jungle Map 2")
 park.write()
