@@ -138,8 +138,9 @@ void AttacherObjects::InteractedWith() {
 }
 
 float AttacherObjects::floatAboveHand() const {
-    // The string's end on the toy (below its middle) comes to rest this far above the hand.
-    constexpr float kStringInHand = 0.8f;
+    // The string's end on the toy (below its middle) comes to rest this far above the hand: the toy
+    // floats over the head of who holds it, as a balloon on its string does.
+    constexpr float kStringInHand = 2.0f;
     float tie = endingMovingPoint ? sceneObject().worldPosition().y - endingMovingPoint->worldPosition().y : 0;
     return std::max(tie, 0.0f) + kStringInHand;
 }

@@ -148,6 +148,8 @@ void StateSaverAndLoader::SaveTheState() {
     // thing is held) is let go where it is first, so it is recorded where it lands, at its resting
     // size and sorting, never at its held size on the drag layer.
     ItemMover::releaseNow();
+    // A thing or a person bouncing from a tap is recorded at its rest, never squeezed.
+    for (engine::Component* answer : sceneComponentsNamed(engine(), "TapReaction", false)) callIfPresent(*answer, "Settle");
     // The bar's characters and the lockers' contents are recorded as undraggable; the bar and the
     // lockers give the flag back when they open in the next visit.
     for (engine::Component* bar : sceneComponentsNamed(engine(), "CharacterBarController", false)) {

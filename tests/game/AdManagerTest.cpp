@@ -2,7 +2,11 @@
 // pre-loading, the interstitial waterfall, rewarded callbacks, the four-hour app-open rule, the
 // native panel, and the rules of the ads layer for an app made for children.
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/ads/Ads.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsCallingScript.h"
 #include "game/ads/AppOpenAdManager.h"
@@ -274,6 +278,200 @@ TEST_F(AdManager, TheConsentPanelAsksUntilEitherAnswerIsStoredAndEitherStartsThe
 
     adScene("", panel);  // a later start: a stored answer of either kind hides the panel
     EXPECT_FALSE(activeInHierarchy("Consent/Panel"));
+}
+
+// Every event of every format writes its own line, and a log reader relies on each word of it:
+// each case plays the event through the scripted backend and looks for the whole line.
+TEST_F(AdManager, EachAdEventWritesItsWholeLine) {
+    const std::string onlyBanner = R"(, "customBannerUsed": false, "intersitialUsed": false, "rewardedAdUsed": false,
+        "rewardedInterstitialUsed": false, "appOpenAdUsed": false, "nativeAdUsed": false)";
+    const std::string onlyCustomBanner = R"(, "bannerUsed": false, "intersitialUsed": false, "rewardedAdUsed": false,
+        "rewardedInterstitialUsed": false, "appOpenAdUsed": false, "nativeAdUsed": false)";
+    const std::string noAppOpen = R"(, "appOpenAdUsed": false)";
+    auto fail = [this](engine::AdFormat format) { ads().setLoadAnswer(format, Answer{Answer::Fail, "No fill"}); };
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // answers set before the scene starts
+        std::string fields;
+        std::function<void()> play;  // after the start and the preloads
+        std::string line;
+        bool onFirstScreen = false;
+    };
+    auto nothing = [] {};
+    using F = engine::AdFormat;
+    const Case cases[] = {
+        {"the package name", nothing, "", nothing, "Package Name IS :com.playhouse.pretendplay"},
+        // Banners (the custom banner writes the same lines).
+        {"banner loaded", nothing, onlyBanner, nothing, "HandleAdLoaded event received"},
+        {"banner failed", [=] { fail(F::Banner); }, onlyBanner, nothing,
+         "HandleFailedToReceiveAd event received with message: No fill"},
+        {"banner opened", nothing, onlyBanner, [this] { manager().bannerView->deliverOpening(); },
+         "HandleAdOpened event received"},
+        {"banner closed", nothing, onlyBanner, [this] { manager().bannerView->deliverClosed(); },
+         "HandleAdClosed event received"},
+        {"banner left the app", nothing, onlyBanner, [this] { manager().bannerView->deliverLeftApplication(); },
+         "HandleAdLeavingApplication event received"},
+        {"custom banner failed", [=] { fail(F::Banner); }, onlyCustomBanner, nothing,
+         "HandleFailedToReceiveAd event received with message: No fill"},
+        {"custom banner left the app", nothing, onlyCustomBanner,
+         [this] { manager().customBannerView->deliverLeftApplication(); }, "HandleAdLeavingApplication event received"},
+        // Interstitials.
+        {"interstitial loaded", nothing, "", nothing, "HandleInterstitialLoaded event received"},
+        {"interstitial failed", [=] { fail(F::Interstitial); }, "", nothing,
+         "HandleInterstitialFailedToLoad event received with message: No fill"},
+        {"interstitial opened", nothing, "", [this] { manager().ShowInterstitial(); },
+         "HandleInterstitialOpened event received"},
+        {"interstitial closed", nothing, "",
+         [this] {
+             manager().ShowInterstitial();
+             step();
+             ads().closeShowing();
+         },
+         "HandleInterstitialClosed event received"},
+        {"interstitial left the app", nothing, "", [this] { manager().interstitial->deliverLeftApplication(); },
+         "HandleInterstitialLeftApplication event received"},
+        // Rewarded ads.
+        {"rewarded loaded", nothing, "", nothing, "RewardedAdLoaded event received"},
+        {"rewarded opening", nothing, "", [this] { manager().ShowRewardedAd(); }, "RewardedAdOpening event received"},
+        {"rewarded closed", nothing, "",
+         [this] {
+             manager().ShowRewardedAd();
+             step();
+             ads().closeShowing(true);
+         },
+         "RewardedAdClosed event received"},
+        {"rewarded failed to show", nothing, "", [this] { manager().ShowRewardedAd(); },
+         "RewardedAdFailedToShow event received with message: no ad covers the first screen of a cold start", true},
+        {"rewarded failed to load", [=] { fail(F::Rewarded); }, "", nothing,
+         "RewardedAdFailedToLoad event received with message: No fill"},
+        {"rewarded not ready", [=] { fail(F::Rewarded); }, "", [this] { manager().ShowRewardedAd(); },
+         "Rewarded ad is not ready yet"},
+        {"rewarded with callbacks not ready", [=] { fail(F::Rewarded); }, "",
+         [this] { manager().ShowRewardedAd([] {}, [] {}); }, "Rewarded ad is not ready yet"},
+        // Rewarded interstitials.
+        {"rewarded interstitial not loaded", [=] { fail(F::RewardedInterstitial); }, "", nothing,
+         "Rewarded Interstitial Ad Not Loaded"},
+        {"rewarded interstitial not ready", [=] { fail(F::RewardedInterstitial); }, "",
+         [this] { manager().ShowRewardedInterstitialAd(); }, "Rewarded Interstitial ad is not ready yet"},
+        {"rewarded interstitial presented", nothing, "", [this] { manager().ShowRewardedInterstitialAd(); },
+         "Rewarded interstitial ad has presented."},
+        {"rewarded interstitial reward", nothing, "",
+         [this] {
+             manager().ShowRewardedInterstitialAd();
+             step();
+             ads().closeShowing(true);
+         },
+         "Reward Interstitial"},
+        {"rewarded interstitial dismissed", nothing, "",
+         [this] {
+             manager().ShowRewardedInterstitialAd();
+             step();
+             ads().closeShowing(true);
+         },
+         "Rewarded interstitial ad has dismissed presentation."},
+        {"rewarded interstitial failed to present", nothing, "", [this] { manager().ShowRewardedInterstitialAd(); },
+         "Rewarded interstitial ad has failed to present.", true},
+        {"rewarded interstitial paid", nothing, "",
+         [this] { manager().rewardedInterstitialAd->deliverPaid("USD", 1500); },
+         "Rewarded interstitial ad has received a paid event."},
+        // The manager's app-open ads.
+        {"app open failed to load", [=] { fail(F::AppOpen); }, "", nothing, "Failed to load the ad. (reason: No fill)"},
+        {"app open displayed", nothing, "", [this] { manager().ShowAppOpenAd(); }, "Displayed app open ad"},
+        {"app open impression", nothing, "", [this] { manager().ShowAppOpenAd(); }, "Recorded ad impression"},
+        {"app open closed", nothing, "",
+         [this] {
+             manager().ShowAppOpenAd();
+             step();
+             ads().closeShowing();
+         },
+         "Closed app open ad"},
+        {"app open failed to present", nothing, "", [this] { manager().ShowAppOpenAd(); },
+         "Failed to present the ad (reason: no ad covers the first screen of a cold start)", true},
+        // The app-open singleton on its own (the manager loads no app-open ad of its own here).
+        {"singleton failed to load", [=] { fail(F::AppOpen); }, noAppOpen,
+         [] { AppOpenAdManager::Instance().LoadAd(); }, "Failed to load the ad. (reason: No fill)"},
+        {"singleton displayed", nothing, noAppOpen,
+         [this] {
+             AppOpenAdManager::Instance().LoadAd();
+             step();
+             AppOpenAdManager::Instance().ShowAdIfAvailable();
+         },
+         "Displayed app open ad"},
+        {"singleton impression", nothing, noAppOpen,
+         [this] {
+             AppOpenAdManager::Instance().LoadAd();
+             step();
+             AppOpenAdManager::Instance().ShowAdIfAvailable();
+         },
+         "Recorded ad impression"},
+        {"singleton closed", nothing, noAppOpen,
+         [this] {
+             AppOpenAdManager::Instance().LoadAd();
+             step();
+             AppOpenAdManager::Instance().ShowAdIfAvailable();
+             step();
+             ads().closeShowing();
+         },
+         "Closed app open ad"},
+        {"singleton failed to present", nothing, noAppOpen,
+         [this] {
+             AppOpenAdManager::Instance().LoadAd();
+             step();
+             AppOpenAdManager::Instance().ShowAdIfAvailable();
+         },
+         "Failed to present the ad (reason: no ad covers the first screen of a cold start)", true},
+        {"singleton paid", nothing, noAppOpen,
+         [this] {
+             AppOpenAdManager::Instance().LoadAd();
+             step();
+             AppOpenAdManager::Instance().ShowAdIfAvailable();
+             step();
+             AppOpenAdManager::Instance().ad->deliverPaid("USD", 1500);
+         },
+         "Received paid event. (currency: USD, value: 1500"},
+        // The native ad.
+        {"native loaded", nothing, "", nothing, "Native ad loaded."},
+        {"native failed", [=] { fail(F::Native); }, "", nothing, "Native ad failed to load: No fill"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();  // each case starts the app afresh
+        SetUp();
+        c.before();
+        online();
+        adScene(c.fields);
+        if (!c.onFirstScreen) pastTheFirstScreen();
+        step(2);
+        c.play();
+        step(2);
+        const auto& lines = engine::Log::captured();
+        EXPECT_GE(std::count(lines.begin(), lines.end(), c.line), 1) << logText();
+    }
+}
+
+TEST_F(AdManager, TheRewardedVideoLoaderNamesTheSceneItRewardsIn) {
+    struct Case {
+        const char* activeScene;
+        const char* line;
+    };
+    for (const Case& c : {Case{"MainMenu", "onSuccess: MM"}, Case{"Selection", "onSuccess: LS"},
+                          Case{"Level", "onSuccess: GP"}, Case{"Gameplay", "onSuccess: SS"}}) {
+        SCOPED_TRACE(c.activeScene);
+        TearDown();
+        SetUp();
+        online();
+        adScene("",
+                std::string(R"(, {"name": "Rewarded", "components": [{"class": "RewardedVideo", "activeScene": ")") +
+                    c.activeScene + R"("}]})");
+        stepSeconds(1.1f);
+        pastTheFirstScreen();
+        object("Rewarded").getComponent<RewardedVideo>()->ShowRewardedAd();
+        step();
+        ads().closeShowing(true);
+        step();
+        const auto& lines = engine::Log::captured();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1) << logText();
+    }
 }
 
 }  // namespace

@@ -192,8 +192,8 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandFloatsAb
     EXPECT_NEAR(Vec3::distance(line.getPosition(0), holding.worldPosition()), 0, 1e-3f) << "the string is in his hand";
     EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f);
     EXPECT_NEAR(red.endingMovingPoint->worldPosition().x, holding.worldPosition().x, 1e-3f);
-    EXPECT_GT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 0.5f) << "the balloon floats above it";
-    EXPECT_LT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 1.2f) << "on a short string";
+    EXPECT_GT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 1.5f) << "the balloon floats above it";
+    EXPECT_LT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 2.5f) << "on its string, not far away";
 
     // Hung back on the hook, its string is tied at the knot again.
     dragWorld(red.sceneObject().worldPosition().xy(), home.worldPosition().xy(), 10);
