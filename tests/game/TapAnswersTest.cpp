@@ -92,11 +92,8 @@ protected:
             if (!moved || answer->lastSound() == nullptr || answer->lastSound() == before) silent.push_back(name);
             stepSeconds(1);  // every answer and every drop is over
             const Vec3 after = answer->sceneObject().worldPosition();
-            // A tap lets go where the thing was, so the drop keeps it there or nearly (a toy
-            // hanging over the place's edge is pulled back into view). A person is let go by the
-            // characters' own drop, which seats one standing in front of a seat: not held here.
-            const bool person = answer->sceneObject().compareTag("Character");
-            if (!person && (std::abs(after.x - position.x) > 1.0f || std::abs(after.y - position.y) > 0.5f))
+            // A tap lets go where the thing or the person was: the drop keeps them there.
+            if (std::abs(after.x - position.x) > 0.3f || std::abs(after.y - position.y) > 0.3f)
                 ADD_FAILURE() << name << " moved away on a tap, from " << position.x << ", " << position.y << " to "
                               << after.x << ", " << after.y;
         }
