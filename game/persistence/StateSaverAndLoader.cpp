@@ -263,7 +263,7 @@ engine::Routine StateSaverAndLoader::LoadTheState() {
         // earlier version of the game), is ordinary; a damaged one is a fault worth a warning.
         std::error_code missing;
         const bool ordinary = !std::filesystem::exists(nrbf::looksFilePath(pathName), missing) ||
-                              looks.error().message.ends_with("belongs with another record");
+                              nrbf::belongsWithAnotherRecord(looks.error());
         const std::string line = "The garments of \"" + savingFileName + "\" come back as designed: " + looks.error().describe();
         if (ordinary) engine::Log::info(line);
         else engine::Log::warning(line);
