@@ -1,5 +1,7 @@
 // libFuzzer target for the scene state file reader: any input must be read or refused cleanly,
 // and whatever reads as a record must write and read back to the very same record and bytes.
+// The direct reader (for files laid out as the formatter writes them) must never read a record
+// that the general reader reads otherwise or refuses.
 // Built and run by scripts/fuzz-nrbf.sh.
 
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "nrbf/MyLevelDataDirectReader.h"
 #include "nrbf/MyLevelDataFormat.h"
 #include "nrbf/Reader.h"
 
@@ -21,7 +24,14 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> stream(data, size);
+    const auto direct = nrbf::readMyLevelDataDirectly(stream);
     auto graph = nrbf::readGraph(stream);
+    if (direct) {
+        if (!graph.ok()) fault("the direct reader read a stream the general reader refuses");
+        auto general = nrbf::decodeMyLevelData(*graph);
+        if (!general.ok()) fault("the direct reader read a record the general reader refuses");
+        if (!nrbf::sameBits(*direct, *general)) fault("the two readers read different records");
+    }
     if (!graph.ok()) {
         if (!graph.error().offset || *graph.error().offset > size) {
             fault("a stream error without an offset inside the stream");

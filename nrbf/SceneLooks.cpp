@@ -10,6 +10,9 @@ namespace nrbf {
 
 namespace {
 
+// The end of the one message that is no damage: a looks file of another record.
+constexpr const char* kAnotherRecord = " belongs with another record";
+
 constexpr const char* kFirstLine = "playhouse looks 1";
 // More entries than any place has: a file with more is damaged.
 constexpr std::size_t kMaxEntries = 10000;
@@ -164,7 +167,9 @@ Result<SceneLooks> readLooksFor(const std::filesystem::path& stateFile, std::spa
     const std::string fingerprint = recordFingerprint(recordBytes);
     if (file->fingerprint == fingerprint) return file->looks;
     if (file->previous && file->previous->first == fingerprint) return file->previous->second;
-    return Error{looksFile.string() + " belongs with another record", std::nullopt};
+    return Error{looksFile.string() + kAnotherRecord, std::nullopt};
 }
+
+bool belongsWithAnotherRecord(const Error& error) { return error.message.ends_with(kAnotherRecord); }
 
 }  // namespace nrbf

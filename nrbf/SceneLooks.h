@@ -82,4 +82,8 @@ Result<void> writeStatePair(const std::filesystem::path& stateFile, const MyLeve
 // file beside it; an Error saying why there are none (no file, damaged, written for another record).
 Result<SceneLooks> readLooksFor(const std::filesystem::path& stateFile, std::span<const std::uint8_t> recordBytes);
 
+// True when readLooksFor's error says the looks file is there, sound, but belongs with another
+// record (the record was written alone: by the tool, or by a version of the game before the looks).
+bool belongsWithAnotherRecord(const Error& error);
+
 }  // namespace nrbf

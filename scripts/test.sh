@@ -40,11 +40,14 @@ if [ -x "$build_dir/tools/content-check/playhouse-content-check" ]; then
 fi
 
 # The same content from its packed archive (what the phone build ships): the checker, the first
-# views of the places and the walk through the whole game once more, read through PhysicsFS.
+# views of the places and the walk through the whole game once more, read through PhysicsFS. Once,
+# in the normal build: the sanitizer build reads the archive through the same code in its tests.
 archive="$PWD/$build_dir/playhouse-content.zip"
-"$build_dir/tools/content-check/playhouse-content-check" "$archive"
-PLAYHOUSE_TEST_CONTENT="$archive" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 300 \
-  -R 'FirstView|WholeGameWalk'
+if [ "$build_dir" = build ] && [ -x "$build_dir/tools/content-check/playhouse-content-check" ]; then
+  "$build_dir/tools/content-check/playhouse-content-check" "$archive"
+  PLAYHOUSE_TEST_CONTENT="$archive" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 300 \
+    -R '^Places/FirstView\.|^WholeGameWalk\.'
+fi
 
 # The Debian package, unpacked and played from the menu into the kitchen, its menu entry and
 # metainfo validated (the sanitizer build is not one to package).

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "engine/core/OneLine.h"
+
 namespace engine {
 
 namespace {
@@ -31,26 +33,6 @@ const char* prefix(LogLevel level) {
         default: return "";
     }
 }
-// A line of the log stays one line on the terminal and in the file: a control byte in it (from a
-// name that came from outside) is written as \n, \t, \r or \xNN.
-std::string oneLine(std::string_view line) {
-    std::string out;
-    out.reserve(line.size());
-    for (char c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) out += c;
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
-        else {
-            constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        }
-    }
-    return out;
-}
 }  // namespace
 
 void Log::info(std::string_view line) { write(LogLevel::Info, line); }
@@ -66,7 +48,7 @@ void Log::write(LogLevel level, std::string_view line) {
     const bool toTerminal = s.echo && level >= s.terminalLevel;
     if (!toTerminal && !s.file) return;
 
-    std::string text = std::string(prefix(level)) + oneLine(line);
+    std::string text = std::string(prefix(level)) + oneLine(line);  // one line even with a name from outside
     if (s.seen.size() >= kRememberedLines) s.seen.clear();
     int times = ++s.seen[text];
     if (toTerminal && times == 1) std::fprintf(stderr, "%s\n", text.c_str());

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <list>
@@ -206,8 +207,11 @@ void writeFile(const Key& key, const std::vector<uint32_t>& pixels, int height) 
     h.pixelChecksum = checksumOf(pixels.data(), pixels.size());
     h.encodedBytes = runs.size() * 4;
     fs::path file = s.folder / fileName(key);
+    // One temporary name per process and worker: two workers may store the same picture (the
+    // same drawing under two names) at the same moment.
+    static std::atomic<unsigned> serial{0};
     fs::path temporary = file;
-    temporary += ".tmp" + std::to_string(getpid());
+    temporary += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -231,7 +232,22 @@ void ClothAttacherObjects::dress(CharacterManager& character, engine::Collider2D
     }
     engine::Log::info("Index:" + std::to_string(currentIndexHolding));
     showPicture(arrayOfFoldedTextures, "arrayOfFoldedTextures");
+    besideThePerson(character);
     GoToGround();
+}
+
+void ClothAttacherObjects::besideThePerson(CharacterManager& character) {
+    auto* body = character.sceneObject().getComponent<engine::Collider2D>();
+    engine::SpriteRenderer* picture = myRenderer.get();
+    if (!body || !picture) return;
+    const engine::Bounds b = body->bounds();
+    const float reach = b.extents().x + picture->worldBounds().extents().x + 0.15f;
+    // Towards the middle of the view, so that it lands in sight.
+    engine::Camera* camera = engine::Camera::main();
+    const float middle = camera ? camera->sceneObject().worldPosition().x : b.center.x;
+    const float x = b.center.x + (middle >= b.center.x ? reach : -reach);
+    const engine::Vec3 at = sceneObject().worldPosition();
+    sceneObject().setWorldPosition({x, at.y, at.z});
 }
 
 void ClothAttacherObjects::GoToGround() {

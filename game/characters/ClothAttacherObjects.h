@@ -8,6 +8,10 @@
 // The garment category is the tag of the item's own object: "Shirt", "Pent" or "Shoes". The item
 // holds one garment at a time, by index; the same index selects the garment inside every
 // character and the item's own pictures.
+//
+// The garment a character took off falls beside the character's feet, to the side of the middle
+// of the view: let go where the child dropped it, in the middle of the body, it lay behind the
+// legs (or, drawn in front, over them) and looked like part of the body.
 
 #include <string>
 #include <vector>
@@ -54,6 +58,8 @@ private:
     // Replaces the box collider by a fresh one, which fits itself to the picture shown now.
     void refitCollider();
     void dress(CharacterManager& character, engine::Collider2D& collider);
+    // Moves the item sideways to just beside the character's body.
+    void besideThePerson(CharacterManager& character);
     void placeAtPoint(PlacingObjectData& area, int pointIndex, bool near);
     void placeInsideArea(PlacingObjectData& area, bool fallToArea);
 

@@ -20,7 +20,8 @@ void TapReaction::reflect(engine::ClassBuilder<TapReaction>& c) {
         .field("squashShare", &TapReaction::squashShare)
         .field("hopHeight", &TapReaction::hopHeight)
         .field("wiggleDuration", &TapReaction::wiggleDuration)
-        .field("wiggleSwings", &TapReaction::wiggleSwings);
+        .field("wiggleSwings", &TapReaction::wiggleSwings)
+        .method("Settle", &TapReaction::Settle);
 }
 
 bool TapReaction::carried() const {

@@ -45,8 +45,11 @@ public:
     void onRelease() override;
     void frameStep() override;
 
+    // Ends a motion at once at its rest (a save records the object there); nothing when still.
+    void Settle() { endMotion(); }
+
     bool isWiggling() const { return moving_; }
-    // The sound of the last answer (nullptr before the first).
+    // The sound of the last answer (nullptr before the first): what the tests of taps read.
     const engine::AudioClip* lastSound() const { return lastSound_; }
 
 private:

@@ -148,6 +148,8 @@ void StateSaverAndLoader::SaveTheState() {
     // thing is held) is let go where it is first, so it is recorded where it lands, at its resting
     // size and sorting, never at its held size on the drag layer.
     ItemMover::releaseNow();
+    // A thing or a person bouncing from a tap is recorded at its rest, never squeezed.
+    for (engine::Component* answer : sceneComponentsNamed(engine(), "TapReaction", false)) callIfPresent(*answer, "Settle");
     // The bar's characters and the lockers' contents are recorded as undraggable; the bar and the
     // lockers give the flag back when they open in the next visit.
     for (engine::Component* bar : sceneComponentsNamed(engine(), "CharacterBarController", false)) {
@@ -261,7 +263,7 @@ engine::Routine StateSaverAndLoader::LoadTheState() {
         // earlier version of the game), is ordinary; a damaged one is a fault worth a warning.
         std::error_code missing;
         const bool ordinary = !std::filesystem::exists(nrbf::looksFilePath(pathName), missing) ||
-                              looks.error().message.ends_with("belongs with another record");
+                              nrbf::belongsWithAnotherRecord(looks.error());
         const std::string line = "The garments of \"" + savingFileName + "\" come back as designed: " + looks.error().describe();
         if (ordinary) engine::Log::info(line);
         else engine::Log::warning(line);

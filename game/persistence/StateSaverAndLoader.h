@@ -76,11 +76,10 @@ public:
 
     // What a record of the scene holds now (what SaveTheState writes, without closing or locking).
     nrbf::MyLevelData recordScene();
+private:
     // Puts a record back (what the restore does once the file is read), each value the place cannot
     // show replaced by the designed one first.
     void applyRecord(const nrbf::MyLevelData& record);
-
-private:
     engine::Routine LoadTheState();
     void refreshAreas();
 

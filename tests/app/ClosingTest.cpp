@@ -217,16 +217,25 @@ TEST_F(Closing, ASecondCopyOnTheSameDataFolderSaysSoInOneLineAndStops) {
                                      "give another folder with --data-dir\n");
         EXPECT_FALSE(fs::exists(data / "playhouse.log")) << "the second copy wrote nothing there";
     }
-    // A copy that is killed leaves no lock behind.
+    // A copy that is killed leaves no lock behind. The holder says through a pipe when it holds it.
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
     const pid_t holder = ::fork();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
+        ::close(held[0]);
         std::string why;
         auto lock = app::DataFolderLock::take(data, why);
+        const char taken = lock ? 'y' : 'n';
+        if (::write(held[1], &taken, 1) != 1) ::_exit(2);
         ::pause();
         ::_exit(lock ? 0 : 1);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::close(held[1]);
+    char taken = 0;
+    ASSERT_EQ(::read(held[0], &taken, 1), 1);
+    ::close(held[0]);
+    ASSERT_EQ(taken, 'y') << "the holder took the lock";
     EXPECT_EQ(runProgram(kitchen({"--frames", "3"})).exitCode, 1) << "held by the other process";
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);

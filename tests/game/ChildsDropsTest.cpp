@@ -13,8 +13,8 @@
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterManager.h"
-#include "tests/game/RealSceneFixture.h"
 #include "game/interaction/Interactable.h"
+#include "tests/game/RealSceneFixture.h"
 #include "tools/content-check/Occlusion.h"
 
 namespace playhouse::testing {
@@ -78,6 +78,12 @@ const Drop kDrops[] = {
     // The bedroom: a grown-up carried by the body over the armchair (her feet hang down in front
     // of it) sits in it.
     {"Bedroom Interior", "Grandma", "Armchair/Point 1", {0, -0.4f}, Rest::OnArea, "Armchair"},
+    // The playground: a child carried by the body over the slide's tower rides it; the paper
+    // plane let go over the grass lies there.
+    {"Playground", "Leo", "Slide/Point 1", {0.3f, -1.5f}, Rest::OnArea, "Slide"},
+    {"Playground", "Paper Plane", "Trampoline", {-1.5f, -1.2f}, Rest::Ground, ""},
+    // The dragons' cave: a crystal let go on the cave's floor stays there.
+    {"Dragon Cave", "Crystal", "Leo", {-2.5f, 0.3f}, Rest::Ground, ""},
     // The lion's cave: the lion eats the bone held at its mouth.
     {"Lion Cave", "Bone", "Lion Mouth", {0, 0}, Rest::Eaten, "Lion"},
 };

@@ -86,7 +86,13 @@ TEST_F(Clothes, DroppedOnACharacterTheItemAndTheCharacterExchangeGarments) {
         EXPECT_EQ(picture("Item"), c.holds == 0 ? "art/kitchen/apple.svg" : "art/kitchen/pear.svg") << "folded";
         step(30);
         EXPECT_NEAR(position("Item").y, kFloorY, 1e-3) << "the old garment lies on the floor";
-        EXPECT_NEAR(position("Item").x, 2, 1e-3);
+        if (c.inBar) {
+            EXPECT_NEAR(position("Item").x, 2, 1e-3) << "where it was let go";
+        } else {
+            // Beside Mia's feet, towards the middle of the view (x 0): not behind her legs.
+            EXPECT_GT(position("Item").x, 0.0f);
+            EXPECT_LT(position("Item").x, 1.5f);
+        }
         EXPECT_EQ(object("Item").parent(), nullptr);
     }
 }

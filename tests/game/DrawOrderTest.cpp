@@ -118,5 +118,24 @@ TEST_F(DrawOrder, WhatTheChildDidLeavesTheThingInSight) {
     }
 }
 
+// Put to bed, a person takes the hat off: under the blanket it would stick out over the headboard,
+// drawn over it. The hat goes back to its shelf.
+TEST_F(DrawOrder, APersonPutToBedTakesTheHatOff) {
+    enter("Bedroom Interior");
+    step(60);
+    lookAt(3.5f);
+    carryCharacter("Mia", {-1.0f, -4.3f});
+    lookAt(-2);
+    const std::string head = "Mia/Bones/Hips/Spine/Neck/Head Area";
+    dragWorld(position("Hat Shelf/Point 1/Sun Hat").xy() + Vec2{0, 0.2f}, position(head).xy() + Vec2{0, 0.2f}, 8);
+    step(30);
+    ASSERT_EQ(object("Sun Hat").parent(), engine().find(head + "/Point")) << "Mia wears the sun hat";
+    lookAt(4);
+    carryCharacter("Mia", position("Bed/Point 1").xy() + Vec2{0.2f, 0.3f});
+    step(40);
+    ASSERT_EQ(object("Mia").parent(), engine().find("Bed/Point 1")) << "in bed";
+    EXPECT_EQ(object("Sun Hat").parent(), engine().find("Hat Shelf/Point 1")) << "back on its shelf";
+}
+
 }  // namespace
 }  // namespace playhouse::testing

@@ -41,5 +41,33 @@ TEST_F(LeavingWhileThingsMove, FoodFedJustBeforeTheBackKeyIsHomeAndWholeInTheNex
     }
 }
 
+// A tap makes a thing or a person bounce (a squash and stretch of its own scale): the back key
+// in the middle of the bounce saves them at their rest, so nothing grows or shrinks visit by visit.
+TEST_F(LeavingWhileThingsMove, ThingsAndPeopleBouncingFromATapAreSavedAtTheirRest) {
+    for (const char* path : {"Table Top/Point 1/Carrot", "Papa"}) {
+        SCOPED_TRACE(path);
+        startAt("Kitchen Interior");
+        stepSeconds(1.2f);
+        engine::SceneObject* tapped = engine().find(path);
+        ASSERT_NE(tapped, nullptr);
+        const engine::Vec3 scale = tapped->localScale();
+        engine::Vec3 at = tapped->worldPosition() + engine::Vec3{0, std::string(path) == "Papa" ? 1.2f : 0.2f, 0};
+        tap(screenOf(at));
+        step(15);  // the drop is over and the bounce under way
+        ASSERT_GT(std::abs(tapped->localScale().y - scale.y), 0.005f) << "bouncing";
+        backKey();
+        step(30);
+        ASSERT_EQ(engine().activeSceneName(), "Jungle Map 2");
+
+        startAt("Kitchen Interior");
+        stepSeconds(1.5f);
+        tapped = engine().find(path);
+        ASSERT_NE(tapped, nullptr);
+        EXPECT_FLOAT_EQ(tapped->localScale().x, scale.x);
+        EXPECT_FLOAT_EQ(tapped->localScale().y, scale.y);
+        std::filesystem::remove(StateSaverAndLoader::instance->statePath());
+    }
+}
+
 }  // namespace
 }  // namespace playhouse::testing

@@ -3,7 +3,6 @@
 // of the game's contract, so each is compared whole, not as a fragment.
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/Log.h"
 #include "tests/game/RealSceneFixture.h"
@@ -20,46 +19,29 @@ int linesEqualTo(const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-class LogLinesOfPlay : public RealSceneFixture {
-public:
-    // What the table's cases play with.
-    using RealSceneFixture::dragWorld;
-    using RealSceneFixture::lookAt;
-    using RealSceneFixture::position;
-    using RealSceneFixture::stepSeconds;
-};
+class LogLinesOfPlay : public RealSceneFixture {};
 
 TEST_F(LogLinesOfPlay, EachWayOfFindingAnAreaWritesItsLine) {
     struct Case {
         const char* what;
-        const char* scene;
-        std::function<void(LogLinesOfPlay&)> play;
+        const char* point;  // a free shelf point
+        Vec2 overThePoint;  // where the cup is let go, from that point
         const char* line;
     };
     const Case cases[] = {
-        {"a cup let go over a free shelf point", "Kitchen Interior",
-         [](LogLinesOfPlay& t) {
-             t.lookAt(6.16f);
-             Vec3 cup = t.position("Red Cup");
-             Vec3 point = t.position("Lower Shelf/Point 3");
-             t.dragWorld(cup.xy() + Vec2{0, 0.2f}, point.xy() + Vec2{0.1f, 0.4f}, 8);
-         },
-         "Object is dragged inside an area"},
-        {"a cup let go in the air above the shelf", "Kitchen Interior",
-         [](LogLinesOfPlay& t) {
-             t.lookAt(6.16f);
-             Vec3 cup = t.position("Red Cup");
-             Vec3 point = t.position("Upper Shelf/Point 3");
-             t.dragWorld(cup.xy() + Vec2{0, 0.2f}, point.xy() + Vec2{0, 1.6f}, 8);
-         },
+        {"a cup let go over a free shelf point", "Lower Shelf/Point 3", {0.1f, 0.4f}, "Object is dragged inside an area"},
+        {"a cup let go in the air above the shelf", "Upper Shelf/Point 3", {0, 1.6f},
          "We raycasted and get an area with points or nor.."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        enter(c.scene);
+        enter("Kitchen Interior");
         stepSeconds(1.1f);  // the restore of the place is done
         engine::Log::clearCaptured();
-        c.play(*this);
+        lookAt(6.16f);
+        Vec3 cup = position("Red Cup");
+        Vec3 point = position(c.point);
+        dragWorld(cup.xy() + Vec2{0, 0.2f}, point.xy() + c.overThePoint, 8);
         EXPECT_GE(linesEqualTo(c.line), 1) << logText();
     }
 }

@@ -1,15 +1,19 @@
 // Everything a child taps answers: in every free-play place, at its first view and with the view
 // panned to each end, each thing, piece of furniture and person that answers taps is tapped
 // where a child sees it (a point of it that no other picture covers), and it answers with a sound
-// and a small motion of its own that ends where it began; a press that moves still drags.
+// and a small motion of its own that ends where it began; a press that moves still drags. On the
+// three screens of the jungle map the sun and the palm trees answer, and every place of the map
+// still leads where it led, wherever on it the finger lands.
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PressReports.h"
+#include "engine/ui/EventSystem.h"
 #include "game/characters/CameraController.h"
 #include "game/core/ItemMover.h"
 #include "game/interaction/Interactable.h"
@@ -41,7 +45,7 @@ protected:
                 if (world.x < viewLeft + 0.3f || world.x > viewRight - 0.3f) continue;
                 if (!collider->overlapPoint(world)) continue;
                 Vec2 s = at(world.x, world.y);
-                if (s.y < 150 || s.y > 1024 - 150) continue;  // the corners' buttons lie there
+                if (underButtons(s)) continue;
                 if (presses.colliderUnder(s) != collider) continue;
                 if (anotherThingWouldBeCarried(o, world)) continue;
                 screen = s;
@@ -49,6 +53,11 @@ protected:
             }
         }
         return false;
+    }
+
+    // True when a press at the screen point may land on a button rather than in the place.
+    virtual bool underButtons(Vec2 screen) {
+        return screen.y < 150 || screen.y > 1024 - 150;  // the corners' buttons lie there
     }
 
     // True when the drag controller would take up another thing than `o` at that point.
@@ -83,11 +92,8 @@ protected:
             if (!moved || answer->lastSound() == nullptr || answer->lastSound() == before) silent.push_back(name);
             stepSeconds(1);  // every answer and every drop is over
             const Vec3 after = answer->sceneObject().worldPosition();
-            // A tap lets go where the thing was, so the drop keeps it there or nearly (a toy
-            // hanging over the place's edge is pulled back into view). A person is let go by the
-            // characters' own drop, which seats one standing in front of a seat: not held here.
-            const bool person = answer->sceneObject().compareTag("Character");
-            if (!person && (std::abs(after.x - position.x) > 1.0f || std::abs(after.y - position.y) > 0.5f))
+            // A tap lets go where the thing or the person was: the drop keeps them there.
+            if (std::abs(after.x - position.x) > 0.3f || std::abs(after.y - position.y) > 0.3f)
                 ADD_FAILURE() << name << " moved away on a tap, from " << position.x << ", " << position.y << " to "
                               << after.x << ", " << after.y;
         }
@@ -146,7 +152,8 @@ TEST_P(TapAnswers, APressThatMovesStillDragsAndIsNoTap) {
     FAIL() << "no carried thing in view";
 }
 
-const char* const kPlaces[] = {"Kitchen Interior", "Bedroom Interior", "Market", "Playground", "Lion Cave", "Dragon Cave"};
+const char* const kPlaces[] = {"Kitchen Interior", "Bedroom Interior", "Market",
+                               "Playground",       "Lion Cave",        "Dragon Cave"};
 
 std::string placeName(const ::testing::TestParamInfo<const char*>& info) {
     std::string s = info.param;
@@ -155,6 +162,103 @@ std::string placeName(const ::testing::TestParamInfo<const char*>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, TapAnswers, ::testing::ValuesIn(kPlaces), placeName);
+
+// The map screens do not pan (a swipe leads to the next screen): what is in the first view is all.
+// Their buttons are the arrows and the signs: a point is tapped unless one of those is over it.
+class MapTapAnswers : public TapAnswers {
+protected:
+    bool underButtons(Vec2 screen) override {
+        return engine().system<engine::EventSystem>().graphicAt(screen) != nullptr;
+    }
+};
+
+TEST_P(MapTapAnswers, TheSunTheTreesTheBushesAndTheFlowersAnswerATap) {
+    enter(GetParam());
+    stepSeconds(1.1f);
+    const size_t answering = engine().findComponents<TapReaction>().size();
+    int tapped = 0;
+    std::vector<std::string> silent = tapEverythingInView(tapped);
+    EXPECT_GE(answering, 4u) << "the screen's palm trees, bushes and flowers answer";
+    EXPECT_EQ(size_t(tapped), answering) << "each answering thing can be tapped where it is seen";
+    std::string names;
+    for (const auto& n : silent) names += "\n  " + n;
+    EXPECT_TRUE(silent.empty()) << silent.size() << " of " << tapped << " did not answer:" << names;
+    EXPECT_EQ(engine().activeSceneName(), GetParam()) << "a tap on what grows on the map leads nowhere";
+}
+
+const char* const kMapScreens[] = {"Jungle Map 1", "Jungle Map 2", "Jungle Map 3"};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapTapAnswers, ::testing::ValuesIn(kMapScreens), placeName);
+
+// A place on the map and what a tap on it does: the scene it leads to, or the button it shows.
+struct MapTarget {
+    const char* screen;
+    const char* target;
+    const char* leadsTo;
+    const char* shows;
+};
+
+const MapTarget kMapTargets[] = {
+    {"Jungle Map 1", "stall", "Market", nullptr},
+    {"Jungle Map 2", "bedroom exterior", "Bedroom Interior", nullptr},
+    {"Jungle Map 2", "Kitchen exterior", "Kitchen Interior", nullptr},
+    {"Jungle Map 3", "Lion Cave", nullptr, "Lion Cave Canvas/Lion Cave Button"},
+    {"Jungle Map 3", "Dragon Cave", nullptr, "Dragon Cave Canvas/Dragon Cave Button"},
+};
+
+void PrintTo(const MapTarget& t, std::ostream* os) { *os << t.screen << ": " << t.target; }
+
+class MapTargets : public RealSceneFixture, public ::testing::WithParamInterface<MapTarget> {};
+
+TEST_P(MapTargets, EveryPointOfAPlaceOnTheMapStillLeadsWhereItLed) {
+    const MapTarget& t = GetParam();
+    enter(t.screen);
+    stepSeconds(1.1f);
+    engine::SceneObject* target = engine().find(t.target);
+    ASSERT_NE(target, nullptr);
+    auto* collider = target->getComponent<engine::Collider2D>();
+    ASSERT_NE(collider, nullptr);
+    // The screen finds its place as the first collider under the finger: at every point of the
+    // place's box (a grid over it) no palm tree nor the sun may come first.
+    const engine::Bounds b = collider->bounds();
+    for (float fx : {0.03f, 0.25f, 0.5f, 0.75f, 0.97f}) {
+        for (float fy : {0.03f, 0.25f, 0.5f, 0.75f, 0.97f}) {
+            const Vec2 point{b.center.x + (fx - 0.5f) * b.size.x, b.center.y + (fy - 0.5f) * b.size.y};
+            auto hits = engine::Physics2D::current().raycastAll(point, {0, 0});
+            ASSERT_FALSE(hits.empty()) << t.target << " has nothing under " << point.x << ", " << point.y;
+            EXPECT_EQ(&hits.front().collider->sceneObject(), target)
+                << "at " << point.x << ", " << point.y << " a tap finds " << hits.front().collider->sceneObject().path()
+                << " instead of " << t.target;
+        }
+    }
+    // And a real tap on the place, at the corner of it nearest a palm tree or the sun.
+    Vec2 aim = {b.center.x, b.center.y};
+    float nearest = 1e9f;
+    for (TapReaction* answer : engine().findComponents<TapReaction>()) {
+        const Vec3 p = answer->sceneObject().worldPosition();
+        for (float sx : {-0.45f, 0.45f})
+            for (float sy : {-0.45f, 0.45f}) {
+                const Vec2 corner{b.center.x + sx * b.size.x, b.center.y + sy * b.size.y};
+                const float d = std::hypot(corner.x - p.x, corner.y - p.y);
+                if (d < nearest) nearest = d, aim = corner;
+            }
+    }
+    tapWorld(aim);
+    step(2);
+    if (t.shows) {
+        EXPECT_NE(engine().find(t.shows), nullptr) << "a tap on " << t.target << " shows its button";
+    } else {
+        EXPECT_TRUE(stepUntilScene(t.leadsTo)) << "a tap on " << t.target << " leads to " << t.leadsTo;
+    }
+}
+
+std::string targetName(const ::testing::TestParamInfo<MapTarget>& info) {
+    std::string s = info.param.target;
+    std::erase(s, ' ');
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, MapTargets, ::testing::ValuesIn(kMapTargets), targetName);
 
 }  // namespace
 }  // namespace playhouse::testing

@@ -1,6 +1,8 @@
 // The playhouse-save command-line tool, run as a subprocess.
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -98,15 +100,20 @@ TEST_F(PlayhouseSaveTool, ShowsTheRecordAndTheLooksBesideIt) {
 
     auto record = nrbf::readMyLevelData(readBytes(place));
     ASSERT_TRUE(record.ok());
-    const nrbf::SceneLooks looks{{{"Leo", 0, 2, 1}, {"Mama \"Bear\"", 1, 1, 0}}, {{"Red Shirt", 1}}};
+    // A name of bytes that are no text (a damaged file) is shown replaced; the output stays JSON.
+    const nrbf::SceneLooks looks{{{"Leo", 0, 2, 1}, {"Mama \"Bear\"", 1, 1, 0}, {"Pa\xffpa\x7f", 2, 0, 0}},
+                                 {{"Red Shirt", 1}}};
     ASSERT_TRUE(nrbf::writeStatePair(place, *record, looks).ok());
     CommandResult both = tool({"show", place.string()});
     EXPECT_EQ(both.exitCode, 0) << both.err;
-    const std::string shownLooks = both.out.substr(both.out.find("\"looks\": "));
-    EXPECT_EQ(shownLooks, "\"looks\": {\n    \"characters\": [\n"
-                          "      {\"name\": \"Leo\", \"shirt\": 0, \"pent\": 2, \"shoes\": 1},\n"
-                          "      {\"name\": \"Mama \\\"Bear\\\"\", \"shirt\": 1, \"pent\": 1, \"shoes\": 0}\n"
-                          "    ],\n    \"clothes\": [\n      {\"name\": \"Red Shirt\", \"holding\": 1}\n    ]\n  }}\n");
+    const nlohmann::json shown = nlohmann::json::parse(both.out, nullptr, /*allow_exceptions=*/false);
+    ASSERT_FALSE(shown.is_discarded()) << both.out;
+    EXPECT_EQ(shown["looks"], nlohmann::json::parse(R"({
+        "characters": [{"name": "Leo", "shirt": 0, "pent": 2, "shoes": 1},
+                       {"name": "Mama \"Bear\"", "shirt": 1, "pent": 1, "shoes": 0},
+                       {"name": "Pa\ufffdpa\u007f", "shirt": 2, "pent": 0, "shoes": 0}],
+        "clothes": [{"name": "Red Shirt", "holding": 1}]})"));
+    EXPECT_EQ(shown["record"], nlohmann::json::parse(kSampleJson));
 }
 
 TEST_F(PlayhouseSaveTool, WritesTheFormattersBytesFromJson) {

@@ -38,12 +38,8 @@ add(f'<rect x="-10" y="-10" width="{W + 20}" height="36" fill="{B["crown"]}" {S}
 
 # The room door stands at the left end (x 15 to 245), the fridge beside it; the counter (x 630 to
 # 1330) has its wall cupboards, hood and splash-back above it, the table stands under the window.
-# upper cupboards drawn flat into the wall, above the counter (x 630 to 1060)
-for x in (630, 850):
-    add(f'<rect x="{x}" y="70" width="210" height="240" rx="14" fill="{B["cup"]}" {S}/>')
-    add(f'<rect x="{x + 22}" y="92" width="166" height="196" rx="10" fill="{B["cup_panel"]}"/>')
-add(f'<circle cx="822" cy="260" r="10" fill="{B["knob"]}" {S}/>')
-add(f'<circle cx="868" cy="260" r="10" fill="{B["knob"]}" {S}/>')
+# The upper cupboards above the counter (x 630 to 1060, y 70 to 310) are pictures of their own
+# (fittings.py: a tap rattles their doors); the wall keeps the ledge under them.
 add(f'<rect x="620" y="306" width="450" height="14" rx="6" fill="{B["cup_panel"]}" {S}/>')
 
 # cooker hood above the stove (the stove is on the right part of the counter)

@@ -25,6 +25,22 @@ def door(name, knob_x):
 door("cupboard_door_left.svg", 178)
 door("cupboard_door_right.svg", 26)
 
+
+# ---------------------------------------------------------------- upper wall cupboards
+# Flat on the wall above the counter, in the wall's soft outline (210 x 240, 4 px of room all
+# round); each knob on the side where the two meet.
+def wall_cupboard(name, knob_x):
+    outline = f'stroke="{BGOL}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
+    svg(K + name, 218, 248, f'''
+<rect x="4" y="4" width="210" height="240" rx="14" fill="{P["wall_cupboard"]}" {outline}/>
+<rect x="26" y="26" width="166" height="196" rx="10" fill="{P["wall_cupboard_panel"]}"/>
+<circle cx="{knob_x}" cy="194" r="10" fill="{P["sandstone"]}" {outline}/>
+''', "an upper cupboard on the kitchen wall; its knob on the side of its neighbour")
+
+
+wall_cupboard("wall_cupboard_left.svg", 196)
+wall_cupboard("wall_cupboard_right.svg", 22)
+
 svg(K + "cupboard_inside.svg", 204, 154, f'''
 <rect x="4" y="4" width="196" height="146" rx="14" fill="{P["mint_shadow"]}" {st(4)}/>
 <rect x="14" y="12" width="176" height="26" rx="8" fill="{P["mint_shadow_dk"]}"/>

@@ -2,7 +2,9 @@
 # the two houses, the two caves), the arrows between the screens, the signs that lead to the
 # games corner and the playground, a cave's button, the sparkle, and the doors of the houses.
 from common import *
+import json
 import math
+import os
 
 J = "jungle/"
 W, H = 1368, 1024
@@ -46,7 +48,7 @@ def hill(parts, y0, amp, color, phase, n=3):
 
 
 def palm(parts, x, y, s=1.0):
-    # a gently bent trunk of rings, then a crown of leaves
+    # a gently bent trunk of rings, then a crown of leaves; (x, y) is the foot of the trunk
     top = (x + 40 * s, y - 300 * s)
     for k in range(9):
         t = k / 8
@@ -63,6 +65,59 @@ def palm(parts, x, y, s=1.0):
     parts.append(f'<circle cx="{top[0]:.1f}" cy="{top[1]:.1f}" r="{14 * s:.1f}" fill="{B["trunk_dk"]}" {S}/>')
 
 
+# A palm tree of its own picture, so that it answers a tap: drawn at its size on the map (the
+# line keeps the background's weight), the foot of its trunk at PALM_FOOT times its size from the
+# top left, and its pivot there (it rocks about its foot).
+PALM_W, PALM_H, PALM_FOOT = 330, 435, (120, 410)
+
+
+def palm_picture(s):
+    """Writes jungle/palm_<size in hundredths>.svg, a palm drawn at size `s`; returns its name."""
+    name = f"palm_{round(s * 100)}.svg"
+    w, h = round(PALM_W * s), round(PALM_H * s)
+    parts = []
+    palm(parts, PALM_FOOT[0] * s, PALM_FOOT[1] * s, s)
+    svg(J + name, w, h, "\n".join(parts), "a palm tree of the jungle map; its pivot is the foot of its trunk")
+    pivot(J + name, round(PALM_FOOT[0] * s / w, 4), round((h - PALM_FOOT[1] * s) / h, 4))
+    return name
+
+
+def sun_picture():
+    """Writes jungle/sun.svg, the sun of the first map screen (its centre is its pivot)."""
+    parts = []
+    sun(parts, 120, 120)
+    svg(J + "sun.svg", 240, 240, "\n".join(parts), "the sun of the jungle map")
+
+
+def bush_picture(r, dark):
+    """Writes jungle/bush_<size>[_dark].svg; its pivot is the middle of its bottom."""
+    name = f"bush_{r}{'_dark' if dark else ''}.svg"
+    w, h = 3 * r + 8, round(2.1 * r) + 8
+    parts = []
+    bush(parts, 1.5 * r + 4, 1.3 * r + 4, r, B["leaf_dk"] if dark else None)
+    svg(J + name, w, h, "\n".join(parts), "a bush in front of the path of the jungle map")
+    pivot(J + name, 0.5, round(4 / h, 4))
+
+
+FLOWER_MARGIN = 18  # from a flower's centre to the picture's edge
+
+
+def flower_picture(screen, patch, xs, y, first):
+    """Writes jungle/flowers<screen>_<patch>.svg, the flowers at `xs` (centred on their middle)."""
+    name = f"flowers{screen}_{patch}.svg"
+    left = min(xs) - FLOWER_MARGIN
+    parts = []
+    flowers(parts, [x - left for x in xs], FLOWER_MARGIN, first)
+    svg(J + name, max(xs) - left + FLOWER_MARGIN, 2 * FLOWER_MARGIN, "\n".join(parts),
+        "flowers in the grass of the jungle map")
+
+
+def pivot(name, px, py):
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        json.dump({"pivot": [px, py]}, f)
+        f.write("\n")
+
+
 def bush(parts, x, y, r, color=None):
     color = color or B["leaf"]
     for dx, dy, k in [(-0.8, 0.1, 0.7), (0.8, 0.1, 0.7), (0, -0.3, 1.0)]:
@@ -70,8 +125,9 @@ def bush(parts, x, y, r, color=None):
     parts.append(f'<circle cx="{x - 0.25 * r:.1f}" cy="{y - 0.55 * r:.1f}" r="{0.25 * r:.1f}" fill="{B["leaf_lt"]}"/>')
 
 
-def flowers(parts, xs, y):
-    for i, x in enumerate(xs):
+def flowers(parts, xs, y, first=0):
+    # the colours go round by the flower's place in its screen's row (`first` is the first's)
+    for i, x in enumerate(xs, first):
         c = (B["flower1"], B["flower2"], B["flower3"])[i % 3]
         for k in range(5):
             a = k * 2 * math.pi / 5
@@ -91,58 +147,69 @@ def path_band(parts, wobble):
                      f'fill="{B["path_edge"]}"/>')
 
 
-def screen(name, wobble, extra):
-    parts = []
-    sky(parts)
-    sun(parts, 150, 140) if name == "map1.svg" else None
+# The palm trees of each screen (the foot of the trunk in screen pixels, and the size), drawn
+# as pictures of their own between the screen's back and front layers (the front grass hides
+# their feet). The scene generators (tools/scenegen/playscene/jungle.py) place them at the
+# same points.
+PALMS = {1: [(90, 700, 1.2), (1250, 720, 1.0)],
+         2: [(60, 700, 1.0), (700, 690, 0.8), (1320, 700, 1.1)],
+         3: [(1310, 720, 0.9)]}
+SUN = (150, 140)  # the sun's centre on the first screen
+# The bushes (centre, size, dark leaves) and the patches of flowers (the flowers' centres, their
+# row's height) in front of the path, pictures of their own too, placed by the scene generators
+# at the same points.
+BUSHES = {1: [(60, 930, 70, False), (960, 955, 80, True)],
+          2: [(690, 960, 60, False)],
+          3: [(330, 945, 70, True)]}
+FLOWERS = {1: ([[250, 300], [560], [1100, 1160]], 960),
+           2: ([[260, 310], [640], [760], [1060, 1110]], 965),
+           3: ([[700, 750], [1200]], 965)}
+
+
+def screen(number, wobble, behind=None):
+    """Writes map<number>.svg (the sky, the clouds, the far hills and what `behind` draws on them)
+    and map<number>_front.svg (the near grass and the path, over the palm trees' feet)."""
+    back = []
+    sky(back)
     for x, y, s in [(420, 150, 1.0), (900, 100, 0.8), (1180, 190, 0.9)]:
-        cloud(parts, x + 60 * wobble, y, s)
-    hill(parts, 520, 50, B["hill_far"], wobble, 2)
-    hill(parts, 600, 40, B["hill_mid"], wobble + 2, 3)
-    extra(parts, "back")
-    hill(parts, 690, 26, B["grass"], wobble + 4, 2)
-    path_band(parts, wobble)
-    extra(parts, "front")
-    svg(J + name, W, H, "\n".join(parts), "a screen of the jungle map; the sandy path runs on to the next screen")
+        cloud(back, x + 60 * wobble, y, s)
+    hill(back, 520, 50, B["hill_far"], wobble, 2)
+    hill(back, 600, 40, B["hill_mid"], wobble + 2, 3)
+    if behind:
+        behind(back)
+    svg(J + f"map{number}.svg", W, H, "\n".join(back),
+        "a screen of the jungle map, behind its palm trees; the sandy path runs on to the next screen")
+    front = []
+    hill(front, 690, 26, B["grass"], wobble + 4, 2)
+    path_band(front, wobble)
+    svg(J + f"map{number}_front.svg", W, H, "\n".join(front),
+        "the near grass and the path of a screen of the jungle map, in front of its palm trees")
 
 
-def screen1(parts, layer):
-    if layer == "back":
-        palm(parts, 90, 700, 1.2)
-        palm(parts, 1250, 720, 1.0)
-    else:
-        bush(parts, 60, 930, 70)
-        bush(parts, 1320, 950, 80, B["leaf_dk"])
-        flowers(parts, [250, 300, 560, 1100, 1160], 960)
+def mountains(parts):
+    """The rocky mountains behind the caves of the third screen."""
+    for x, h, w in [(250, 330, 300), (700, 260, 260), (1120, 350, 320)]:
+        parts.append(f'<path d="M{x - w},700 L{x - w / 3},{700 - h} Q{x},{700 - h - 40} {x + w / 3},{700 - h} '
+                     f'L{x + w},700 Z" fill="{B["rock"]}" {S}/>')
+        parts.append(f'<path d="M{x - w / 3 + 20},{700 - h + 10} Q{x},{700 - h - 30} {x + w / 3 - 20},{700 - h + 10} '
+                     f'L{x + 30},{700 - h + 60} L{x - 40},{700 - h + 50} Z" fill="{P["white"]}" opacity="0.7"/>')
 
 
-def screen2(parts, layer):
-    if layer == "back":
-        palm(parts, 60, 700, 1.0)
-        palm(parts, 700, 690, 0.8)
-        palm(parts, 1320, 700, 1.1)
-    else:
-        bush(parts, 690, 960, 60)
-        flowers(parts, [120, 180, 640, 760, 1240, 1290], 965)
-
-
-def screen3(parts, layer):
-    if layer == "back":
-        # rocky mountains behind the caves
-        for x, h, w in [(250, 330, 300), (700, 260, 260), (1120, 350, 320)]:
-            parts.append(f'<path d="M{x - w},700 L{x - w / 3},{700 - h} Q{x},{700 - h - 40} {x + w / 3},{700 - h} '
-                         f'L{x + w},700 Z" fill="{B["rock"]}" {S}/>')
-            parts.append(f'<path d="M{x - w / 3 + 20},{700 - h + 10} Q{x},{700 - h - 30} {x + w / 3 - 20},{700 - h + 10} '
-                         f'L{x + 30},{700 - h + 60} L{x - 40},{700 - h + 50} Z" fill="{P["white"]}" opacity="0.7"/>')
-        palm(parts, 1310, 720, 0.9)
-    else:
-        bush(parts, 70, 940, 70, B["leaf_dk"])
-        flowers(parts, [700, 750, 1200], 965)
-
-
-screen("map1.svg", 0.0, screen1)
-screen("map2.svg", 1.3, screen2)
-screen("map3.svg", 2.6, screen3)
+screen(1, 0.0)
+screen(2, 1.3)
+screen(3, 2.6, mountains)
+sun_picture()
+for palms in PALMS.values():
+    for _, _, size in palms:
+        palm_picture(size)
+for bushes in BUSHES.values():
+    for _, _, r, dark in bushes:
+        bush_picture(r, dark)
+for screen_number, (patches, row) in FLOWERS.items():
+    first = 0
+    for k, xs in enumerate(patches, 1):
+        flower_picture(screen_number, k, xs, row, first)
+        first += len(xs)
 
 
 # ---------------------------------------------------------------- the market stall (tap target "stall")

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "nrbf/AtomicFile.h"
 #include "nrbf/SceneLooks.h"
 #include "nrbf/SceneStateFile.h"
@@ -49,37 +51,14 @@ int dump(const std::string& file) {
     return 0;
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
-std::string looksToJson(const nrbf::SceneLooks& looks) {
-    std::string out = "{\n    \"characters\": [";
-    for (std::size_t i = 0; i < looks.characters.size(); ++i) {
-        const nrbf::CharacterLooks& c = looks.characters[i];
-        out += std::string(i ? "," : "") + "\n      {\"name\": " + quoted(c.name) + ", \"shirt\": " + std::to_string(c.shirt) +
-               ", \"pent\": " + std::to_string(c.pent) + ", \"shoes\": " + std::to_string(c.shoes) + "}";
-    }
-    out += looks.characters.empty() ? "],\n    \"clothes\": [" : "\n    ],\n    \"clothes\": [";
-    for (std::size_t i = 0; i < looks.clothes.size(); ++i) {
-        const nrbf::ClothLook& c = looks.clothes[i];
-        out += std::string(i ? "," : "") + "\n      {\"name\": " + quoted(c.name) + ", \"holding\": " + std::to_string(c.holding) + "}";
-    }
-    return out + (looks.clothes.empty() ? "]\n  }" : "\n    ]\n  }");
+// The looks as JSON; names are the file's own bytes, so anything that is not UTF-8 is shown
+// replaced rather than breaking the output.
+nlohmann::json looksToJson(const nrbf::SceneLooks& looks) {
+    nlohmann::json characters = nlohmann::json::array(), clothes = nlohmann::json::array();
+    for (const nrbf::CharacterLooks& c : looks.characters)
+        characters.push_back({{"name", c.name}, {"shirt", c.shirt}, {"pent", c.pent}, {"shoes", c.shoes}});
+    for (const nrbf::ClothLook& c : looks.clothes) clothes.push_back({{"name", c.name}, {"holding", c.holding}});
+    return {{"characters", characters}, {"clothes", clothes}};
 }
 
 int show(const std::string& file) {
@@ -94,11 +73,18 @@ int show(const std::string& file) {
     std::string recordJson = playhouse_save::recordToJson(*record);
     while (!recordJson.empty() && recordJson.back() == '\n') recordJson.pop_back();
     auto looks = nrbf::readLooksFor(file, *bytes);
-    std::cout << "{\"record\": " << recordJson << ",\n \"looks\": " << (looks ? looksToJson(*looks) : "null");
-    if (!looks) std::cout << ",\n \"looksProblem\": " << quoted(looks.error().describe());
+    const auto asJson = [](const nlohmann::json& j) {
+        return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::cout << "{\"record\": " << recordJson << ",\n \"looks\": " << (looks ? asJson(looksToJson(*looks)) : "null");
+    if (!looks) std::cout << ",\n \"looksProblem\": " << asJson(looks.error().describe());
     std::cout << "}\n";
     std::cout.flush();
-    return std::cout ? 0 : 1;
+    if (!std::cout) {
+        std::cerr << "playhouse-save: the record cannot be written to standard output\n";
+        return 1;
+    }
+    return 0;
 }
 
 nrbf::Result<std::string> readJson(const std::string& source) {

@@ -5,7 +5,7 @@
 import json
 import os
 
-from playscene import RIGHT_END, area, box, obj, picture_position, play_scene, sprite, thing
+from playscene import RIGHT_END, area, box, component, obj, picture_position, play_scene, sprite, thing
 from playscene.character_bar import character_bar
 from playscene.tethered import balloon, hook, kite
 from playscene.characters import character, clothing_item, hands_of, hat, head_of, lie_clip, sit_clip, world_order
@@ -93,7 +93,7 @@ room.add(area("Sofa", centre("sofa"), points=[local("sofa", x, sofa["seatY"]) fo
               picture=sofa["picture"], order=200, sounds=["audio/sit.wav"], clipToPlay=sit_clip(), **seat_box("sofa")))
 bed = L["bed"]
 room.add(area("Bed", centre("bed"), size("bed"), [local("bed", bed["lieX"], bed["mattressY"])], picture=bed["picture"],
-              order=250, sounds=["audio/bed.wav"], clipToPlay=lie_clip()))
+              order=250, sounds=["audio/bed.wav"], clipToPlay=lie_clip(), components=[component("HatsOffInBed")]))
 room.add(obj("Blanket", sprite(L["blanket"]["picture"], 280), position=centre("blanket"), tag="Scenery"))
 
 # The people, standing about the room until the character bar holds them.

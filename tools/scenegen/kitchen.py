@@ -1,7 +1,8 @@
 # Writes content/scenes/Kitchen Interior.json: the kitchen laid out on its background picture
 # (positions in world units, the background centred on the origin; see content/art/README.md).
 # Run it again after changing the layout: python3 tools/scenegen/kitchen.py
-from playscene import RIGHT_END, area, box, component, ground, local, obj, play_scene, sprite, thing, write_json
+from playscene import (RIGHT_END, area, box, component, ground, local, obj, picture_position, play_scene, sprite, thing,
+                       write_json)
 from playscene.character_bar import character_bar, paths_in_bar
 from playscene.characters import character, character_mouth, hands_of, mouth_of
 from playscene.eaters import mouth
@@ -10,7 +11,7 @@ from playscene.furniture import effect_switch, generator, picture_locker, swing_
 from playscene.home_toys import salt_shaker, spice_shelf, tea_set
 from playscene.praise import praise
 from playscene.saving import door, save_service
-from playscene.taps import big_furniture_answer, furniture_answer
+from playscene.taps import big_furniture_answer, furniture_answer, tap_answer
 from playscene.settings_panel import settings_panel, splash_curtain
 from playscene.cue import place_goes_on_cue
 
@@ -56,6 +57,14 @@ kitchen.add(area("Fridge Top", (-8.05, 2.25), [2.8, 1.2], [(-0.75, 0), (0.75, 0)
 # The counter's drawers, cupboards, sink and stove answer taps; the counter itself is the kitchen's
 # wall of furniture they sit in (a press on it would hide the stove's knobs, which draw nothing).
 kitchen.add(obj("Counter", sprite(K + "counter.svg", 150), position=[-3.2, -1.74], tag="Scenery"))
+# The upper cupboards on the wall above the counter (background pixels x 630 to 1060, y 70 to
+# 310): a tap rattles a door with a creak or a knock.
+for side, centre_px in (("Left", 735), ("Right", 955)):
+    kitchen.add(obj(f"{side} Wall Cupboard", sprite(K + f"wall_cupboard_{side.lower()}.svg", -990),
+                    component("BoxCollider2D", isTrigger=True),
+                    tap_answer("wiggle", ["audio/door_open.wav", "audio/door_close.wav"], wiggleAngle=2,
+                               wiggleDuration=0.45),
+                    position=picture_position(centre_px, 190, (2600, 1024))))
 # The worktop is a ground: a thing let go over it (and not over the sink, the stove or the basket)
 # comes to rest on it where it was let go. Its line is the worktop's top face (18 px below the
 # picture's top edge).

@@ -68,8 +68,9 @@ cave.add(obj("Rattle", sprite(C + "rattle.svg", 150), box([1.1, 2.0]),
                            position=[0, 0.5]),
                        obj("Shake", audio_source("audio/whirr.wav", loop=True, play_on_awake=False))]))
 
-# Clear of the character bar's button at the bottom left of the first view.
-CHILDREN = [("Mia", (-2.0, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
+# Clear of the character bar's button at the bottom left of the first view, and of the lion's face (a
+# child standing in front of it hides the mouth that eats the bone).
+CHILDREN = [("Mia", (-7.2, PEOPLE_Y), (0, 2, 1)), ("Leo", (2.2, PEOPLE_Y), (2, 2, 2))]
 for name, feet, (shirt, pent, shoes) in CHILDREN:
     child = cave.add(character(name, feet, shirt=shirt, pent=pent, shoes=shoes, clips=toy_clips))
     find_component(child, "CharacterManager")["originalPosition"] = [feet[0], feet[1], 0]

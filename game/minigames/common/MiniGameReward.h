@@ -42,7 +42,6 @@ public:
 
     // One more success at `worldPosition`: the stars burst there and the counter goes up.
     void Success(engine::Vec3 worldPosition);
-    int successes() const { return count; }
 
 private:
     void show(std::vector<engine::Ref<engine::SceneObject>>& icons, engine::Text* number, bool popNewest);

@@ -46,3 +46,23 @@ def big_furniture_answer():
 
 def has_answer(components):
     return any(c.get("class") == "TapReaction" for c in components)
+
+
+def sun_answer():
+    """The map's sun hops in the sky with a bright bell."""
+    return tap_answer("hop", ["audio/sun.wav", "audio/sun_2.wav"], hopHeight=0.35, wiggleDuration=0.5)
+
+
+def palm_answer():
+    """A palm tree rocks about the foot of its trunk with a swish of its leaves."""
+    return tap_answer("wiggle", ["audio/leaves.wav", "audio/leaves_2.wav"], wiggleAngle=4, wiggleDuration=0.7)
+
+
+def bush_answer():
+    """A bush rocks about its bottom with a rustle of its leaves."""
+    return tap_answer("wiggle", ["audio/leaves.wav", "audio/leaves_2.wav"], wiggleAngle=5, wiggleDuration=0.5)
+
+
+def flowers_answer():
+    """A patch of flowers bounces with a twinkle."""
+    return tap_answer("squash", ["audio/twinkle.wav", "audio/ding.wav"], squashShare=0.18, wiggleDuration=0.45)
