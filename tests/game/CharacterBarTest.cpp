@@ -219,21 +219,31 @@ TEST_F(CharacterBar, TheFreePointFollowsACharacterDraggedAlongTheBar) {
     step();
     ASSERT_EQ(ItemMover::selectedItem->name(), "A");
     EXPECT_EQ(on(0), "") << "picking A up frees its point";
+    // Frames are counted from the one in which C moved over to its new point to the one in
+    // which it stands there.
+    int frame = 0, cMovedAt = -1, cSettledAt = -1;
+    auto tick = [&] {
+        step();
+        ++frame;
+        if (cMovedAt < 0 && on(1) == "C") cMovedAt = frame;
+        if (cMovedAt >= 0 && cSettledAt < 0 && std::abs(named("C").localPosition().x) < 1e-3f) cSettledAt = frame;
+    };
     for (int i = 1; i <= 8; ++i) {
         float t = static_cast<float>(i) / 8;
         move(at(a.x + (target.x - a.x) * t, a.y + 0.6f));
-        step();
+        tick();
     }
     EXPECT_EQ(on(0), "B");
     EXPECT_EQ(on(1), "C");
     EXPECT_EQ(on(2), "");
     release(at(target.x, target.y + 0.6f));
-    step(4);
+    for (int i = 0; i < 4; ++i) tick();
     EXPECT_EQ(on(2), "A");
     EXPECT_FALSE(ItemMover::selectedItem);
-    step(15);
+    for (int i = 0; i < 30; ++i) tick();
     EXPECT_NEAR(named("B").localPosition().x, 0, 1e-3f) << "the others slid onto their new points";
     EXPECT_NEAR(named("C").localPosition().x, 0, 1e-3f);
+    EXPECT_NEAR(cSettledAt - cMovedAt, 15, 1) << "the slide takes a quarter of a second";
 }
 
 TEST_F(CharacterBar, ACharacterFromTheSceneDroppedOnTheBarStandsAtTheNearestFreePoint) {
