@@ -121,6 +121,11 @@ TEST_F(DragAndDrop, TheDraggedThingScalesWithItsHeightAndStaysInsideTheBackgroun
     move(at(0, 7.0f));  // above the screen: the finger left the picture
     step();
     EXPECT_NEAR(position("A").y, 5.12f, 1e-4) << "camera y + half the background height";
+    move(at(0, -4.8f));
+    step();
+    move(at(0, -7.0f));  // below the screen
+    step();
+    EXPECT_NEAR(position("A").y, -5.12f, 1e-4) << "camera y - half the background height";
 }
 
 TEST_F(DragAndDrop, AReleaseWhileTimeIsFrozenResolvesWhenTimeRunsAgain) {
