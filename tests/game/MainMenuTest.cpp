@@ -113,7 +113,10 @@ TEST_F(MainMenuScene, NoSlidesTheQuitPopupAwayAndTheBackKeyOpensItAgain) {
     step();
     EXPECT_TRUE(activeInHierarchy("Menu Canvas/Exit Popup")) << "a second back key does nothing";
     tapUi("Menu Canvas/Exit Popup/Exit Panel/No Button");
-    stepSeconds(0.4f);
+    stepSeconds(0.27f);
+    EXPECT_TRUE(activeInHierarchy("Menu Canvas/Exit Popup")) << "it slides away in 0.3 s";
+    EXPECT_FALSE(buttonEnabled("Play Button"));
+    stepSeconds(0.05f);
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Exit Popup"));
     EXPECT_TRUE(buttonEnabled("Play Button"));
     EXPECT_FALSE(engine::Platform::quitRequested());
