@@ -161,8 +161,19 @@ void SceneObject::setLocalScale(Vec3 s) {
 
 const Affine& SceneObject::localToWorld() const {
     if (worldDirty_) {
-        Affine local = Affine::fromTRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->localToWorld() * local : local;
+        const Quat& q = localRotation_;
+        if (parent_ && q.x == 0 && q.y == 0 && q.z == 0) {
+            // Unrotated under a parent, as most 2D objects are: the product with a diagonal
+            // local matrix only scales the parent's columns (the same numbers, a fifth of the work).
+            const Affine& p = parent_->localToWorld();
+            const float s[3] = {localScale_.x, localScale_.y, localScale_.z};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) world_.m[i][j] = p.m[i][j] * s[j];
+            world_.t = p.transformPoint(localPosition_);
+        } else {
+            Affine local = Affine::fromTRS(localPosition_, localRotation_, localScale_);
+            world_ = parent_ ? parent_->localToWorld() * local : local;
+        }
         worldDirty_ = false;
         inverseDirty_ = true;
     }
