@@ -13,6 +13,7 @@ SceneObject::~SceneObject() {
     // references read as empty even from inside other destructors.
     for (auto& c : components_) c->markDead();
     markDead();
+    Engine::noteHierarchyChange();
 }
 
 void SceneObject::setLayer(int layer) {
@@ -35,6 +36,7 @@ void SceneObject::updateActiveInHierarchy(bool parentActive, bool notify) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    Engine::noteHierarchyChange();
     if (notify) {
         if (now) {
             engine_->objectActivated(*this);
@@ -95,6 +97,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     survivesSceneLoad_ = false;
     if (newParent) newParent->children_.push_back(std::move(self));
     else engine_->sceneRoots_.push_back(std::move(self));
+    Engine::noteHierarchyChange();
 
     if (keepWorld) {
         Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
@@ -215,6 +218,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     if (!c.classInfo_) c.classInfo_ = Reflection::find(std::type_index(typeid(c)));
     if (c.classInfo_) c.hasFrameStep_ = c.classInfo_->hasFrameStep;
     components_.push_back(std::move(component));
+    Engine::noteHierarchyChange();
     engine_->componentAttached(c);
     return c;
 }
