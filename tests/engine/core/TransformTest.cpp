@@ -58,14 +58,17 @@ TEST_F(Transforms, AChildsWorldMatrixIsTheParentsTimesItsLocalOne) {
         child.setLocalEulerAngles(c.childAngles);
         child.setLocalScale(c.childScale);
 
-        engine::Affine expected = parent.localToWorld() * engine::Affine::fromTRS(child.localPosition(), child.localRotation(), child.localScale());
+        engine::Affine expected =
+            parent.localToWorld() *
+            engine::Affine::fromTRS(child.localPosition(), child.localRotation(), child.localScale());
         const engine::Affine& world = child.localToWorld();
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) EXPECT_NEAR(world.m[i][j], expected.m[i][j], 1e-5f) << i << "," << j;
         expectNear(world.t, expected.t, 1e-5f);
         // Moving the parent again moves the cached child with it.
         parent.setLocalPosition({-1, 4, 0});
-        expected = parent.localToWorld() * engine::Affine::fromTRS(child.localPosition(), child.localRotation(), child.localScale());
+        expected = parent.localToWorld() *
+                   engine::Affine::fromTRS(child.localPosition(), child.localRotation(), child.localScale());
         expectNear(child.worldPosition(), expected.t, 1e-5f);
         engine().destroyNow(parent);
     }
