@@ -34,7 +34,9 @@ protected:
     }
 
     // A flick of the finger between two world points, moving over `frames` frames.
-    void flick(Vec2 from, Vec2 to, int frames = 6) { drag(screenOf({from.x, from.y, 0}), screenOf({to.x, to.y, 0}), frames); }
+    void flick(Vec2 from, Vec2 to, int frames = 6) {
+        drag(screenOf({from.x, from.y, 0}), screenOf({to.x, to.y, 0}), frames);
+    }
     int lives() const { return static_cast<int>(game->lifes.size()); }
     int rimEntries() const { return countLog("Check 1"); }
     static int countLog(const std::string& line) {
@@ -43,8 +45,8 @@ protected:
         return n;
     }
     static int applause() {
-        return engine::AudioLog::countPlays("audio/applause_1.wav") + engine::AudioLog::countPlays("audio/applause_2.wav") +
-               engine::AudioLog::countPlays("audio/cheer.wav");
+        return engine::AudioLog::countPlays("audio/applause_1.wav") +
+               engine::AudioLog::countPlays("audio/applause_2.wav") + engine::AudioLog::countPlays("audio/cheer.wav");
     }
     void expectReady() {
         EXPECT_TRUE(game->throwAllowed());
@@ -149,6 +151,7 @@ TEST_F(BasketBall, SwipesThatDoNotCrossTheLineFromBelowAreIgnored) {
     };
     const Case cases[] = {
         {"starts above the line", {0, -2.8f}, kRim},
+        {"starts just above the line", {0, -2.9f}, kRim},
         {"ends below the line", {0, -5.0f}, {0.5f, -3.2f}},
         {"from above to below", {0, -1}, {0, -5}},
     };
@@ -163,6 +166,9 @@ TEST_F(BasketBall, SwipesThatDoNotCrossTheLineFromBelowAreIgnored) {
     }
     EXPECT_EQ(engine::AudioLog::countPlays("audio/throw.wav"), 0);
     EXPECT_TRUE(engine().find("Hint")) << "the hint stays until a throw";
+
+    flick({0, -3.1f}, kRim);  // just below the line: a throw
+    EXPECT_GT(engine::tweenCount(*ball), 0);
 }
 
 TEST_F(BasketBall, APressWhileTheBallFliesIsIgnoredEvenIfReleasedWhenItIsReady) {

@@ -22,7 +22,9 @@ protected:
         RealSceneFixture::SetUp();
         enter("Bedroom Interior");
     }
-    CharacterManager& character(const std::string& name) { return *engine().find(name)->getComponent<CharacterManager>(); }
+    CharacterManager& character(const std::string& name) {
+        return *engine().find(name)->getComponent<CharacterManager>();
+    }
     std::string state(const std::string& name) {
         return engine().find(name)->getComponent<engine::AnimationController>()->currentState();
     }
@@ -31,7 +33,9 @@ protected:
         Vec3 from = engine().find(name)->worldPosition();
         dragWorld(from.xy() + grab, to + grab, 8);
     }
-    engine::SceneObject& part(const std::string& name, const std::string& inside) { return *engine().find(name)->find(inside); }
+    engine::SceneObject& part(const std::string& name, const std::string& inside) {
+        return *engine().find(name)->find(inside);
+    }
     int worldOrder(float y) { return std::abs(512 - static_cast<int>(std::trunc(y * 100))); }
     // The middle of a mesh sprite as it is drawn now.
     Vec3 drawnAt(const std::string& name, const std::string& inside) {
@@ -56,8 +60,9 @@ TEST_F(Bedroom, HasFiveDressedCharactersAndEverythingTheyUse) {
             const std::vector<engine::Ref<engine::SceneObject>>& all;
             int worn;
         };
-        for (const Garments& g : {Garments{c->arrayOfShirts, c->currentShirtNumber}, Garments{c->arrayOfPents, c->currentPentNumber},
-                                  Garments{c->arrayOfShoes, c->currentShoesNumber}}) {
+        for (const Garments& g :
+             {Garments{c->arrayOfShirts, c->currentShirtNumber}, Garments{c->arrayOfPents, c->currentPentNumber},
+              Garments{c->arrayOfShoes, c->currentShoesNumber}}) {
             ASSERT_EQ(g.all.size(), 3u);
             for (int i = 0; i < 3; ++i) EXPECT_EQ(g.all[static_cast<size_t>(i)]->activeSelf(), i == g.worn);
         }
@@ -102,7 +107,8 @@ TEST_F(Bedroom, ACharacterCarriedOntoASeatSitsOrLiesThere) {
     EXPECT_TRUE(part("Papa", "SpriteMeshes/Eyelids").activeSelf());
     EXPECT_LT(Vec3::distance(drawnAt("Papa", "SpriteMeshes/Eyelids"), drawnAt("Papa", "SpriteMeshes/Head")), 0.05f);
     EXPECT_NEAR(part("Papa", "Bones/Hips").localEulerAngles().z, 90, 0.5f);
-    EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder, character("Papa").GetHighestSortingOrder());
+    EXPECT_GT(object("Blanket").getComponent<engine::SpriteRenderer>()->sortingOrder,
+              character("Papa").GetHighestSortingOrder());
     // Sitting: the hips come down onto the seat, and a shirt put on now sits where the old one was.
     EXPECT_NEAR(part("Mia", "Bones/Hips").localPosition().y, 0.12f, 1e-3);
     Vec3 worn = drawnAt("Mia", "Shirts/Shirt 0/Body");
@@ -182,12 +188,15 @@ TEST_F(Bedroom, OnTheFloorACharacterStandsWhereItIsLetGoAndTheLowerOneIsInFront)
     EXPECT_NEAR(object("Mia").worldPosition().y, -3.0f, 1e-3);
     EXPECT_EQ(character("Mia").GetLowesetSortingOrder(), worldOrder(-3.0f));
     EXPECT_EQ(character("Mama").GetLowesetSortingOrder(), worldOrder(-4.3f));
-    EXPECT_GT(character("Mama").GetLowesetSortingOrder(), character("Mia").GetHighestSortingOrder()) << "nearer, so in front";
+    EXPECT_GT(character("Mama").GetLowesetSortingOrder(), character("Mia").GetHighestSortingOrder())
+        << "nearer, so in front";
 
     // Let go in the air, a character falls onto the floor's line.
     carryCharacter("Leo", {5.5f, 2});  // between the sofa and the bed
-    step(30);
-    EXPECT_NEAR(object("Leo").worldPosition().y, object("Floor").worldPosition().y, 1e-3);
+    step(29);
+    EXPECT_GT(object("Leo").worldPosition().y, object("Floor").worldPosition().y + 1e-3) << "still falling at frame 29";
+    step();
+    EXPECT_NEAR(object("Leo").worldPosition().y, object("Floor").worldPosition().y, 1e-3) << "on the floor at 0.5 s";
     EXPECT_EQ(state("Leo"), "Idle");
 
     // Two characters on one spot: the later one draws in front of the first.
@@ -236,7 +245,8 @@ TEST_F(Bedroom, AShirtFromTheWardrobeDressesACharacterAndTheOldOneLiesFoldedOnTh
     EXPECT_EQ(character("Leo").currentShirtNumber, 0);
     auto& cloth = *item.getComponent<ClothAttacherObjects>();
     EXPECT_EQ(cloth.currentIndexHolding, 1);
-    EXPECT_EQ(item.getComponent<engine::SpriteRenderer>()->sprite, cloth.arrayOfFoldedTextures[1]) << "Leo's old shirt, folded";
+    EXPECT_EQ(item.getComponent<engine::SpriteRenderer>()->sprite, cloth.arrayOfFoldedTextures[1])
+        << "Leo's old shirt, folded";
     step(30);
     EXPECT_NEAR(item.worldPosition().y, object("Floor").worldPosition().y, 1e-3) << "on the floor";
     EXPECT_EQ(item.parent(), nullptr);

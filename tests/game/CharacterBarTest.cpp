@@ -23,8 +23,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kBarHeight = 3.0f;  // art/bar/bar.svg is 300 pixels high
-constexpr int kSlideFrames = 48;    // 0.8 s
+constexpr float kBarHeight = 3.0f;    // art/bar/bar.svg is 300 pixels high
+constexpr int kSlideFrames = 48;      // 0.8 s
 constexpr int kShowcaseFrames = 180;  // 2 s + 1 s
 
 // A character without a rig: what the bar needs of one (tag, CharacterManager, a picture, a box).
@@ -45,8 +45,8 @@ protected:
         for (size_t k = 0; k < occupants.size(); ++k) {
             std::string name = "Point " + std::to_string(k + 1);
             float x = (static_cast<float>(k) - (static_cast<float>(occupants.size()) - 1) / 2) * 2.6f;
-            points += (k ? ", " : "") + std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) +
-                      R"(, -1.25, 0])";
+            points += (k ? ", " : "") + std::string(R"({"name": ")") + name + R"(", "position": [)" +
+                      std::to_string(x) + R"(, -1.25, 0])";
             if (!occupants[k].empty()) points += R"(, "children": [)" + simpleCharacter(occupants[k]) + "]";
             points += "}";
             list += (k ? ", " : "") + std::string("\"Main Camera/Bar/") + name + "\"";
@@ -60,7 +60,8 @@ protected:
                            list + R"(], "characterPanelTransform": "Canvas/Panel Button",
                              "ButtonYPositionWithHiddenPanel": 20, "ButtonYPositionWithShowingPanel": 320)" +
                            barFields + R"(}],
-             "children": [)" + points + R"(]}]},
+             "children": [)" +
+                           points + R"(]}]},
           {"name": "Background", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/background.svg",
                                                 "sortingOrder": -1000}]},
           {"name": "Touch", "components": [{"class": "MainScript", "bgTransform": "Background"}]},
@@ -69,7 +70,8 @@ protected:
           {"name": "Sound", "components": [{"class": "SoundManager", "effectSource": "Sound/Effects", "loopSource": "Sound/Loop"}],
            "children": [{"name": "Effects", "components": [{"class": "AudioSource", "playOnAwake": false}]},
                         {"name": "Loop", "components": [{"class": "AudioSource", "playOnAwake": false, "loop": true}]}]},
-          )" + floorJson(-3.6f) + R"(,
+          )" + floorJson(-3.6f) +
+                           R"(,
           {"name": "Canvas", "components": [{"class": "Canvas"}, {"class": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
              "referenceResolution": [1368, 1024], "matchWidthOrHeight": 1}, {"class": "RectTransform"}],
            "children": [{"name": "Panel Button", "position": [24, 20],
@@ -219,21 +221,31 @@ TEST_F(CharacterBar, TheFreePointFollowsACharacterDraggedAlongTheBar) {
     step();
     ASSERT_EQ(ItemMover::selectedItem->name(), "A");
     EXPECT_EQ(on(0), "") << "picking A up frees its point";
+    // Frames are counted from the one in which C moved over to its new point to the one in
+    // which it stands there.
+    int frame = 0, cMovedAt = -1, cSettledAt = -1;
+    auto tick = [&] {
+        step();
+        ++frame;
+        if (cMovedAt < 0 && on(1) == "C") cMovedAt = frame;
+        if (cMovedAt >= 0 && cSettledAt < 0 && std::abs(named("C").localPosition().x) < 1e-3f) cSettledAt = frame;
+    };
     for (int i = 1; i <= 8; ++i) {
         float t = static_cast<float>(i) / 8;
         move(at(a.x + (target.x - a.x) * t, a.y + 0.6f));
-        step();
+        tick();
     }
     EXPECT_EQ(on(0), "B");
     EXPECT_EQ(on(1), "C");
     EXPECT_EQ(on(2), "");
     release(at(target.x, target.y + 0.6f));
-    step(4);
+    for (int i = 0; i < 4; ++i) tick();
     EXPECT_EQ(on(2), "A");
     EXPECT_FALSE(ItemMover::selectedItem);
-    step(15);
+    for (int i = 0; i < 30; ++i) tick();
     EXPECT_NEAR(named("B").localPosition().x, 0, 1e-3f) << "the others slid onto their new points";
     EXPECT_NEAR(named("C").localPosition().x, 0, 1e-3f);
+    EXPECT_NEAR(cSettledAt - cMovedAt, 15, 1) << "the slide takes a quarter of a second";
 }
 
 TEST_F(CharacterBar, ACharacterFromTheSceneDroppedOnTheBarStandsAtTheNearestFreePoint) {
@@ -284,9 +296,9 @@ TEST_F(CharacterBar, ACharacterIsInTheBarWhenItsBodyIsOverItNotItsFeet) {
         bool inBar;
     };
     const Case cases[] = {
-        {0.3f, false},  // the body (1.0 above the feet) is above the bar
+        {0.3f, false},   // the body (1.0 above the feet) is above the bar
         {-0.5f, false},  // all of it above the bar
-        {1.5f, true},   // the body over the bar
+        {1.5f, true},    // the body over the bar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feetBelowTop);

@@ -43,14 +43,17 @@ protected:
         return *found;
     }
     int order(const std::string& path) { return part(path).getComponent<engine::MeshSprite>()->sortingOrder; }
-    const std::string& layer(const std::string& path) { return part(path).getComponent<engine::MeshSprite>()->sortingLayerName; }
+    const std::string& layer(const std::string& path) {
+        return part(path).getComponent<engine::MeshSprite>()->sortingLayerName;
+    }
 };
 
 // A chair whose clip sits the character down, with two seats and a placed sound.
 std::string chairJson(Vec2 at, int order = 240) {
-    return areaJson("Chair", at, {2, 1.5f}, {{-0.5f, 0}, {0.5f, 0}},
-                    R"(, "isManualMode": true, "sortingOrderOfPlacingObject": )" + std::to_string(order) +
-                        R"(, "clipToPlay": "anim/characters/child_sit.json", "arrayOfObjectPlacedSounds": ["audio/place.wav"])");
+    return areaJson(
+        "Chair", at, {2, 1.5f}, {{-0.5f, 0}, {0.5f, 0}},
+        R"(, "isManualMode": true, "sortingOrderOfPlacingObject": )" + std::to_string(order) +
+            R"(, "clipToPlay": "anim/characters/child_sit.json", "arrayOfObjectPlacedSounds": ["audio/place.wav"])");
 }
 
 TEST_F(Characters, DroppedOnAChairSitsAtTheNearestSeat) {
@@ -89,22 +92,30 @@ TEST_F(Characters, WhereACharacterLandsDependsOnWhatIsUnderIt) {
         Vec2 dropAt;
         Vec3 landsAt;  // after every move has ended
         const char* parent;
+        bool falls = false;  // a fall of 0.5 s: still on its way at frame 29, there at frame 30
     };
     const Case cases[] = {
         {"on the floor it stays where it was let go", {1, -3.3f}, {1, -3.3f, 0}, ""},
-        {"in the air above the floor it falls onto the floor's line", {1, 2}, {1, kFloorY, 0}, ""},
+        {"in the air above the floor it falls onto the floor's line", {1, 2}, {1, kFloorY, 0}, "", true},
         {"on an area without points it stays there, inside it", {-6, 0.1f}, {-6, 0.1f, 0}, "Rug"},
-        {"above an area without points it falls to the area's height", {-6.2f, 3}, {-6.2f, 0, 0}, "Rug"},
+        {"above an area without points it falls to the area's height", {-6.2f, 3}, {-6.2f, 0, 0}, "Rug", true},
         {"above a chair it sits there", {3.4f, 4}, {3.5f, -1, 0}, "Chair/Point 2"},
         {"with nothing below it goes back and lands where it began", {10, 2}, {-3, kFloorY, 0}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        load(R"({"name": "Floor", "tag": "Ground", "position": [0, -3.5], "components": [{"class": "BoxCollider2D", "size": [16, 1]}]},)" +
-             areaJson("Rug", {-6, 0}, {2, 0.6f}, {}) + "," + chairJson({3, -1}) + "," +
-             characterJson("Mia", {-3, kFloorY}, R"(["Chair", "Rug"])"));
+        load(
+            R"({"name": "Floor", "tag": "Ground", "position": [0, -3.5], "components": [{"class": "BoxCollider2D", "size": [16, 1]}]},)" +
+            areaJson("Rug", {-6, 0}, {2, 0.6f}, {}) + "," + chairJson({3, -1}) + "," +
+            characterJson("Mia", {-3, kFloorY}, R"(["Chair", "Rug"])"));
         carry("Mia", c.dropAt);
-        step(40);
+        step(29);
+        if (c.falls) {
+            EXPECT_GT(position("Mia").y, c.landsAt.y + 1e-3) << "still falling at frame 29";
+        }
+        step();
+        EXPECT_NEAR(position("Mia").y, c.landsAt.y, 1e-3) << "there at frame 30";
+        step(10);
         Vec3 p = position("Mia");
         EXPECT_NEAR(p.x, c.landsAt.x, 1e-3);
         EXPECT_NEAR(p.y, c.landsAt.y, 1e-3);
@@ -140,8 +151,9 @@ TEST_F(Characters, AnAreaWhoseComponentIsOffStillSeatsACharacterButTakesNoPlainT
 }
 
 TEST_F(Characters, AChairWithBothSeatsTakenLeavesTheCharacterStandingOnTheFloorBelow) {
-    load(floorJson(kFloorY) + "," + chairJson({3, -1}) + "," + characterJson("Mia", {-3, kFloorY}, R"(["Chair"])") + "," +
-         characterJson("Leo", {-6, kFloorY}, R"(["Chair"])") + "," + characterJson("Ava", {-8, kFloorY}, R"(["Chair"])"));
+    load(floorJson(kFloorY) + "," + chairJson({3, -1}) + "," + characterJson("Mia", {-3, kFloorY}, R"(["Chair"])") +
+         "," + characterJson("Leo", {-6, kFloorY}, R"(["Chair"])") + "," +
+         characterJson("Ava", {-8, kFloorY}, R"(["Chair"])"));
     carry("Leo", {2.5f, -1});
     carry("Ava", {3.5f, -1});
     carry("Mia", {3, -1});
@@ -154,11 +166,13 @@ TEST_F(Characters, AChairWithBothSeatsTakenLeavesTheCharacterStandingOnTheFloorB
 TEST_F(Characters, TwoCharactersOnOneSpotStackTheLaterOneInFront) {
     load(floorJson(kFloorY) + "," + characterJson("Mia", {-3, kFloorY}) + "," + characterJson("Leo", {3, kFloorY}));
     carry("Mia", {0, -3.2f});
-    carry("Leo", {0.05f, -3.2f});
+    carry("Leo", {0.07f, -3.2f});  // the same spot is 0.1 at most
     int below = character("Mia").GetHighestSortingOrder();
     EXPECT_EQ(character("Leo").GetLowesetSortingOrder(), below + 512 + 320);
 
     carry("Leo", {2, -3.2f});  // a step aside: no longer on the same spot
+    EXPECT_EQ(character("Leo").GetLowesetSortingOrder(), 512 + 320);
+    carry("Leo", {0.14f, -3.2f});  // just beside it
     EXPECT_EQ(character("Leo").GetLowesetSortingOrder(), 512 + 320);
 }
 
@@ -173,7 +187,8 @@ TEST_F(Characters, ACharacterThatMayNotSitOnlyStandsOnTheGround) {
 }
 
 TEST_F(Characters, DroppedOnNothingGoesBackToTheBarOrToWhereItsDragBegan) {
-    const std::string bar = R"({"name": "Bar", "components": [{"class": "CharacterBarController", "CharacterScalingUpFactor": 0.7,
+    const std::string bar =
+        R"({"name": "Bar", "components": [{"class": "CharacterBarController", "CharacterScalingUpFactor": 0.7,
         "arrayOfStandingPoints": ["Bar/Stand 1", "Bar/Stand 2", "Bar/Stand 3"]}],
         "children": [{"name": "Stand 1", "position": [-4, -7.5]}, {"name": "Stand 2", "position": [-2, -7.5]},
                      {"name": "Stand 3", "position": [0, -7.5]}]})";

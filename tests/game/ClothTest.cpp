@@ -21,16 +21,15 @@ class Clothes : public PlaySceneFixture {
 protected:
     void load(const std::string& extra) { loadPlayScene(extra, R"(, "isScalingEffectUse": false)"); }
     ClothAttacherObjects& item(const std::string& name) { return *object(name).getComponent<ClothAttacherObjects>(); }
-    std::string picture(const std::string& name) { return object(name).getComponent<engine::SpriteRenderer>()->sprite->path; }
+    std::string picture(const std::string& name) {
+        return object(name).getComponent<engine::SpriteRenderer>()->sprite->path;
+    }
     Vec2 colliderSize(const std::string& name) { return object(name).getComponent<engine::BoxCollider2D>()->size(); }
     CharacterManager& mia() { return *object("Mia").getComponent<CharacterManager>(); }
     std::string worn(const std::string& group, const std::string& one) {
         std::string on;
         for (int i = 0; i < 3; ++i)
-            if (object("Mia")
-                    .find(group + "/" + one + " " + std::to_string(i))
-                    ->activeSelf())
-                on += std::to_string(i);
+            if (object("Mia").find(group + "/" + one + " " + std::to_string(i))->activeSelf()) on += std::to_string(i);
         return on;
     }
 };
@@ -69,8 +68,9 @@ TEST_F(Clothes, DroppedOnACharacterTheItemAndTheCharacterExchangeGarments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        load(floorJson(kFloorY) + "," + characterJson("Mia", {2, kFloorY}, "[]", c.inBar ? R"(, "isInCharacterBar": true)" : "") +
-             "," + clothJson("Item", c.tag, {-3, -3.3f}, 2));
+        load(floorJson(kFloorY) + "," +
+             characterJson("Mia", {2, kFloorY}, "[]", c.inBar ? R"(, "isInCharacterBar": true)" : "") + "," +
+             clothJson("Item", c.tag, {-3, -3.3f}, 2));
         dragWorld({-3, -3.3f}, {2, -2.5f});
         EXPECT_EQ(worn("Shirts", "Shirt"), c.shirts);
         EXPECT_EQ(worn("Pents", "Pent"), c.pents);
@@ -98,7 +98,8 @@ TEST_F(Clothes, DroppedOnACharacterTheItemAndTheCharacterExchangeGarments) {
 }
 
 TEST_F(Clothes, ACharacterWithItsHandsOffSendsTheItemBack) {
-    load(floorJson(kFloorY) + "," + characterJson("Mia", {2, kFloorY}) + "," + clothJson("Item", "Shirt", {-3, -3.3f}, 2));
+    load(floorJson(kFloorY) + "," + characterJson("Mia", {2, kFloorY}) + "," +
+         clothJson("Item", "Shirt", {-3, -3.3f}, 2));
     mia().arrayOfHands[0]->setActive(false);
     dragWorld({-3, -3.3f}, {2, -2.5f});
     EXPECT_EQ(worn("Shirts", "Shirt"), "2") << "it is dressed all the same";
@@ -107,10 +108,12 @@ TEST_F(Clothes, ACharacterWithItsHandsOffSendsTheItemBack) {
 }
 
 TEST_F(Clothes, OnAShelfTheItemSitsUnfoldedAtAPoint) {
-    load(floorJson(kFloorY) + "," +
-         areaJson("Shelf", {3, 1}, {3, 0.6f}, {{-1, 0.3f}, {1, 0.3f}},
-                  R"(, "isManualMode": true, "sortingOrderOfPlacingObject": 120, "arrayOfObjectPlacedSounds": ["audio/place.wav"])") +
-         "," + clothJson("Item", "Shirt", {-3, -3.3f}, 0, R"(["Shelf"])"));
+    load(
+        floorJson(kFloorY) + "," +
+        areaJson(
+            "Shelf", {3, 1}, {3, 0.6f}, {{-1, 0.3f}, {1, 0.3f}},
+            R"(, "isManualMode": true, "sortingOrderOfPlacingObject": 120, "arrayOfObjectPlacedSounds": ["audio/place.wav"])") +
+        "," + clothJson("Item", "Shirt", {-3, -3.3f}, 0, R"(["Shelf"])"));
     dragWorld({-3, -3.3f}, {3.6f, 1});
     EXPECT_EQ(object("Item").parent(), engine().find("Shelf/Point 2"));
     EXPECT_EQ(picture("Item"), "art/kitchen/kettle.svg") << "unfolded";
@@ -121,9 +124,26 @@ TEST_F(Clothes, OnAShelfTheItemSitsUnfoldedAtAPoint) {
     EXPECT_NEAR(position("Item").y, 1.3f, 1e-3);
 }
 
+TEST_F(Clothes, LetGoJustBesideAShelfTheItemStillGoesOnIt) {
+    struct Case {
+        float x;  // the shelf's right edge is at 4.5
+        bool onShelf;
+    };
+    for (Case c : {Case{4.57f, true}, Case{4.64f, false}}) {
+        SCOPED_TRACE(c.x);
+        load(floorJson(kFloorY) + "," + areaJson("Shelf", {3, 1}, {3, 0.6f}, {{-1, 0.3f}, {1, 0.3f}}) + "," +
+             clothJson("Item", "Shirt", {-3, -3.3f}, 0, R"(["Shelf"])"));
+        dragWorld({-3, -3.3f}, {c.x, 1});
+        step(20);
+        const engine::SceneObject* parent = object("Item").parent();
+        EXPECT_EQ(parent && parent->parent() == engine().find("Shelf"), c.onShelf);
+    }
+}
+
 TEST_F(Clothes, AnAreaThatSwallowsTheItemGivesItBackAtItsFirstPlace) {
     // The item starts on a shelf point; the basket takes it away.
-    load(floorJson(kFloorY) + "," + areaJson("Basket", {3, -2}, {2, 1}, {{0, 0}}, R"(, "isTouchedObjectReset": true)") + "," +
+    load(floorJson(kFloorY) + "," + areaJson("Basket", {3, -2}, {2, 1}, {{0, 0}}, R"(, "isTouchedObjectReset": true)") +
+         "," +
          R"({"name": "Shelf", "position": [-4, 1], "components": [{"class": "BoxCollider2D", "size": [3, 0.6]},
              {"class": "PlacingObjectData", "isAutoGet": true}], "children": [{"name": "Point 1", "position": [0, 0.3], "children": [)" +
          clothJson("Item", "Shirt", {0, 0}, 1, R"(["Basket"])") + "]}]}");

@@ -103,6 +103,24 @@ TEST_F(DragAndDrop, WhileSomethingIsDraggedNothingElseIsPicked) {
     EXPECT_TRUE(ItemMover::stop);
 }
 
+// A small finger that lands a little beside a thing (within a tenth of a unit of its edge) still
+// takes it.
+TEST_F(DragAndDrop, AFingerJustBesideAThingStillTakesIt) {
+    struct Case {
+        float x;  // the thing's edge is at 0.45
+        bool taken;
+    };
+    for (Case c : {Case{0.53f, true}, Case{0.59f, false}}) {
+        SCOPED_TRACE(c.x);
+        loadPlayScene(draggableJson("A", {0, 0}));
+        press(at(c.x, 0));
+        step();
+        EXPECT_EQ(ItemMover::selectedItem.get() == &object("A"), c.taken);
+        release(at(c.x, 0));
+        step(3);
+    }
+}
+
 TEST_F(DragAndDrop, TheDraggedThingScalesWithItsHeightAndStaysInsideTheBackground) {
     loadPlayScene(draggableJson("A", {0, 0}));
     press(at(0, 0));
@@ -121,6 +139,11 @@ TEST_F(DragAndDrop, TheDraggedThingScalesWithItsHeightAndStaysInsideTheBackgroun
     move(at(0, 7.0f));  // above the screen: the finger left the picture
     step();
     EXPECT_NEAR(position("A").y, 5.12f, 1e-4) << "camera y + half the background height";
+    move(at(0, -4.8f));
+    step();
+    move(at(0, -7.0f));  // below the screen
+    step();
+    EXPECT_NEAR(position("A").y, -5.12f, 1e-4) << "camera y - half the background height";
 }
 
 TEST_F(DragAndDrop, AReleaseWhileTimeIsFrozenResolvesWhenTimeRunsAgain) {
@@ -189,10 +212,10 @@ TEST_F(DropResolution, OfTwoOverlappedAreasTheOneWithTheNearestFreeSpotWins) {
         const char* expected;
     };
     const Case cases[] = {
-        {0.3f, "Right/Point 1"},   // 0.7 from Right's point, 0.8 from Left's
-        {-0.2f, "Left/Point 1"},   // 0.3 from Left's point
-        {0.25f, "Left/Point 1"},   // 0.75 from both: the first listed
-        {2.0f, "Right/Point 1"},   // beyond Left's box: only Right
+        {0.3f, "Right/Point 1"},  // 0.7 from Right's point, 0.8 from Left's
+        {-0.2f, "Left/Point 1"},  // 0.3 from Left's point
+        {0.25f, "Left/Point 1"},  // 0.75 from both: the first listed
+        {2.0f, "Right/Point 1"},  // beyond Left's box: only Right
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

@@ -1,6 +1,7 @@
 // Playing the real fishing scene: casting by tapping the boat, fish caught on the hook and
 // dropped into the bucket, fish coming and going. The random source is at its fixed seed.
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -51,7 +52,8 @@ protected:
                 auto* data = f->getComponent<FishData>();
                 bool fromThere = data->endingPoint && data->endingPoint->name() != point;
                 // Still on its way to the hook, and not too far from it.
-                float dir = data->endingPoint && data->endingPoint->worldPosition().x > f->worldPosition().x ? 1.0f : -1.0f;
+                float dir =
+                    data->endingPoint && data->endingPoint->worldPosition().x > f->worldPosition().x ? 1.0f : -1.0f;
                 float ahead = (hook->worldPosition().x - f->worldPosition().x) * dir;
                 if (fromThere && ahead > 1.8f && ahead < 6) return f;
             }
@@ -74,7 +76,8 @@ protected:
         }
     }
     static bool overlaps(SceneObject& a, SceneObject& b) {
-        return a.getComponent<engine::Collider2D>()->bounds().intersects2D(b.getComponent<engine::Collider2D>()->bounds());
+        return a.getComponent<engine::Collider2D>()->bounds().intersects2D(
+            b.getComponent<engine::Collider2D>()->bounds());
     }
     static int plays(const char* clip) { return engine::AudioLog::countPlays(clip); }
 
@@ -90,10 +93,22 @@ TEST_F(Fishing, APressAnywhereOnTheLakeCastsButAPressOnAButtonDoesNot) {
         bool casts;
     };
     const Case cases[] = {
-        {"the open water", [] { return engine::Vec2{4.5f, -3.8f}; }, true},
+        {"the open water",
+         [] {
+             return engine::Vec2{4.5f, -3.8f};
+         },
+         true},
         {"the hook, to drag it down", [&] { return hook->worldPosition().xy(); }, true},
-        {"the sky", [] { return engine::Vec2{3, 3.5f}; }, true},
-        {"a fish", [&] { return swimming().empty() ? engine::Vec2{0, 20} : swimming()[0]->worldPosition().xy(); }, true},
+        {"the sky",
+         [] {
+             return engine::Vec2{3, 3.5f};
+         },
+         true},
+        {"a fish",
+         [&] {
+             return swimming().empty() ? engine::Vec2{0, 20} : swimming()[0]->worldPosition().xy();
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -216,6 +231,25 @@ TEST_F(Fishing, OnlyTheFirstFishTouchingTheHookIsCaught) {
     EXPECT_EQ(hook->child(0), firstPicture);
     EXPECT_EQ(secondPicture->parent(), second) << "the second fish is not caught";
     EXPECT_TRUE(secondPicture->getComponent<engine::Collider2D>()->enabled());
+}
+
+// A fish swims across the lake at an even pace that takes it 16 seconds from where it enters
+// to the far side.
+TEST_F(Fishing, AFishCrossesTheLakeAtAnEvenPaceInSixteenSeconds) {
+    SceneObject* fish = nullptr;
+    for (int frame = 0; frame < 60 * 10 && !fish; ++frame) {
+        step();
+        if (!swimming().empty()) fish = swimming()[0];
+    }
+    ASSERT_NE(fish, nullptr);
+    const float start = fish->worldPosition().x;
+    const float end = fish->getComponent<FishData>()->endingPoint->worldPosition().x;
+    for (int second = 1; second <= 3; ++second) {
+        step(60);
+        EXPECT_NEAR(std::abs(fish->worldPosition().x - start), std::abs(end - start) * second / 16,
+                    0.01f * std::abs(end - start))
+            << "after " << second << " s";
+    }
 }
 
 TEST_F(Fishing, FishKeepComingAndEveryOneIsGoneOnceItHasCrossed) {

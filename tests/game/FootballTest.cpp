@@ -48,8 +48,8 @@ protected:
     }
     int lives() const { return static_cast<int>(game->lifes.size()); }
     static int applause() {
-        return engine::AudioLog::countPlays("audio/applause_1.wav") + engine::AudioLog::countPlays("audio/applause_2.wav") +
-               engine::AudioLog::countPlays("audio/cheer.wav");
+        return engine::AudioLog::countPlays("audio/applause_1.wav") +
+               engine::AudioLog::countPlays("audio/applause_2.wav") + engine::AudioLog::countPlays("audio/cheer.wav");
     }
     static int countLog(const std::string& line) {
         int n = 0;
@@ -92,7 +92,7 @@ TEST_F(Football, OneKeeperChosenAtRandomStandsInGoalAndWalksAStep) {
     stepSeconds(0.9f);
     EXPECT_FLOAT_EQ(game->character->worldPosition().x, x) << "it waits a second";
     stepSeconds(1.6f);
-    EXPECT_NEAR(game->character->worldPosition().x, x - 0.5f, 0.05f) << "then walks at an even pace";
+    EXPECT_NEAR(game->character->worldPosition().x, x - 0.5f, 0.02f) << "then walks at an even pace, 3 s for the step";
     stepSeconds(3);
     EXPECT_NEAR(game->character->worldPosition().x, x - 1, 1e-4) << "one step, then it stands";
 }
@@ -253,7 +253,7 @@ TEST_F(FlickKick, AFlickAcrossTheLineHopsTheBallThereAndBack) {
 }
 
 TEST_F(FlickKick, FlicksThatMissTheBandAreIgnoredAndTheLastLifeHidesBallAndBar) {
-    for (auto [from, to] : {std::pair{Vec2{0, -2}, Vec2{0, 2}}, std::pair{Vec2{0, -5}, Vec2{0, -3.5f}},
+    for (auto [from, to] : {std::pair{Vec2{0, -2.9f}, Vec2{0, 2}}, std::pair{Vec2{0, -5}, Vec2{0, -3.1f}},
                             std::pair{Vec2{0, -5}, Vec2{0, 5}}}) {
         flick(from, to);
         EXPECT_TRUE(kicker->throwAllowed()) << from.y << " to " << to.y;

@@ -1,6 +1,7 @@
 // The settings panel in the kitchen (it is in every scene): it fans out and pauses the game,
 // switches the music and the vibration, asks before going home, and answers the back key.
 
+#include <cmath>
 #include <functional>
 
 #include "engine/audio/AudioListener.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/SettingPanel.h"
@@ -57,10 +59,18 @@ TEST_F(SettingsInTheKitchen, OpeningPausesTweensAndPhysicsAndSoundAndClosingResu
     EXPECT_FLOAT_EQ(engine().timeScale(), 1);
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
     EXPECT_FALSE(activeInHierarchy("Setting Panel/Dimmer"));
-    stepSeconds(0.5f);
+    // The buttons fold in 0.3 s and answer taps again 0.5 s after the close.
+    auto gear = [&] { return object(kGear).getComponent<engine::Button>(); };
+    stepSeconds(0.27f);
+    EXPECT_GT(std::abs(y("Close Button") - y("Settings Button")), 0.01f) << "still folding";
+    stepSeconds(0.05f);
+    EXPECT_NEAR(y("Close Button"), y("Settings Button"), 1e-3) << "the buttons folded back";
+    stepSeconds(0.13f);
+    EXPECT_FALSE(gear()->interactable) << "the panel rests while it folds";
+    stepSeconds(0.05f);
+    EXPECT_TRUE(gear()->interactable);
     EXPECT_LT(ball.worldPosition().y, ballY - 0.1f);
     EXPECT_GT(bear.worldPosition().x, bearX);
-    EXPECT_NEAR(y("Close Button"), y("Settings Button"), 1e-3) << "the buttons folded back";
 }
 
 TEST_F(SettingsInTheKitchen, ASecondPressWhileOpeningLeavesThePanelOpenAndPaused) {

@@ -55,7 +55,9 @@ protected:
     }
     int lives() const { return static_cast<int>(game->lifes.size()); }
     static int plays(const char* clip) { return engine::AudioLog::countPlays(clip); }
-    static int applause() { return plays("audio/applause_1.wav") + plays("audio/applause_2.wav") + plays("audio/cheer.wav"); }
+    static int applause() {
+        return plays("audio/applause_1.wav") + plays("audio/applause_2.wav") + plays("audio/cheer.wav");
+    }
 
     WackMole* game = nullptr;
 };
@@ -176,6 +178,29 @@ TEST_F(WhackAMole, AnimalsAndBombsLeftAloneComeAndGoAndCostNothing) {
     for (size_t i = 0; i < music.size(); ++i)
         EXPECT_EQ(music[i]->isPlaying(), i == WackMole::kMusicIndex) << "only the whack-a-mole music plays, not " << i;
     EXPECT_TRUE(game->gamePlay);
+}
+
+// A child sees each animal or bomb rise out of its hole in a fifth of a second and, left alone,
+// sink back in seven tenths.
+TEST_F(WhackAMole, AnItemRisesInAFifthOfASecondAndSinksInSevenTenths) {
+    SceneObject* item = nullptr;
+    for (int frame = 0; frame < 60 * 10 && !item; ++frame) {
+        step();
+        for (auto& hole : game->holes)
+            for (const char* name : {"Animal", "bomb"}) {
+                SceneObject* i = hole->find(name);
+                if (i && i->activeInHierarchy() && i->localScale().y > 0 && i->localScale().y < 1) item = i;
+            }
+    }
+    ASSERT_NE(item, nullptr) << "something began to rise";
+    int rising = 1;  // the frame it was seen rising
+    for (; item->localScale().y < 1 && rising < 120; ++rising) step();
+    EXPECT_NEAR(rising, 12, 1) << "frames to rise (0.2 s)";
+    for (int frame = 0; frame < 60 * 5 && item->localScale().y >= 1; ++frame) step();
+    ASSERT_LT(item->localScale().y, 1) << "it began to sink";
+    int sinking = 1;
+    for (; item->localScale().y > 0 && sinking < 240; ++sinking) step();
+    EXPECT_NEAR(sinking, 42, 1) << "frames to sink (0.7 s)";
 }
 
 TEST_F(WhackAMole, TheThirdBombHidesTheHammerAndThePopupComesAMomentLater) {

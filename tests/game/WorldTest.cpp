@@ -1,10 +1,11 @@
 // The world played headless in one process, as a child goes about it: the kitchen, the back key,
 // the jungle map and back, with everything where it was left.
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioLog.h"
@@ -102,7 +103,8 @@ TEST_F(World, CharactersSwitchersAndTheCrateComeBackAsLeft) {
     step();
     for (int i = 1; i <= 12; ++i) {
         lookAt(papa.x + (seat.x - papa.x) * static_cast<float>(i) / 12);
-        move(at(papa.x + (seat.x - papa.x) * static_cast<float>(i) / 12, papa.y + 1.2f + (seat.y - papa.y) * static_cast<float>(i) / 12));
+        move(at(papa.x + (seat.x - papa.x) * static_cast<float>(i) / 12,
+                papa.y + 1.2f + (seat.y - papa.y) * static_cast<float>(i) / 12));
         step();
     }
     release(at(seat.x, seat.y + 1.2f));
@@ -122,7 +124,8 @@ TEST_F(World, CharactersSwitchersAndTheCrateComeBackAsLeft) {
     EXPECT_EQ(object("Papa").parent(), engine().find("Right Chair/Point 1"));
     EXPECT_EQ(object("Mia").parent(), nullptr);
     EXPECT_NEAR(object("Mia").worldPosition().x, mia.x, 1e-3);
-    EXPECT_TRUE(engine().find("Tap/Water")->getComponent<engine::ParticleSystem>()->isPlaying()) << "the water runs again";
+    EXPECT_TRUE(engine().find("Tap/Water")->getComponent<engine::ParticleSystem>()->isPlaying())
+        << "the water runs again";
     EXPECT_EQ(object("Fruit Crate").getComponent<ObjectGenerator>()->currentIndexToActive, 1);
     EXPECT_TRUE(engine().find("Crate Apple")) << "the fruit handed out is out again";
 }
@@ -167,7 +170,11 @@ TEST_F(World, TheKitchenDoorOpensAndLeadsToTheBedroom) {
     EXPECT_EQ(curtainState(), "Splash Close") << "the curtain falls while the door waits";
     stepSeconds(1.9f);
     EXPECT_EQ(engine().activeSceneName(), "Kitchen Interior");
+    EXPECT_FALSE(engine().sceneLoadUnderWay()) << "the door waits two seconds";
     EXPECT_NEAR(curtain().localPosition().y, 0, 1) << "it hides the kitchen before the bedroom comes";
+    stepSeconds(0.15f);
+    EXPECT_TRUE(engine().sceneLoadUnderWay() || engine().activeSceneName() == "Bedroom Interior")
+        << "the bedroom is on its way two seconds after Go In";
     EXPECT_TRUE(stepUntilScene("Bedroom Interior", 1));
     step();
     EXPECT_EQ(curtainState(), "Splash Open") << "and lifts in the bedroom";
@@ -198,11 +205,15 @@ TEST_F(World, TheDoorAndTheBackKeyTogetherLeaveOneWay) {
         engine::SceneObject* button = engine().find("Bedroom Door/Canvas/Go In");
         ASSERT_NE(button, nullptr) << "the open door shows its button";
         const Vec2 goIn = screenOf(button->worldPosition());
-        if (c.backKeyFirst) backKey();
-        else tap(goIn);
+        if (c.backKeyFirst)
+            backKey();
+        else
+            tap(goIn);
         step(c.framesBetween);
-        if (c.backKeyFirst) tap(goIn);
-        else backKey();
+        if (c.backKeyFirst)
+            tap(goIn);
+        else
+            backKey();
         stepSeconds(4);
         const std::string out = engine().activeSceneName();
         EXPECT_TRUE(out == "Jungle Map 2" || out == "Bedroom Interior") << "now in " << out;
@@ -368,7 +379,8 @@ TEST_F(World, ACharacterInTheBarIsSavedUndraggableAndFreedByOpeningTheBar) {
     ASSERT_TRUE(record.ok());
     enter("Market");
     const auto& saved = StateSaverAndLoader::instance->arrayOfObjectStateToSave;
-    const auto at = std::find_if(saved.begin(), saved.end(), [](const auto& t) { return t && t->sceneObject().name() == "Grandma"; });
+    const auto at = std::find_if(saved.begin(), saved.end(),
+                                 [](const auto& t) { return t && t->sceneObject().name() == "Grandma"; });
     ASSERT_NE(at, saved.end());
     EXPECT_FALSE(record->arrayOfIsAllowToDrag[static_cast<size_t>(at - saved.begin())]);
     Interactable* grandma = at->get();
