@@ -14,6 +14,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Engine::noteHierarchyChange();
     if (!owner_ || !owner_->activeInHierarchy() || !created_ || !isAlive()) return;
     if (enabled && !enabledNotified_) {
         engine().notifyEnabled(*this);

@@ -118,6 +118,17 @@ void Engine::runFrameSteps() {
 
     // Frame steps in hierarchy order, parents first. The list is taken first, so objects made
     // during the frame step first in the next frame.
+    if (stepListBuiltAt_ != hierarchyChanges_) buildStepList();
+    for (Component* c : stepList_) {
+        // Raw pointers stay valid until the end of the frame (destroyed things wait in the graveyard),
+        // and a destroyed object or component changes the hierarchy, so the list is made again.
+        if (!c->isAlive() || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        c->frameStep();
+    }
+}
+
+void Engine::buildStepList() {
+    stepListBuiltAt_ = hierarchyChanges_;
     stepList_.clear();
     std::vector<SceneObject*>& stack = walkStack_;
     stack.clear();
@@ -138,11 +149,6 @@ void Engine::runFrameSteps() {
     walk();
     pushRoots(survivingRoots_);
     walk();
-    for (Component* c : stepList_) {
-        // Raw pointers stay valid until the end of the frame (destroyed things wait in the graveyard).
-        if (!c->isAlive() || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
-        c->frameStep();
-    }
 }
 
 void Engine::endOfFrame() {

@@ -241,6 +241,7 @@ private:
     }
 
     void runFrameSteps();
+    void buildStepList();
     void runRoutines();
     void runInvokes();
     void runSystem(FramePhase phase);
@@ -276,6 +277,11 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Component*> stepList_;
+    // The frame-step list is rebuilt only when the hierarchy may have changed since it was made:
+    // objects made, destroyed, moved or reordered, activated, components added, removed or enabled.
+    static inline uint64_t hierarchyChanges_ = 1;
+    uint64_t stepListBuiltAt_ = 0;
+    static void noteHierarchyChange() { ++hierarchyChanges_; }
     std::vector<SceneObject*> walkStack_;
     std::vector<Camera*> cameras_;
 

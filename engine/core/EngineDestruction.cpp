@@ -10,6 +10,7 @@
 namespace engine {
 
 std::vector<std::unique_ptr<SceneObject>>& Engine::siblingsOf(SceneObject& o) {
+    noteHierarchyChange();  // the callers reorder or remove
     if (o.parent_) return o.parent_->children_;
     return o.survivesSceneLoad_ ? survivingRoots_ : sceneRoots_;
 }
@@ -90,6 +91,7 @@ void Engine::destroyNow(Component& component) {
     }
     component.markDead();
     stopRoutinesOfComponent(component);
+    noteHierarchyChange();
     auto& list = component.owner_->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &component) {

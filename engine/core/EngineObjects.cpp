@@ -7,6 +7,7 @@
 namespace engine {
 
 SceneObject& Engine::createObject(const std::string& name, SceneObject* parent) {
+    noteHierarchyChange();
     auto o = std::make_unique<SceneObject>(*this, name);
     SceneObject& ref = *o;
     ref.parent_ = parent;
@@ -26,6 +27,7 @@ void Engine::markSurvivesSceneLoad(SceneObject& object) {
     removeFromParent(object, owned);
     object.survivesSceneLoad_ = true;
     survivingRoots_.push_back(std::move(owned));
+    noteHierarchyChange();
 }
 
 std::vector<SceneObject*> Engine::roots() const {

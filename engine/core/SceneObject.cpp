@@ -13,6 +13,7 @@ SceneObject::~SceneObject() {
     // references read as empty even from inside other destructors.
     for (auto& c : components_) c->markDead();
     markDead();
+    Engine::noteHierarchyChange();
 }
 
 void SceneObject::setLayer(int layer) {
@@ -35,6 +36,7 @@ void SceneObject::updateActiveInHierarchy(bool parentActive, bool notify) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    Engine::noteHierarchyChange();
     if (notify) {
         if (now) {
             engine_->objectActivated(*this);
@@ -95,6 +97,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     survivesSceneLoad_ = false;
     if (newParent) newParent->children_.push_back(std::move(self));
     else engine_->sceneRoots_.push_back(std::move(self));
+    Engine::noteHierarchyChange();
 
     if (keepWorld) {
         Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
@@ -161,8 +164,19 @@ void SceneObject::setLocalScale(Vec3 s) {
 
 const Affine& SceneObject::localToWorld() const {
     if (worldDirty_) {
-        Affine local = Affine::fromTRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->localToWorld() * local : local;
+        const Quat& q = localRotation_;
+        if (parent_ && q.x == 0 && q.y == 0 && q.z == 0) {
+            // Unrotated under a parent, as most 2D objects are: the product with a diagonal
+            // local matrix only scales the parent's columns (the same numbers, a fifth of the work).
+            const Affine& p = parent_->localToWorld();
+            const float s[3] = {localScale_.x, localScale_.y, localScale_.z};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) world_.m[i][j] = p.m[i][j] * s[j];
+            world_.t = p.transformPoint(localPosition_);
+        } else {
+            Affine local = Affine::fromTRS(localPosition_, localRotation_, localScale_);
+            world_ = parent_ ? parent_->localToWorld() * local : local;
+        }
         worldDirty_ = false;
         inverseDirty_ = true;
     }
@@ -204,6 +218,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     if (!c.classInfo_) c.classInfo_ = Reflection::find(std::type_index(typeid(c)));
     if (c.classInfo_) c.hasFrameStep_ = c.classInfo_->hasFrameStep;
     components_.push_back(std::move(component));
+    Engine::noteHierarchyChange();
     engine_->componentAttached(c);
     return c;
 }

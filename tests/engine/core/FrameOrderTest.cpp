@@ -1,6 +1,7 @@
 // The order of one frame: systems step in the written order of their phases, whatever order
 // they were made in, with the frame steps, routines and invokes between pointer and tweens.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ public:
 };
 PLAYHOUSE_REGISTER_COMPONENT(FrameOrderProbe)
 
+// Notes its object's name in every frame step.
+class NamedStepper : public engine::Component {
+public:
+    void frameStep() override { trace().push_back(sceneObject().name()); }
+};
+
 namespace {
 
 using engine::FramePhase;
@@ -75,6 +82,59 @@ TEST_F(FrameOrder, SystemsStepInPhaseOrderWhateverOrderTheyWereMadeIn) {
     EXPECT_EQ(trace(), (std::vector<std::string>{"system 0", "system 1", "system 2", "system 3", "frame step",
                                                  "routine", "invoke", "system 4", "system 5", "system 6", "system 7",
                                                  "system 8", "system 9"}));
+}
+
+// Frame steps follow the hierarchy as it is in each frame, parents first, scene roots before
+// the roots kept through scene loads, whatever changed since the frame before.
+TEST_F(FrameOrder, FrameStepsFollowTheHierarchyAsItChangesBetweenFrames) {
+    auto& a = make("A");
+    a.addComponent<NamedStepper>();
+    auto& c = make("C", &a);
+    c.addComponent<NamedStepper>();
+    auto& b = make("B");
+    b.addComponent<NamedStepper>();
+    engine::SceneObject* d = nullptr;
+    NamedStepper* dStepper = nullptr;
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<std::string> steps;
+    };
+    const Change changes[] = {
+        {"as made", [] {}, {"A", "C", "B"}},
+        {"an object made",
+         [&] {
+             d = &make("D");
+             dStepper = &d->addComponent<NamedStepper>();
+         },
+         {"A", "C", "B", "D"}},
+        {"a root moved first", [&] { b.setSiblingIndex(0); }, {"B", "A", "C", "D"}},
+        {"a child moved to another parent", [&] { c.setParent(&b, true); }, {"B", "C", "A", "D"}},
+        {"an object switched off", [&] { a.setActive(false); }, {"B", "C", "D"}},
+        {"switched on again, a component disabled",
+         [&] {
+             a.setActive(true);
+             dStepper->setEnabled(false);
+         },
+         {"B", "C", "A"}},
+        {"a parent destroyed with its child", [&] { engine().destroyNow(b); }, {"A"}},
+        {"a component enabled again, A kept through scene loads",
+         [&] {
+             dStepper->setEnabled(true);
+             engine().markSurvivesSceneLoad(a);
+         },
+         {"D", "A"}},
+        {"a component added to a stepping object", [&] { a.addComponent<NamedStepper>(); }, {"D", "A", "A"}},
+        {"a component destroyed", [&] { engine().destroyNow(*dStepper); }, {"A", "A"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        trace().clear();
+        step();
+        EXPECT_EQ(trace(), change.steps);
+    }
 }
 
 TEST_F(FrameOrder, TwoSystemsInOnePhaseStopTheProgramNamingTheNewOne) {

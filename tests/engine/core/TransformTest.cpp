@@ -34,6 +34,46 @@ TEST_F(Transforms, WorldPositionComposesTranslationRotationAndScale) {
     expectNear(child.worldPosition(), {0, -4, 0});  // moving the parent moves the cached child
 }
 
+// A child's world matrix is its parent's times its own local one, whatever the parent and the
+// child hold (the unrotated child under a turned, unevenly scaled parent takes a shorter path).
+TEST_F(Transforms, AChildsWorldMatrixIsTheParentsTimesItsLocalOne) {
+    struct Case {
+        const char* name;
+        Vec3 parentAngles, parentScale, childAngles, childScale;
+    };
+    const Case cases[] = {
+        {"both upright", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}},
+        {"turned parent, uneven child scale", {0, 0, 30}, {2, 3, 1}, {0, 0, 0}, {0.5f, 4, 2}},
+        {"parent turned in 3D, mirrored child", {20, 40, 60}, {1, -2, 0.5f}, {0, 0, 0}, {-1, 3, 1}},
+        {"turned child", {0, 0, 30}, {2, 3, 1}, {0, 0, 45}, {0.5f, 4, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& parent = make("Parent");
+        parent.setLocalPosition({3, -2, 1});
+        parent.setLocalEulerAngles(c.parentAngles);
+        parent.setLocalScale(c.parentScale);
+        auto& child = make("Child", &parent);
+        child.setLocalPosition({1.5f, 0.25f, -2});
+        child.setLocalEulerAngles(c.childAngles);
+        child.setLocalScale(c.childScale);
+
+        engine::Affine expected =
+            parent.localToWorld() *
+            engine::Affine::fromTRS(child.localPosition(), child.localRotation(), child.localScale());
+        const engine::Affine& world = child.localToWorld();
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) EXPECT_NEAR(world.m[i][j], expected.m[i][j], 1e-5f) << i << "," << j;
+        expectNear(world.t, expected.t, 1e-5f);
+        // Moving the parent again moves the cached child with it.
+        parent.setLocalPosition({-1, 4, 0});
+        expected = parent.localToWorld() *
+                   engine::Affine::fromTRS(child.localPosition(), child.localRotation(), child.localScale());
+        expectNear(child.worldPosition(), expected.t, 1e-5f);
+        engine().destroyNow(parent);
+    }
+}
+
 TEST_F(Transforms, SetParentKeepsTheWorldPlaceOrTheLocalValues) {
     auto& a = make("A");
     a.setLocalPosition({5, 5, 0});
