@@ -150,7 +150,7 @@ def path_band(parts, wobble):
 # The palm trees of each screen (the foot of the trunk in screen pixels, and the size), drawn
 # as pictures of their own between the screen's back and front layers (the front grass hides
 # their feet). The scene generators (tools/scenegen/playscene/jungle.py) place them at the
-# same points.
+# same points, read from jungle/layout.json, which this script writes.
 PALMS = {1: [(90, 700, 1.2), (1250, 720, 1.0)],
          2: [(60, 700, 1.0), (700, 690, 0.8), (1320, 700, 1.1)],
          3: [(1310, 720, 0.9)]}
@@ -199,6 +199,10 @@ screen(1, 0.0)
 screen(2, 1.3)
 screen(3, 2.6, mountains)
 sun_picture()
+# Where the scene generators find them.
+with open(os.path.join(OUT, J + "layout.json"), "w") as f:
+    json.dump({"palms": PALMS, "sun": SUN, "bushes": BUSHES, "flowers": FLOWERS}, f, indent=1, sort_keys=True)
+
 for palms in PALMS.values():
     for _, _, size in palms:
         palm_picture(size)

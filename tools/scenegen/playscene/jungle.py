@@ -3,9 +3,12 @@
 # answer a tap, the arrows to the neighbouring screens (a sideways swipe does the same), and the
 # signs that lead beyond the map.
 
+import json
+import os
+
 from .minigames import button, ui_canvas
 from .pieces import audio_source, box, picture_position, play_scene, sprite
-from .scene import component, obj
+from .scene import CONTENT, component, obj
 from .taps import bush_answer, flowers_answer, palm_answer, sun_answer
 from .settings_panel import settings_panel, transitions
 
@@ -14,22 +17,19 @@ SCREENS = ["Jungle Map 1", "Jungle Map 2", "Jungle Map 3"]
 LANDSCAPE = [1368, 1024]
 ARROW = (170, 170)
 
-# The palm trees of each screen, as tools/artgen/jungle.py draws them: the foot of the trunk in
-# screen pixels and the size (the picture is art/jungle/palm_<size in hundredths>.svg, its pivot
-# at the foot). They stand between the screen's back picture and its front (the near grass and the
-# path, which hide their feet), and answer a tap; the sun of the first screen does too.
-PALMS = {1: [(90, 700, 1.2), (1250, 720, 1.0)],
-         2: [(60, 700, 1.0), (700, 690, 0.8), (1320, 700, 1.1)],
-         3: [(1310, 720, 0.9)]}
-SUN = (150, 140)
-# The bushes (centre, size, dark leaves; pivot at the bottom) and the patches of flowers (the
-# flowers' centres, their row's height) in front of the path, as tools/artgen/jungle.py draws them.
-BUSHES = {1: [(60, 930, 70, False), (960, 955, 80, True)],
-          2: [(690, 960, 60, False)],
-          3: [(330, 945, 70, True)]}
-FLOWERS = {1: ([[250, 300], [560], [1100, 1160]], 960),
-           2: ([[260, 310], [640], [760], [1060, 1110]], 965),
-           3: ([[700, 750], [1200]], 965)}
+# The palm trees of each screen, as tools/artgen/jungle.py draws them and writes them down in
+# art/jungle/layout.json: the foot of the trunk in screen pixels and the size (the picture is
+# art/jungle/palm_<size in hundredths>.svg, its pivot at the foot). They stand between the screen's
+# back picture and its front (the near grass and the path, which hide their feet), and answer a
+# tap; the sun of the first screen does too. The bushes (centre, size, dark leaves; pivot at the
+# bottom) and the patches of flowers (the flowers' centres, their row's height) stand in front of
+# the path.
+with open(os.path.join(CONTENT, "art", "jungle", "layout.json"), encoding="utf-8") as _f:
+    _LAYOUT = json.load(_f)
+PALMS = {int(k): v for k, v in _LAYOUT["palms"].items()}
+SUN = tuple(_LAYOUT["sun"])
+BUSHES = {int(k): v for k, v in _LAYOUT["bushes"].items()}
+FLOWERS = {int(k): v for k, v in _LAYOUT["flowers"].items()}
 FLOWER_MARGIN = 18
 PALM_ORDER, FRONT_ORDER, GROWING_ORDER = -900, -800, -700
 
