@@ -9,7 +9,7 @@
 
 #include "engine/render/ParallelRaster.h"
 #include "engine/render/RasterCache.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/engine/render/RasterCacheFixture.h"
 
 namespace playhouse::testing {
 namespace {
@@ -25,18 +25,8 @@ bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
     return true;
 }
 
-class ParallelRaster : public RenderFixture {
+class ParallelRaster : public RasterCacheFixture {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        engine::RasterCache::clearMemory();
-        engine::RasterCache::setFolder(tempDir() / "pictures");
-    }
-    void TearDown() override {
-        engine::RasterCache::setFolder({});
-        engine::RasterCache::clearMemory();
-        RenderFixture::TearDown();
-    }
     struct Picture {
         std::shared_ptr<const engine::Sprite> sprite;
         engine::Vec2 drawn;  // pixels on screen

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/render/RasterCache.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/engine/render/RasterCacheFixture.h"
 
 namespace playhouse::testing {
 namespace {
@@ -24,18 +24,8 @@ engine::Color middleOf(const SDL_Surface& s) {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-class RasterCacheTest : public RenderFixture {
+class RasterCacheTest : public RasterCacheFixture {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        engine::RasterCache::clearMemory();
-        engine::RasterCache::setFolder(tempDir() / "pictures");
-    }
-    void TearDown() override {
-        engine::RasterCache::setFolder({});
-        engine::RasterCache::clearMemory();
-        RenderFixture::TearDown();
-    }
     // A run of its own: nothing in memory, a fresh sprite of `svg` rasterised at 80 pixels wide.
     engine::SurfacePtr rasterInANewRun(const std::string& svg) {
         engine::RasterCache::clearMemory();
