@@ -13,8 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CameraController.h"
 #include "game/characters/CharacterManager.h"
-#include "game/persistence/StateSaverAndLoader.h"
 #include "game/minigames/fishing/Boat.h"
+#include "game/persistence/StateSaverAndLoader.h"
 #include "tools/content-check/DrawnPixels.h"
 #include "tools/content-check/TapAnswers.h"
 
