@@ -250,7 +250,7 @@ TEST_F(CarRace, TheLastLifeBlowsUpTheCarAndTheRetryPopupFollowsLater) {
         return !game->playing();
     }));
     EXPECT_EQ(lives(), 0);
-    EXPECT_TRUE(logContains("You Lost"));
+    EXPECT_EQ(logLinesEqualTo("You Lost"), 1);
     step();
     EXPECT_EQ(car(), nullptr) << "the car is gone";
     EXPECT_TRUE(game->explosionParticle->isPlaying());
