@@ -284,6 +284,14 @@ bool Draw2D::drawInMemory(const Sprite& sprite, const std::array<Vec2, 4>& c, Co
     return true;
 }
 
+void Draw2D::drawSpriteSampled(const Sprite& sprite, const std::array<Vec2, 4>& c, Color tint, Vec2 drawnPixels) {
+    if (invisible(tint)) return;
+    if (drawInMemory(sprite, c, tint, {0, 0}, {1, 1}, drawnPixels)) return;
+    Vertex2D v[4] = {{c[0], {0, 0}, tint}, {c[1], {1, 0}, tint}, {c[2], {1, 1}, tint}, {c[3], {0, 1}, tint}};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(sprite, v, indices, drawnPixels);
+}
+
 void Draw2D::drawSpriteSliced(const Sprite& sprite, const Rect& rect, Color tint, float borderScale) {
     std::vector<Vertex2D> vertices;
     std::vector<int> indices;

@@ -29,12 +29,16 @@ protected:
 };
 
 TEST_F(MainMenuScene, TheFirstRunAsksFirstAndOkStartsTheIntroTheAdsAndEndsTheFirstRun) {
-    online(false);  // offline, so that only the popup's OK can record the consent
+    online(false);                   // offline, so that only the popup's OK can record the consent
+    engine().screen().width = 2276;  // a 20:9 phone: the widest view
+    engine().screen().height = 1024;
     startAt("MainMenu");
     EXPECT_TRUE(logContains("1st Time Play"));
     EXPECT_TRUE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     stepSeconds(1);
-    EXPECT_FLOAT_EQ(logoPart("House").x, -1200) << "the intro waits for the popup";
+    EXPECT_FLOAT_EQ(logoPart("House").x, -1800) << "the intro waits for the popup";
+    engine::Rect house = object(std::string(kMenu) + "Logo/House").getComponent<engine::RectTransform>()->screenRect();
+    EXPECT_LT(house.x + house.width, 0) << "the waiting house is wholly beyond the left edge, not peeking in";
     backKey();
     step();
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Exit Popup")) << "the back key does nothing while the popup shows";

@@ -105,8 +105,8 @@ TEST_F(SettingsInTheKitchen, TheLandscapeLayoutFansOutToTheRight) {
     openPanel();
     EXPECT_NEAR(x("Music Button"), gear + 150, 1e-3);
     EXPECT_NEAR(x("Close Button"), gear + 600, 1e-3);
-    EXPECT_TRUE(logContains("Diff:0"));
-    EXPECT_TRUE(logContains("Diff:450"));
+    // Each button's offset is written as it fans out.
+    EXPECT_TRUE(logHasRun({"Diff:0", "Diff:150", "Diff:300", "Diff:450"})) << logText();
     EXPECT_TRUE(panel().isPaused());
 }
 
