@@ -9,10 +9,7 @@
 #include <system_error>
 #include <thread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/RasterCache.h"
 
 namespace engine {
@@ -46,12 +43,9 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
     };
     std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
 
-#if defined(__GLIBC__)
     // Workers allocate from the main heap: with a heap each, what one freed would stay with it,
     // and every place visited would add its rasterising's memory to the program's peak.
-    static const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
-    (void)oneHeap;
-#endif
+    settleHeap();
     const Uint32 format = textures.nativeFormat();
     std::atomic<size_t> next{0};
     std::mutex mutex;
@@ -113,10 +107,8 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         }
     }
     for (std::thread& t : threads) t.join();
-#if defined(__GLIBC__)
     // What the rasterising freed goes back to the system.
-    malloc_trim(0);
-#endif
+    returnFreedMemory();
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 //
 // A texture made for a sprite at one raster width is reused while the sprite is drawn at sizes
 // that pick the same width (Sprite::rasterWidthFor). Textures of sprites that are gone, and
-// textures not drawn for a while, are dropped at the end of a frame.
+// textures not drawn for a while, are dropped at the end of a frame; a text not drawn for a few
+// frames is dropped sooner (a counting text makes a texture a frame). On a change of place the
+// drawing system drops every texture the new place's first view does not draw (dropUndrawn).
 
 #include <SDL.h>
 
@@ -32,6 +34,8 @@ class TextureCache {
 public:
     // Frames a texture may go undrawn before it is dropped.
     static constexpr long kUnusedFramesBeforeDrop = 300;
+    // Frames a text's texture may go undrawn before it is dropped.
+    static constexpr long kUnusedTextFramesBeforeDrop = 30;
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
@@ -65,6 +69,9 @@ public:
 
     // Drops the textures of sprites that are gone and those unused for kUnusedFramesBeforeDrop frames.
     void endFrame();
+    // Drops every texture not drawn (nor asked for while gathering) since this frame began.
+    // Returns the bytes of pixels freed.
+    size_t dropUndrawn();
     void clear();
     size_t spriteTextureCount() const { return sprites_.size(); }
     size_t textTextureCount() const { return texts_.size(); }
