@@ -135,6 +135,18 @@ TEST_F(BasketBall, WeakAndWideFlicksAreMissesThatCostALife) {
     EXPECT_EQ(engine::Platform::vibrationCount(), 2);
 }
 
+TEST_F(BasketBall, ARimEntryShrinksTheBallToAFewTenthsInASecond) {
+    flick(kBall, {0, -1.0f});  // weak: into the rim once, then short of it
+    int frames = 0;
+    while (rimEntries() < 1 && frames++ < 120) step();
+    ASSERT_EQ(rimEntries(), 1);
+    // From the entry the ball shrinks towards 0.28, reaching it one second later.
+    step(57);
+    EXPECT_GT(ball->localScale().x, 0.2805f) << "still shrinking at 0.95 s";
+    step(3);
+    EXPECT_NEAR(ball->localScale().x, 0.28f, 1e-4) << "at 1 s";
+}
+
 TEST_F(BasketBall, AFlickAimedAboveTheHoopFliesToTheHoopsHeightAtTheReleasePoint) {
     flick(kBall, {2.2f, 6.0f});
     step(119);
