@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/IkCCD2D.h"
 #include "engine/render/ParallelRaster.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -108,7 +109,8 @@ void DrawingSystem::step(Engine&) {
             if (!ik->isAlive() || ik->isDestroying() || !ik->isActiveAndEnabled()) continue;
             ordered.emplace_back(hierarchyPlace(ik->sceneObject(), roots), ik);
         }
-        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [place, ik] : ordered) ik->solve();
     }
     updateVisibility(enabled_);
@@ -188,6 +190,8 @@ void DrawingSystem::drawFrame() {
     }
     drawEverything();
     target_->endFrame();
+    // The rasters made ahead are written to the picture cache's folder once the frame is drawn.
+    RasterCache::writeQueued();
 }
 
 void DrawingSystem::drawEverything() {
