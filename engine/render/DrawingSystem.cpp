@@ -7,6 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/IkCCD2D.h"
 #include "engine/render/ParallelRaster.h"
 #include "engine/render/RasterCache.h"
@@ -62,6 +63,9 @@ void report(Renderer& renderer, bool visible) {
 }  // namespace
 
 DrawingSystem::DrawingSystem(Engine& engine) : engine_(engine) {
+    // Pictures and textures are the program's largest blocks: their memory should go back to
+    // the system when they are freed (ProcessMemory.h).
+    settleHeap();
     // Renderers and solvers enabled before the system existed.
     std::vector<Renderer*> renderers;
     std::vector<IkCCD2D*> solvers;
@@ -186,6 +190,9 @@ void DrawingSystem::drawFrame() {
         target_->textures().gatherRequests(&wanted);
         drawEverything();
         target_->textures().gatherRequests(nullptr);
+        // What the place before showed and this view does not is freed before the new
+        // pictures are made (a return rasterises again, or reads the picture cache).
+        if (target_->textures().dropUndrawn() > 0) returnFreedMemory();
         rasteriseAhead(wanted, target_->textures());
     }
     drawEverything();

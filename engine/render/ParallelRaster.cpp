@@ -11,13 +11,11 @@
 #include <system_error>
 #include <thread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #if defined(__linux__)
 #include <sched.h>
 #endif
 
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/RasterCache.h"
 
 namespace engine {
@@ -133,12 +131,9 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
     // The largest first, so that no thread is left with a big piece at the end.
     std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.cost > b.cost; });
 
-#if defined(__GLIBC__)
     // Workers allocate from the main heap: with a heap each, what one freed would stay with it,
     // and every place visited would add its rasterising's memory to the program's peak.
-    static const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
-    (void)oneHeap;
-#endif
+    settleHeap();
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::condition_variable finished;
@@ -224,10 +219,8 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         }
     }
     for (std::thread& t : threads) t.join();
-#if defined(__GLIBC__)
     // What the rasterising freed goes back to the system.
-    malloc_trim(0);
-#endif
+    returnFreedMemory();
 }
 
 }  // namespace engine

@@ -14,11 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/core/Log.h"
+#include "engine/platform/ProcessMemory.h"
 
 namespace engine {
 
@@ -89,9 +86,7 @@ void writeAll(std::vector<QueuedWrite>& batch) {
         q.raster.reset();
     }
     batch.clear();
-#if defined(__GLIBC__)
-    malloc_trim(0);  // the rasters' memory goes back to the system
-#endif
+    returnFreedMemory();  // the rasters' memory goes back to the system
 }
 
 // Writes rasters on a thread of its own; joined before the folder changes.

@@ -186,6 +186,18 @@ TEST_F(CarRace, TheRoadClimbsAtItsSpeedWithTheCarRidingAlong) {
     stepSeconds(2);
     EXPECT_NEAR(camera->worldPosition().y - camY, 16, 0.2f);
     EXPECT_NEAR(car()->worldPosition().y - carY, 16, 0.2f);
+
+    // Obstacles and stars come every 2 to 2.5 s, placed in a lane from y 50 on, 25 apart.
+    stepSeconds(3.1f);
+    std::vector<engine::Vec3> placed;
+    for (HandleHurdle* h : engine().findComponents<HandleHurdle>()) placed.push_back(h->sceneObject().worldPosition());
+    std::sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    ASSERT_EQ(placed.size(), 2u);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_FLOAT_EQ(placed[i].y, 50 + 25 * static_cast<float>(i));
+        EXPECT_NEAR(std::fabs(placed[i].x - 3.5f) * std::fabs(placed[i].x) * std::fabs(placed[i].x + 3.5f), 0, 1e-3)
+            << "in a lane";
+    }
 }
 
 TEST_F(CarRace, DrivingIntoAStarSparklesAndPlaysApplause) {
@@ -216,10 +228,22 @@ TEST_F(CarRace, AnObstacleCostsALifeVibratesOnceAndFlashesTheCarGrey) {
         EXPECT_FALSE(activeInHierarchy("Main Camera/Health Bar/Life " + std::to_string(livesBefore)));
 
         auto* sprite = car()->getComponent<engine::SpriteRenderer>();
-        step(15);
-        EXPECT_LT(sprite->color.r, 0.9f) << "the car flashes grey";
-        EXPECT_FLOAT_EQ(sprite->color.a, 1);
-        step(80);
+        // Three times the car darkens to half grey in half a second and starts again from white.
+        std::vector<float> reds;
+        for (int frame = 0; frame < 95; ++frame) {
+            step();
+            reds.push_back(sprite->color.r);
+            EXPECT_FLOAT_EQ(sprite->color.g, sprite->color.r) << "grey";
+            EXPECT_FLOAT_EQ(sprite->color.b, sprite->color.r) << "grey";
+            EXPECT_FLOAT_EQ(sprite->color.a, 1);
+        }
+        EXPECT_NEAR(*std::min_element(reds.begin(), reds.end()), 0.5f, 0.01f) << "the darkest grey";
+        std::vector<int> whiteAgain;
+        for (size_t i = 1; i < reds.size(); ++i)
+            if (reds[i] > reds[i - 1] + 0.3f) whiteAgain.push_back(static_cast<int>(i));
+        ASSERT_EQ(whiteAgain.size(), 3u) << "three flashes";
+        EXPECT_NEAR(whiteAgain[1] - whiteAgain[0], 30, 1) << "each flash takes half a second";
+        EXPECT_NEAR(whiteAgain[2] - whiteAgain[1], 30, 1);
         EXPECT_FLOAT_EQ(sprite->color.r, 1) << "and is white again after three flashes";
         EXPECT_EQ(engine::tweenCount(*sprite), 0);
     }
@@ -250,7 +274,7 @@ TEST_F(CarRace, TheLastLifeBlowsUpTheCarAndTheRetryPopupFollowsLater) {
         return !game->playing();
     }));
     EXPECT_EQ(lives(), 0);
-    EXPECT_TRUE(logContains("You Lost"));
+    EXPECT_EQ(logLinesEqualTo("You Lost"), 1);
     step();
     EXPECT_EQ(car(), nullptr) << "the car is gone";
     EXPECT_TRUE(game->explosionParticle->isPlaying());

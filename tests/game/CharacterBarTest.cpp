@@ -331,7 +331,7 @@ TEST_F(CharacterBar, ABarCharacterLetGoOverNothingGoesBackToTheNearestFreePoint)
     EXPECT_TRUE(character.getComponent<CharacterManager>()->isInCharacterBar);
     EXPECT_NEAR(character.localScale().x, 0.7f, 1e-4f);
     EXPECT_EQ(character.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Character_Layer");
-    EXPECT_TRUE(logContains("Resetting the Character Position."));
+    EXPECT_EQ(logLinesEqualTo("Resetting the Character Position."), 1);
 }
 
 TEST_F(CharacterBar, ACharacterDroppedOnAFullBarGoesToPointZeroAsASecondChild) {

@@ -286,5 +286,51 @@ TEST_F(Fishing, AFishThatHasBeenSeenIsRemovedAsSoonAsItIsOutOfView) {
     EXPECT_FALSE(ref);
 }
 
+// On every screen shape a fish comes in from beyond one side of the view and swims out beyond
+// the other: it never pops up or vanishes in open water, on a wide phone either, nor after the
+// window has grown wider.
+TEST_F(Fishing, OnEveryScreenShapeAFishComesInFromBeyondOneSideAndLeavesBeyondTheOther) {
+    struct Case {
+        const char* shape;
+        int width, height;
+        int widerLater;  // the window's width after the first second, 0 if it stays
+    };
+    for (const Case& c : {Case{"4:3", 1368, 1024, 0}, Case{"20:9", 2276, 1024, 0}, Case{"20:9 phone", 1600, 720, 0},
+                          Case{"4:3 turned 2.4:1", 1368, 1024, 2458}}) {
+        SCOPED_TRACE(c.shape);
+        engine().screen().width = c.width;
+        engine().screen().height = c.height;
+        ASSERT_TRUE(loadScene("Fishing"));
+        step(60);
+        if (c.widerLater) engine().screen().width = c.widerLater;
+        step();
+        std::vector<engine::Ref<SceneObject>> before;
+        for (SceneObject* f : swimming()) before.emplace_back(f);
+        SceneObject* fish = nullptr;
+        for (int frame = 0; frame < 60 * 7 && !fish; ++frame) {
+            step();
+            for (SceneObject* f : swimming()) {
+                bool known = false;
+                for (auto& r : before) known |= r.get() == f;
+                if (!known) fish = f;
+            }
+        }
+        ASSERT_NE(fish, nullptr) << "a new fish within 6 seconds";
+        const engine::Bounds view = engine::Camera::main()->viewBounds();
+        const engine::Bounds drawn = fish->child(0)->getComponent<engine::SpriteRenderer>()->worldBounds();
+        const float end = fish->getComponent<FishData>()->endingPoint->worldPosition().x;
+        const float half = drawn.size.x / 2;
+        if (drawn.center.x < 0) {
+            EXPECT_LE(drawn.max().x, view.min().x + 0.05f) << "comes in from beyond the left side";
+            EXPECT_GE(end - half, view.max().x - 0.05f) << "leaves beyond the right side";
+        } else {
+            EXPECT_GE(drawn.min().x, view.max().x - 0.05f) << "comes in from beyond the right side";
+            EXPECT_LE(end + half, view.min().x + 0.05f) << "leaves beyond the left side";
+        }
+        step(60 * 8);
+        EXPECT_NEAR(fish->worldPosition().x, (drawn.center.x + end) / 2, 0.1f) << "half way across after 8 s";
+    }
+}
+
 }  // namespace
 }  // namespace playhouse::testing

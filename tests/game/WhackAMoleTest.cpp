@@ -97,6 +97,7 @@ TEST_F(WhackAMole, AHitAnimalShowsItsHurtFaceWithApplauseAndCannotBeHitAgain) {
     ASSERT_NE(animal, nullptr);
     HoleData& hole = *animal->parent()->getComponent<HoleData>();
     engine::AudioLog::clear();
+    engine::Log::clearCaptured();
     tapItem(*animal);
     SceneObject& hammer = *engine().find("hammer");
     EXPECT_NEAR(hammer.worldPosition().x, animal->worldPosition().x + 1.5f, 1e-4);
@@ -105,6 +106,7 @@ TEST_F(WhackAMole, AHitAnimalShowsItsHurtFaceWithApplauseAndCannotBeHitAgain) {
     EXPECT_EQ(spriteOf(animal->child(0)), "art/whackamole/eyes_hurt.svg");
     EXPECT_EQ(spriteOf(animal->child(1)), "art/whackamole/mouth_hurt.svg");
     EXPECT_EQ(applause(), 1);
+    EXPECT_TRUE(logHasRun({"Animal", "Played"})) << "the hammer names what it struck: " << logText();
     EXPECT_FALSE(tappable(*animal));
     EXPECT_EQ(lives(), 3);
 
@@ -137,8 +139,10 @@ TEST_F(WhackAMole, AHitBombExplodesAndCostsExactlyOneLife) {
     int id = bomb->parent()->getComponent<HoleData>()->id;
     engine::Vec3 at = bomb->worldPosition();
     engine::AudioLog::clear();
+    engine::Log::clearCaptured();
     tapItem(*bomb);
     step(20);
+    EXPECT_EQ(logLinesEqualTo("bomb"), 1) << "the hammer names what it struck: " << logText();
     EXPECT_EQ(lives(), 2);
     EXPECT_FALSE(engine().find("Health Bar/Life 3"));
     EXPECT_FALSE(bomb->activeSelf()) << "the bomb is gone at once";
