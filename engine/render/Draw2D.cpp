@@ -150,6 +150,9 @@ void submit(RenderTarget& target, SDL_Texture* texture, std::span<const Vertex2D
                        static_cast<int>(indices.size()));
 }
 
+// How far from a whole number of pixels a copy's size is taken as that number.
+constexpr float kWholePixelSlack = 1.0f / 64;
+
 // Pictures drawn larger than this are left out (their rasters and copies would take gigabytes
 // in the software renderer); renderers of the world say so with their object's path.
 bool drawableSize(Vec2 drawnPixels) {
@@ -228,7 +231,14 @@ bool Draw2D::drawRectangle(const Sprite& sprite, const std::array<Vec2, 4>& c, C
 
     float left = std::min(std::min(p0.x, p1.x), std::min(p3.x, c[2].x));
     float top = std::min(std::min(p0.y, p1.y), std::min(p3.y, height - c[2].y));
-    SDL_FRect dest{left, top, std::fabs(along.x) + std::fabs(up.x), std::fabs(along.y) + std::fabs(up.y)};
+    // SDL cuts a copy's place to whole pixels by dropping the fractions: a size a hair short of
+    // the picture's own (1537.9998 for 1538, from float rounding far from the origin) would lose
+    // a row or column of the picture and go through SDL's scaled copy, several times slower.
+    const auto whole = [](float v, int pixels) {
+        return std::fabs(v - static_cast<float>(pixels)) < kWholePixelSlack ? static_cast<float>(pixels) : v;
+    };
+    SDL_FRect dest{left, top, whole(std::fabs(along.x) + std::fabs(up.x), source.w),
+                   whole(std::fabs(along.y) + std::fabs(up.y), source.h)};
     SDL_Color tintBytes = toSdl(tint);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
@@ -279,9 +289,17 @@ bool Draw2D::drawInMemory(const Sprite& sprite, const std::array<Vec2, 4>& c, Co
     SDL_GetTextureBlendMode(texture, &mode);
     quad.blend = mode != SDL_BLENDMODE_NONE || quad.tint.a < 255;
     SDL_Rect clip{};
-    drawSoftwareQuad(surface, clipOf(r, clip), pixels, w, h, pitch, quad);
+    target_.textures().turnedPictures().draw(surface, clipOf(r, clip), texture, pixels, w, h, pitch, quad);
     SDL_UnlockTexture(texture);
     return true;
+}
+
+void Draw2D::drawSpriteSampled(const Sprite& sprite, const std::array<Vec2, 4>& c, Color tint, Vec2 drawnPixels) {
+    if (invisible(tint)) return;
+    if (drawInMemory(sprite, c, tint, {0, 0}, {1, 1}, drawnPixels)) return;
+    Vertex2D v[4] = {{c[0], {0, 0}, tint}, {c[1], {1, 0}, tint}, {c[2], {1, 1}, tint}, {c[3], {0, 1}, tint}};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(sprite, v, indices, drawnPixels);
 }
 
 void Draw2D::drawSpriteSliced(const Sprite& sprite, const Rect& rect, Color tint, float borderScale) {

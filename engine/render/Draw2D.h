@@ -79,6 +79,11 @@ public:
     // The sprite's border (Sprite::border) kept at `borderScale` screen pixels per sprite pixel,
     // the middle stretched over the rest of `rect`; borders shrink when the rect is too small.
     void drawSpriteSliced(const Sprite& sprite, const Rect& rect, Color tint, float borderScale = 1);
+    // The whole sprite on the parallelogram of `corners` (bottom left, bottom right, top right,
+    // top left), each pixel sampled between the picture's pixels as textured triangles are,
+    // never copied: a mesh that does not bend looks the same drawn this way, at a fraction of
+    // the cost of its triangles. `drawnPixels` as for drawTriangles.
+    void drawSpriteSampled(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color tint, Vec2 drawnPixels);
     // Textured triangles. `drawnPixels` is how large the whole sprite appears on screen; it picks
     // the raster size of SVG sprites.
     void drawTriangles(const Sprite& sprite, std::span<const Vertex2D> vertices, std::span<const int> indices,

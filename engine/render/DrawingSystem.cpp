@@ -7,8 +7,10 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/IkCCD2D.h"
 #include "engine/render/ParallelRaster.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -61,6 +63,9 @@ void report(Renderer& renderer, bool visible) {
 }  // namespace
 
 DrawingSystem::DrawingSystem(Engine& engine) : engine_(engine) {
+    // Pictures and textures are the program's largest blocks: their memory should go back to
+    // the system when they are freed (ProcessMemory.h).
+    settleHeap();
     // Renderers and solvers enabled before the system existed.
     std::vector<Renderer*> renderers;
     std::vector<IkCCD2D*> solvers;
@@ -108,7 +113,8 @@ void DrawingSystem::step(Engine&) {
             if (!ik->isAlive() || ik->isDestroying() || !ik->isActiveAndEnabled()) continue;
             ordered.emplace_back(hierarchyPlace(ik->sceneObject(), roots), ik);
         }
-        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [place, ik] : ordered) ik->solve();
     }
     updateVisibility(enabled_);
@@ -184,10 +190,15 @@ void DrawingSystem::drawFrame() {
         target_->textures().gatherRequests(&wanted);
         drawEverything();
         target_->textures().gatherRequests(nullptr);
+        // What the place before showed and this view does not is freed before the new
+        // pictures are made (a return rasterises again, or reads the picture cache).
+        if (target_->textures().dropUndrawn() > 0) returnFreedMemory();
         rasteriseAhead(wanted, target_->textures());
     }
     drawEverything();
     target_->endFrame();
+    // The rasters made ahead are written to the picture cache's folder once the frame is drawn.
+    RasterCache::writeQueued();
 }
 
 void DrawingSystem::drawEverything() {

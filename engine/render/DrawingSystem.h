@@ -57,8 +57,9 @@ public:
     void onComponentDisabled(Component& component) override;
 
     // Draws the current state into the target now (steps 3 only; benchmarks and tools). The
-    // first frame drawn into a target, and the first after a scene change, first rasterises
-    // every picture it will draw on worker threads (ParallelRaster.h).
+    // first frame drawn into a target, and the first after a scene change, first frees every
+    // texture it does not draw (what the place before showed) and rasterises every picture it
+    // will draw on worker threads (ParallelRaster.h).
     void drawFrame();
 
     // Adds a drawer called every drawn frame after the world (see the order above) while `owner`

@@ -51,6 +51,7 @@ void MeshSprite::bindNow() const {
     // A rigid mesh needs no grid.
     int columns = bones.empty() ? 1 : std::clamp(meshColumns, 1, 64);
     int rows = bones.empty() ? 1 : std::clamp(meshRows, 1, 64);
+    gridColumns_ = columns;
     Vec2 size = sprite->worldSize();
     Vec2 origin{-sprite->pivot().x * size.x, -sprite->pivot().y * size.y};
 
@@ -140,11 +141,28 @@ Bounds MeshSprite::worldBounds() const {
 void MeshSprite::draw(Draw2D& draw, const WorldView& view) {
     if (!sprite) return;
     std::vector<Vec3> points = worldVertices();
+    if (points.size() < 4) return;
     std::vector<Vertex2D> vertices(points.size());
     for (size_t i = 0; i < points.size(); ++i) vertices[i] = {view.toScreen(points[i]), bindings_[i].uv, color};
     Vec3 scale = sceneObject().lossyScale();
     float unitsToPixels = view.pixelsPerUnit / sprite->pixelsPerUnit();
     Vec2 drawn{sprite->pixelSize().x * std::fabs(scale.x) * unitsToPixels, sprite->pixelSize().y * std::fabs(scale.y) * unitsToPixels};
+    // A mesh that does not bend (one bone, or bones in their rest pose) is one parallelogram:
+    // drawn so, each row of pixels is one run instead of a run for each of its cells.
+    const size_t columns = static_cast<size_t>(gridColumns_);
+    const Vec2 p0 = vertices.front().position, p1 = vertices[columns].position,
+               p3 = vertices[vertices.size() - 1 - columns].position;
+    const Vec2 along = p1 - p0, up = p3 - p0;
+    bool flat = true;
+    for (const Vertex2D& v : vertices) {
+        const Vec2 expected = p0 + along * v.uv.x + up * v.uv.y;
+        flat = flat && std::fabs(expected.x - v.position.x) <= kFlatTolerance &&
+               std::fabs(expected.y - v.position.y) <= kFlatTolerance;
+    }
+    if (flat) {
+        draw.drawSpriteSampled(*sprite, {p0, p1, p1 + up, p3}, color, drawn);
+        return;
+    }
     draw.drawTriangles(*sprite, vertices, indices_, drawn);
 }
 

@@ -11,7 +11,9 @@
 // bone bends the parts of the picture near it. A bone that is destroyed makes the mesh fall back
 // to moving with its own object. A mesh sprite on an object that is inactive at load is created
 // only when first activated: a rig that shows such parts later calls rebind() on them at load,
-// in its rest pose, and that binding is kept.
+// in its rest pose, and that binding is kept. A mesh that does not bend (on one bone, or its
+// bones in their rest pose) is drawn as one parallelogram: it looks as its cells' triangles
+// would, at a fraction of their cost.
 //
 // Scene fields: those of Renderer, and "sprite", "bones", "meshColumns", "meshRows".
 
@@ -47,6 +49,11 @@ public:
     std::vector<Vec3> worldVertices() const;
 
 private:
+    // How far (in screen pixels) a grid point may lie from where one parallelogram puts it for
+    // the mesh to be drawn as that parallelogram: a small share of a pixel, so no pixel's
+    // sample moves by more than a 256th of the picture's pixel.
+    static constexpr float kFlatTolerance = 1.0f / 256;
+
     struct Binding {
         Vec2 local;  // point in the object's own space at rest
         Vec2 uv;
@@ -61,6 +68,7 @@ private:
     // The binding is a cache of the rest pose, refreshed lazily from const queries.
     mutable std::vector<Binding> bindings_;
     mutable std::vector<int> indices_;
+    mutable int gridColumns_ = 1;
     mutable uint64_t boundSprite_ = 0;
     mutable size_t boundBoneCount_ = 0;
 };

@@ -10,6 +10,7 @@ namespace engine {
 TextureCache::~TextureCache() { clear(); }
 
 void TextureCache::clear() {
+    turned_.clear();
     for (auto& [key, e] : sprites_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, e] : texts_)
@@ -169,24 +170,59 @@ SDL_Texture* TextureCache::textTexture(const Font& font, int pixelSize, int wrap
     return it->second.texture;
 }
 
+namespace {
+
+size_t bytesOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return 0;
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
+
+}  // namespace
+
+size_t TextureCache::dropUndrawn() {
+    size_t freed = turned_.dropUndrawn();
+    auto drop = [&](auto& entries) {
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.lastUsed != frame_) {
+                freed += bytesOf(it->second.texture);
+                if (it->second.texture) {
+                    turned_.forget(it->second.texture);
+                    SDL_DestroyTexture(it->second.texture);
+                }
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    drop(sprites_);
+    drop(texts_);
+    return freed;
+}
+
 void TextureCache::endFrame() {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         bool unused = frame_ - it->second.lastUsed > kUnusedFramesBeforeDrop;
         if (unused || it->second.sprite.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                turned_.forget(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = sprites_.erase(it);
         } else {
             ++it;
         }
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kUnusedFramesBeforeDrop) {
+        if (frame_ - it->second.lastUsed > kUnusedTextFramesBeforeDrop) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;
         }
     }
+    turned_.endFrame();
     ++frame_;
 }
 

@@ -3,7 +3,9 @@
 //
 // A texture made for a sprite at one raster width is reused while the sprite is drawn at sizes
 // that pick the same width (Sprite::rasterWidthFor). Textures of sprites that are gone, and
-// textures not drawn for a while, are dropped at the end of a frame.
+// textures not drawn for a while, are dropped at the end of a frame; a text not drawn for a few
+// frames is dropped sooner (a counting text makes a texture a frame). On a change of place the
+// drawing system drops every texture the new place's first view does not draw (dropUndrawn).
 
 #include <SDL.h>
 
@@ -16,6 +18,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TurnedPictureCache.h"
 
 namespace engine {
 
@@ -32,6 +35,8 @@ class TextureCache {
 public:
     // Frames a texture may go undrawn before it is dropped.
     static constexpr long kUnusedFramesBeforeDrop = 300;
+    // Frames a text's texture may go undrawn before it is dropped.
+    static constexpr long kUnusedTextFramesBeforeDrop = 30;
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
@@ -63,8 +68,15 @@ public:
     // drawn). Textures made already are returned as usual. nullptr ends it.
     void gatherRequests(std::vector<RasterRequest>* requests) { gathering_ = requests; }
 
+    // Turned pictures drawn in memory again as they were, kept with their textures'
+    // (TurnedPictureCache.h); what is kept for a texture goes with it.
+    TurnedPictureCache& turnedPictures() { return turned_; }
+
     // Drops the textures of sprites that are gone and those unused for kUnusedFramesBeforeDrop frames.
     void endFrame();
+    // Drops every texture not drawn (nor asked for while gathering) since this frame began.
+    // Returns the bytes of pixels freed.
+    size_t dropUndrawn();
     void clear();
     size_t spriteTextureCount() const { return sprites_.size(); }
     size_t textTextureCount() const { return texts_.size(); }
@@ -91,6 +103,7 @@ private:
     std::unordered_map<uint64_t, SpriteEntry> sprites_;  // by sprite id and raster width
     std::unordered_map<std::string, TextEntry> texts_;
     std::vector<RasterRequest>* gathering_ = nullptr;
+    TurnedPictureCache turned_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "game/characters/CameraController.h"
 #include "game/core/ItemMover.h"
 #include "game/core/SoundManager.h"
@@ -57,7 +58,21 @@ void ObjectGenerator::OnPressed() {
     currentIndexToActive += 1;
 }
 
-void ObjectGenerator::OnReleased() { CameraController::stop = false; }
+void ObjectGenerator::OnReleased() {
+    CameraController::stop = false;
+    engine::SceneObject* thing = inTheFinger.get();
+    inTheFinger.reset();
+    // A thing handed into the finger and let go over the generator itself (a tap, or a press that
+    // never left it) would hang over the crate, and the next tap would pick it up again instead of
+    // handing out the next: it lands from the instantiation point instead, as a tap's thing does.
+    // The drag controller's drop, a moment after the release, resolves it from there.
+    if (!thing || !instantiationPoint || ItemMover::selectedItem.get() != thing) return;
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Collider2D* own = sceneObject().getComponent<engine::Collider2D>();
+    if (!camera || !own) return;
+    engine::Vec3 finger = camera->screenToWorldPoint(engine().input().pointerPosition());
+    if (own->overlapPoint({finger.x, finger.y})) thing->setWorldPosition(instantiationPoint->worldPosition());
+}
 
 void ObjectGenerator::handOutReserve() {
     if (sceneObject().childCount() < 2) return;
@@ -87,6 +102,7 @@ void ObjectGenerator::handOut(engine::SceneObject& thing) {
         engine::Vec3 world = camera->screenToWorldPoint(pointer);
         thing.setWorldPosition({world.x, world.y, 0});
         mover->OnTouchBegin(pointer);
+        if (ref && ItemMover::selectedItem.get() == &thing) inTheFinger = ref;
         // When the drag controller could not take it (its release of an earlier drag was still
         // pending), the thing must not stay hanging in the air: it lands as if dropped there.
         if (ref && ItemMover::selectedItem.get() != &thing) item->InteractedWith();
@@ -96,8 +112,11 @@ void ObjectGenerator::handOut(engine::SceneObject& thing) {
 }
 
 void ObjectGenerator::dropAtInstantiationPoint(engine::SceneObject& thing, Interactable& item) {
-    if (instantiationPoint) thing.setWorldPosition(instantiationPoint->worldPosition());
-    else engine::Log::warning(sceneObject().path() + ": ObjectGenerator has no instantiationPoint; the thing drops where it is");
+    if (instantiationPoint)
+        thing.setWorldPosition(instantiationPoint->worldPosition());
+    else
+        engine::Log::warning(sceneObject().path() +
+                             ": ObjectGenerator has no instantiationPoint; the thing drops where it is");
     item.InteractedWith();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A crate, bin or box that hands out one thing per tap from the stock the scene gives it: the
 // thing drops at a fixed point and lands where the drop resolution takes it, or it goes straight
-// under the finger and the same press drags it. Infinite generators start again from the first
+// under the finger and the same press drags it (let go over the generator itself, it lands from
+// the fixed point, when there is one, as a tapped thing does). Infinite generators start again from the first
 // thing after the last; others then hand out their reserve (their children from index 1 on,
 // child 0 is kept) until one child is left, and after that only play their sound.
 //
@@ -44,6 +45,9 @@ private:
     void handOutReserve();
     void handOut(engine::SceneObject& thing);
     void dropAtInstantiationPoint(engine::SceneObject& thing, Interactable& item);
+
+    // The thing this press put into the finger, until the press ends.
+    engine::Ref<engine::SceneObject> inTheFinger;
 };
 
 }  // namespace playhouse

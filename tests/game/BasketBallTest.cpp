@@ -39,11 +39,7 @@ protected:
     }
     int lives() const { return static_cast<int>(game->lifes.size()); }
     int rimEntries() const { return countLog("Check 1"); }
-    static int countLog(const std::string& line) {
-        int n = 0;
-        for (const auto& l : engine::Log::captured()) n += l.find(line) != std::string::npos;
-        return n;
-    }
+    static int countLog(const std::string& line) { return logLinesEqualTo(line); }
     static int applause() {
         return engine::AudioLog::countPlays("audio/applause_1.wav") +
                engine::AudioLog::countPlays("audio/applause_2.wav") + engine::AudioLog::countPlays("audio/cheer.wav");
@@ -90,6 +86,9 @@ TEST_F(BasketBall, AGoodFlickRisesThroughTheRimFallsBackInAndDropsThroughTheNet)
 
     for (int frame = 0; frame < 90 && countLog("Collided") == 0; ++frame) step();
     EXPECT_EQ(countLog("Collided"), 1) << "the end trigger under the net confirmed the basket";
+    // Each trigger names itself and the ball, then what it made of the entry.
+    EXPECT_TRUE(logHasRun({"yes", "Collider", "basketball", "Check 1"})) << logText();
+    EXPECT_TRUE(logHasRun({"yes", "End Collider", "basketball", "Collided", "Played"})) << logText();
     // The reward: stars burst under the hoop and the counter shows one ball.
     std::vector<Vec3> bursts = rewardBursts(engine());
     ASSERT_EQ(bursts.size(), 1u);
@@ -134,6 +133,18 @@ TEST_F(BasketBall, WeakAndWideFlicksAreMissesThatCostALife) {
         expectReady();
     }
     EXPECT_EQ(engine::Platform::vibrationCount(), 2);
+}
+
+TEST_F(BasketBall, ARimEntryShrinksTheBallToAFewTenthsInASecond) {
+    flick(kBall, {0, -1.0f});  // weak: into the rim once, then short of it
+    int frames = 0;
+    while (rimEntries() < 1 && frames++ < 120) step();
+    ASSERT_EQ(rimEntries(), 1);
+    // From the entry the ball shrinks towards 0.28, reaching it one second later.
+    step(57);
+    EXPECT_GT(ball->localScale().x, 0.2805f) << "still shrinking at 0.95 s";
+    step(3);
+    EXPECT_NEAR(ball->localScale().x, 0.28f, 1e-4) << "at 1 s";
 }
 
 TEST_F(BasketBall, AFlickAimedAboveTheHoopFliesToTheHoopsHeightAtTheReleasePoint) {

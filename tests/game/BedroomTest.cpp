@@ -239,7 +239,9 @@ TEST_F(Bedroom, AShirtFromTheWardrobeDressesACharacterAndTheOldOneLiesFoldedOnTh
     tap(at(-6.95f, 1.5f));
     step(60);
     Vec3 leo = object("Leo").worldPosition();
+    engine::Log::clearCaptured();
     bring("Red Shirt", leo.xy() + Vec2{0, 1.0f});
+    EXPECT_TRUE(logHasRun({"Leo", "Index:1"})) << "the character dressed, then the shirt taken off: " << logText();
     EXPECT_TRUE(part("Leo", "Shirts/Shirt 0").activeSelf());
     EXPECT_FALSE(part("Leo", "Shirts/Shirt 1").activeSelf());
     EXPECT_EQ(character("Leo").currentShirtNumber, 0);
@@ -253,12 +255,20 @@ TEST_F(Bedroom, AShirtFromTheWardrobeDressesACharacterAndTheOldOneLiesFoldedOnTh
 
     // Into the laundry basket it vanishes and comes back folded on its wardrobe shelf.
     carryCharacter("Leo", {-2, -3.3f});  // out of the way of the finger
+    engine::Log::clearCaptured();
     bring("Red Shirt", object("Laundry Basket").worldPosition().xy() + Vec2{0, 0.3f});
+    EXPECT_EQ(logLinesEqualTo("Object is dragged inside an area"), 1) << logText();
     EXPECT_EQ(item.parent(), engine().find("Laundry Basket/Point 1"));
     step(17);
     EXPECT_EQ(item.parent(), engine().find("Wardrobe/Top Shelf/Point 1"));
     step(60);
     EXPECT_NEAR(item.localScale().x, 1, 1e-3);
+
+    // Let go in the air above its shelf, it finds the shelf looking down and names it.
+    engine::Log::clearCaptured();
+    bring("Red Shirt", item.worldPosition().xy() + Vec2{0, 1.2f});
+    EXPECT_EQ(item.parent(), engine().find("Wardrobe/Top Shelf/Point 1"));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"We raycasted and get an area with points or nor..", "Top Shelf"}));
 }
 
 TEST_F(Bedroom, APressOnACharacterWearingAHatTakesTheHat) {

@@ -7,6 +7,8 @@
 
 #include "engine/audio/AudioLog.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawingSystem.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/minigames/carrace/CarGame.h"
@@ -36,8 +38,8 @@ protected:
     int lives() const { return static_cast<int>(game->lifes.size()); }
     static int springs() { return engine::AudioLog::countPlays("audio/spring.wav"); }
     static int applause() {
-        return engine::AudioLog::countPlays("audio/applause_1.wav") + engine::AudioLog::countPlays("audio/applause_2.wav") +
-               engine::AudioLog::countPlays("audio/cheer.wav");
+        return engine::AudioLog::countPlays("audio/applause_1.wav") +
+               engine::AudioLog::countPlays("audio/applause_2.wav") + engine::AudioLog::countPlays("audio/cheer.wav");
     }
     void steer(const char* side) {
         tapUi(side[0] == 'l' ? "Canvas/Left" : "Canvas/Right");
@@ -59,7 +61,9 @@ protected:
         }
         return next;
     }
-    static bool named(const engine::SceneObject& o, const char* part) { return o.name().find(part) != std::string::npos; }
+    static bool named(const engine::SceneObject& o, const char* part) {
+        return o.name().find(part) != std::string::npos;
+    }
 
     // Drives on like a child who wants the objects named with `part` ("star", "Hurdle") and
     // dodges every other one, until `done` holds or `seconds` have passed.
@@ -91,7 +95,7 @@ TEST_F(CarRace, TheLaneButtonsMoveTheCarOneLaneAndNeverPastTheOuterLanes) {
     };
     const Case cases[] = {
         {"left", -3.5f, 1}, {"left", -3.5f, 1},  // already in the left lane: no sound, no move
-        {"right", 0, 2},    {"right", 3.5f, 3},  {"right", 3.5f, 3}, {"left", 0, 4},
+        {"right", 0, 2},    {"right", 3.5f, 3}, {"right", 3.5f, 3}, {"left", 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.press) + " to " + std::to_string(c.x));
@@ -149,11 +153,51 @@ TEST_F(CarRace, InEveryLaneTheCarStaysOnTheRoadInsideTheKerbs) {
     EXPECT_FLOAT_EQ(carX(), 3.5f);
 }
 
+// The road is laid stretch after stretch; where two meet, no line of grass may show across it,
+// whatever the screen's size and wherever the join falls among the screen's pixels.
+TEST_F(CarRace, NoLineOfGrassShowsAcrossTheRoadWhereTwoStretchesMeet) {
+    for (auto [w, h] : {std::pair{720, 1600}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine().screen().width = w;
+        engine().screen().height = h;
+        engine::OffscreenTarget target(w, h);
+        engine().system<engine::DrawingSystem>().setTarget(&target);
+        int greenPixels = 0;
+        for (int drawn = 0; drawn < 12; ++drawn) {  // two seconds of the climb: a join every 1.9 s
+            step(10);
+            engine().system<engine::DrawingSystem>().drawFrame();
+            std::vector<uint8_t> rgba;
+            ASSERT_TRUE(target.readPixels(rgba));
+            // Inside the kerbs nothing is green: the road, its dashes, the car and what stands on
+            // the road are grey, white, red, orange and yellow.
+            for (int y = 0; y < h; ++y)
+                for (int x = w / 8; x < w - w / 8; x += 4) {
+                    const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                    greenPixels += p[1] > p[0] + 15 && p[1] > p[2] + 15;
+                }
+        }
+        engine().system<engine::DrawingSystem>().setTarget(nullptr);
+        EXPECT_EQ(greenPixels, 0);
+    }
+}
+
 TEST_F(CarRace, TheRoadClimbsAtItsSpeedWithTheCarRidingAlong) {
     float camY = camera->worldPosition().y, carY = car()->worldPosition().y;
     stepSeconds(2);
     EXPECT_NEAR(camera->worldPosition().y - camY, 16, 0.2f);
     EXPECT_NEAR(car()->worldPosition().y - carY, 16, 0.2f);
+
+    // Obstacles and stars come every 2 to 2.5 s, placed in a lane from y 50 on, 25 apart.
+    stepSeconds(3.1f);
+    std::vector<engine::Vec3> placed;
+    for (HandleHurdle* h : engine().findComponents<HandleHurdle>()) placed.push_back(h->sceneObject().worldPosition());
+    std::sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    ASSERT_EQ(placed.size(), 2u);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_FLOAT_EQ(placed[i].y, 50 + 25 * static_cast<float>(i));
+        EXPECT_NEAR(std::fabs(placed[i].x - 3.5f) * std::fabs(placed[i].x) * std::fabs(placed[i].x + 3.5f), 0, 1e-3)
+            << "in a lane";
+    }
 }
 
 TEST_F(CarRace, DrivingIntoAStarSparklesAndPlaysApplause) {
@@ -184,10 +228,22 @@ TEST_F(CarRace, AnObstacleCostsALifeVibratesOnceAndFlashesTheCarGrey) {
         EXPECT_FALSE(activeInHierarchy("Main Camera/Health Bar/Life " + std::to_string(livesBefore)));
 
         auto* sprite = car()->getComponent<engine::SpriteRenderer>();
-        step(15);
-        EXPECT_LT(sprite->color.r, 0.9f) << "the car flashes grey";
-        EXPECT_FLOAT_EQ(sprite->color.a, 1);
-        step(80);
+        // Three times the car darkens to half grey in half a second and starts again from white.
+        std::vector<float> reds;
+        for (int frame = 0; frame < 95; ++frame) {
+            step();
+            reds.push_back(sprite->color.r);
+            EXPECT_FLOAT_EQ(sprite->color.g, sprite->color.r) << "grey";
+            EXPECT_FLOAT_EQ(sprite->color.b, sprite->color.r) << "grey";
+            EXPECT_FLOAT_EQ(sprite->color.a, 1);
+        }
+        EXPECT_NEAR(*std::min_element(reds.begin(), reds.end()), 0.5f, 0.01f) << "the darkest grey";
+        std::vector<int> whiteAgain;
+        for (size_t i = 1; i < reds.size(); ++i)
+            if (reds[i] > reds[i - 1] + 0.3f) whiteAgain.push_back(static_cast<int>(i));
+        ASSERT_EQ(whiteAgain.size(), 3u) << "three flashes";
+        EXPECT_NEAR(whiteAgain[1] - whiteAgain[0], 30, 1) << "each flash takes half a second";
+        EXPECT_NEAR(whiteAgain[2] - whiteAgain[1], 30, 1);
         EXPECT_FLOAT_EQ(sprite->color.r, 1) << "and is white again after three flashes";
         EXPECT_EQ(engine::tweenCount(*sprite), 0);
     }
@@ -218,7 +274,7 @@ TEST_F(CarRace, TheLastLifeBlowsUpTheCarAndTheRetryPopupFollowsLater) {
         return !game->playing();
     }));
     EXPECT_EQ(lives(), 0);
-    EXPECT_TRUE(logContains("You Lost"));
+    EXPECT_EQ(logLinesEqualTo("You Lost"), 1);
     step();
     EXPECT_EQ(car(), nullptr) << "the car is gone";
     EXPECT_TRUE(game->explosionParticle->isPlaying());
@@ -267,7 +323,8 @@ TEST_F(CarRace, TheRoadIsLaidAheadAndRemovedBehindOverALongDrive) {
     bool alwaysCovered = true;
     drive(nullptr, 240, [&] {
         int tiles = 0;
-        for (GenerateBG* trigger : engine().findComponents<GenerateBG>()) tiles += trigger->sceneObject().name() == "Front Collider";
+        for (GenerateBG* trigger : engine().findComponents<GenerateBG>())
+            tiles += trigger->sceneObject().name() == "Front Collider";
         most = std::max(most, tiles);
         mostOnRoad = std::max(mostOnRoad, static_cast<int>(engine().findComponents<HandleHurdle>().size()));
         alwaysCovered = alwaysCovered && covered();

@@ -213,7 +213,7 @@ TEST_F(Characters, DroppedOnNothingGoesBackToTheBarOrToWhereItsDragBegan) {
         step();
         engine::Log::clearCaptured();
         carry("Mia", {12, 4});
-        EXPECT_TRUE(logContains("Resetting the Character Position."));
+        EXPECT_GE(logLinesEqualTo("Resetting the Character Position."), 1);
         engine::SceneObject* parent = object("Mia").parent();
         EXPECT_EQ(parent ? parent->path() : "", c.parent);
         if (std::string(c.parent).empty()) {
@@ -306,18 +306,22 @@ TEST_F(Characters, HandsAndHeadAreFoundByBoneNameAndHoldWhatIsPutThere) {
         const char* what;
         Vec3 finger;
         const char* picked;
+        std::vector<std::string> named;  // the log of the press
     };
     const Case cases[] = {
-        {"on the cup in its hand", handAt + Vec3{0.2f, 0, 0}, "Cup"},
-        {"on its hat", headAt + Vec3{0.1f, 0, 0}, "Sun Hat"},
-        {"on its body", Vec3{2, kFloorY + 0.5f, 0}, "Mia"},
+        {"on the cup in its hand", handAt + Vec3{0.2f, 0, 0}, "Cup", {"Mia", "Cup"}},
+        {"on its hat", headAt + Vec3{0.1f, 0, 0}, "Sun Hat", {"Mia", "Sun Hat"}},
+        {"on its body", Vec3{2, kFloorY + 0.5f, 0}, "Mia", {"Mia"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        engine::Log::clearCaptured();
         press(at(c.finger.x, c.finger.y));
         step();
         ASSERT_TRUE(ItemMover::selectedItem) << logText();
         EXPECT_EQ(ItemMover::selectedItem->name(), c.picked);
+        // While its head holds the hat, the search of the head names each collider under the finger.
+        EXPECT_EQ(logLines(), c.named);
         release(at(c.finger.x, c.finger.y));
         step(40);
     }

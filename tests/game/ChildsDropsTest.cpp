@@ -13,6 +13,7 @@
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterManager.h"
+#include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
 #include "tests/game/RealSceneFixture.h"
 #include "tools/content-check/Occlusion.h"
@@ -145,6 +146,38 @@ std::string dropName(const ::testing::TestParamInfo<Drop>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ChildsDrops, ::testing::ValuesIn(kDrops), dropName);
+
+// A child presses on the fruit in a crate and drags: one comes out under the finger and goes where
+// it is let go (a hand, the scales, a plate), not beside the crate.
+class CratePulls : public RealSceneFixture {};
+
+TEST_F(CratePulls, AFruitPulledOutOfACrateGoesWhereTheChildLetsGo) {
+    struct Pull {
+        const char* scene;
+        const char* crate;
+        const char* onto;  // the area it is let go over
+    } pulls[] = {
+        {"Market", "Fruit Crate", "Mia/Bones/Hips/Spine/LeftArm_1/LeftArm_3/Left Hand"},
+        {"Market", "Vegetable Crate", "Scale Pan"},
+        {"Kitchen Interior", "Fruit Crate", "Plate"},
+    };
+    for (const Pull& p : pulls) {
+        SCOPED_TRACE(std::string(p.scene) + ": " + p.crate + " to " + p.onto);
+        enter(p.scene);
+        engine::SceneObject& crate = object(p.crate);
+        engine::SceneObject& onto = object(p.onto);
+        lookAt((crate.worldPosition().x + onto.worldPosition().x) / 2);
+        auto* generator = crate.getComponent<ObjectGenerator>();
+        ASSERT_NE(generator, nullptr);
+        engine::SceneObject& fruit = *generator->arrayOfObjectsHolding.at(0);
+        dragWorld(crate.worldPosition().xy() + Vec2{0, 0.3f}, onto.worldPosition().xy(), 8);
+        step(20);
+        ASSERT_NE(fruit.parent(), nullptr)
+            << fruit.name() << " lies loose at " << fruit.worldPosition().x << ", " << fruit.worldPosition().y;
+        EXPECT_EQ(fruit.parent()->parent(), &onto) << fruit.name() << " is on " << fruit.parent()->path();
+        EXPECT_EQ(generator->currentIndexToActive, 1) << "one press hands out one";
+    }
+}
 
 }  // namespace
 }  // namespace playhouse::testing

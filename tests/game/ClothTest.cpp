@@ -81,7 +81,7 @@ TEST_F(Clothes, DroppedOnACharacterTheItemAndTheCharacterExchangeGarments) {
             EXPECT_EQ(mia().currentShirtNumber, 0);
         } else if (std::string(c.tag) == "Shirt") {
             EXPECT_EQ(mia().currentShirtNumber, 2);
-            EXPECT_TRUE(logContains("Index:0"));
+            EXPECT_TRUE(logHasRun({"Mia", "Index:0"})) << "the character dressed, then the garment taken off";
         }
         EXPECT_EQ(picture("Item"), c.holds == 0 ? "art/kitchen/apple.svg" : "art/kitchen/pear.svg") << "folded";
         step(30);

@@ -2,11 +2,16 @@
 // background (where a phone may end it without asking). The switchers and state changers come
 // back quietly, without the taps' sounds and without holding the camera pan.
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/CameraController.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/ClothAttacherObjects.h"
@@ -52,6 +57,14 @@ protected:
         return object("Television").getComponent<engine::SpriteRenderer>()->sprite->path;
     }
     bool lampLit() { return object("Ceiling Lamp").find("Light")->activeSelf(); }
+    // Frames stepped until `done` holds (at most `limit`; limit + 1 when it never does).
+    int framesUntil(const std::function<bool()>& done, int limit = 240) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            step();
+            if (done()) return frame;
+        }
+        return limit + 1;
+    }
 };
 
 TEST_F(ComingBack, TheBedroomsLampAndTelevisionComeBackQuietlyAndTheFirstSwipePans) {
@@ -81,6 +94,50 @@ TEST_F(ComingBack, TheBedroomsLampAndTelevisionComeBackQuietlyAndTheFirstSwipePa
     tapWorld({6.9f, 2.62f});
     EXPECT_FALSE(lampLit()) << "one tap switches the restored lamp off";
     EXPECT_EQ(plays("audio/switch.wav"), 1);
+}
+
+// What a log reader follows of a save and a restore, each line whole, and the second the place
+// shows as designed before it is put back: a second of game time, which stands still while the
+// settings panel is open.
+TEST_F(ComingBack, TheBedroomIsPutBackOneSecondOfPlayAfterItIsEntered) {
+    const std::filesystem::path file = engine::Platform::dataDirectory() / "Bedroom Interior.dat";
+    auto lines = [&](const std::string& line) {
+        return static_cast<int>(std::count(logLines().begin(), logLines().end(), line));
+    };
+    auto tapGear = [&] {
+        engine::Rect r = object("Setting Panel/Settings Button").getComponent<engine::RectTransform>()->screenRect();
+        tap({r.x + r.width / 2, r.y + r.height / 2});
+    };
+    enter("Bedroom Interior");
+    EXPECT_EQ(lines("Saving Path Name = " + file.string()), 1) << logText();
+    stepSeconds(1.1f);
+    lookAt(6.16f);
+    tapWorld({6.9f, 2.62f});  // the lamp on
+    ASSERT_TRUE(lampLit());
+    engine::Log::clearCaptured();
+    backKey();
+    step(30);
+    EXPECT_EQ(lines("State is Saving,..."), 1) << logText();
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the place's own file, named after it";
+
+    for (bool settingsOpen : {false, true}) {
+        SCOPED_TRACE(settingsOpen ? "the settings panel opened at once" : "left to play");
+        enter("Bedroom Interior");
+        EXPECT_EQ(lines("State is Loading,..."), 1) << logText();
+        EXPECT_FALSE(lampLit()) << "the designed place first";
+        int frames = 1;  // the first frame
+        if (settingsOpen) {
+            tapGear();  // the panel fans out, then the game stands still
+            frames += framesUntil([&] { return engine().timeScale() == 0; });
+            step(90);  // a second and a half with the game paused
+            EXPECT_FALSE(lampLit()) << "the wait is in game time";
+            tapGear();
+        }
+        frames += framesUntil([&] { return lampLit(); });
+        EXPECT_NEAR(frames, 60, 2) << "one second";
+        backKey();
+        step(30);
+    }
 }
 
 TEST_F(ComingBack, GoingToTheBackgroundSavesThePlaceAndStopsTimeAndSoundUntilItComesBack) {

@@ -292,7 +292,7 @@ TEST_F(DropResolution, DroppedAboveAnAreaWithoutPointsItFallsIntoIt) {
     loadPlayScene(areaJson("Basket", {0, -2}, {3, 1}, {}, R"(, "isAutoGet": false)") + ",\n" +
                   draggableJson("Apple", {-4, -2}, R"(["Basket"])"));
     dropAt("Apple", {0.4f, 2});
-    EXPECT_TRUE(logContains("Here"));
+    EXPECT_EQ(logLinesEqualTo("Here"), 1);
     EXPECT_EQ(object("Apple").parent(), &object("Basket"));
     EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), &object("Basket"));
     step(29);
@@ -315,7 +315,7 @@ TEST_F(DropResolution, DroppedAboveAMouthTheThingShrinksIsEatenAndGoesBack) {
     object("Apple").addComponent<ColorHandler>().myColor = {1, 0, 0, 1};
     auto* bear = object("Bear").getComponent<engine::AnimationController>();
     dropAt("Apple", {0, 2});
-    EXPECT_TRUE(logContains("Check 2"));
+    EXPECT_EQ(logLinesEqualTo("Check 2"), 1);
     EXPECT_EQ(object("Apple").parent(), engine().find("Plate/Point 1"));
     EXPECT_EQ(item("Apple").lastInteractedWithObject.get(), &object("Plate")) << "the steps after the shrink still run";
     EXPECT_NE(bear->currentState(), "EatNow") << "eaten when the shrink ends, not on the way";

@@ -51,11 +51,7 @@ protected:
         return engine::AudioLog::countPlays("audio/applause_1.wav") +
                engine::AudioLog::countPlays("audio/applause_2.wav") + engine::AudioLog::countPlays("audio/cheer.wav");
     }
-    static int countLog(const std::string& line) {
-        int n = 0;
-        for (const auto& l : engine::Log::captured()) n += l.find(line) != std::string::npos;
-        return n;
-    }
+    static int countLog(const std::string& line) { return logLinesEqualTo(line); }
     void expectReady() {
         EXPECT_TRUE(game->shouldHit);
         EXPECT_NEAR(ball->worldPosition().x, kRest.x, 1e-4);
@@ -122,7 +118,10 @@ TEST_F(Football, KicksScoreOrCostALifeAndTheBallComesBackEachTime) {
         step();
         EXPECT_EQ(engine::AudioLog::countPlays("audio/kick.wav"), 1);
         EXPECT_FALSE(game->shouldHit) << "one kick at a time";
+        const engine::Vec3 flying = ball->worldPosition();
         step(10);
+        EXPECT_NEAR(engine::Vec3::distance(ball->worldPosition(), flying), 10 * 10 * kFrame, 0.01f)
+            << "straight at 10 units a second";
         EXPECT_LT(ball->localScale().x, 0.95f) << "the ball shrinks as it flies away";
         ASSERT_TRUE(stepUntilReady()) << "every kick ends with the ball back";
         EXPECT_EQ(countLog("Reached"), c.reachedItsPoint ? 1 : 0);
@@ -137,6 +136,9 @@ TEST_F(Football, KicksScoreOrCostALifeAndTheBallComesBackEachTime) {
         }
         EXPECT_EQ(engine::AudioLog::countPlays("audio/missed.wav"), c.goal ? 0 : 1);
         EXPECT_EQ(countLog(c.goal ? "True" : "False"), 1) << "one reset, however often the ball bounced";
+        const std::vector<std::string> verdict =
+            c.goal ? std::vector<std::string>{"True", "Played"} : std::vector<std::string>{"False", "Check Health"};
+        EXPECT_TRUE(logHasRun(verdict)) << logText();
         if (!c.goal) --expectedLives;
         EXPECT_EQ(lives(), std::max(expectedLives, 0));
         if (expectedLives == 0) break;

@@ -78,7 +78,7 @@ TEST_F(KitchenCharacters, LetGoOverTheCounterACharacterStandsOnItsWorktop) {
     // Papa starts by the table; over the counter there is no seat, only its worktop.
     engine::Log::clearCaptured();
     carryCharacter("Papa", {-6, 0.3f});
-    EXPECT_FALSE(logContains("Resetting the Character Position.")) << "he does not fly back";
+    EXPECT_EQ(logLinesEqualTo("Resetting the Character Position."), 0) << "he does not fly back";
     step(30);
     EXPECT_EQ(who("Papa").parent(), nullptr);
     EXPECT_NEAR(who("Papa").worldPosition().x, -6, 1e-3);

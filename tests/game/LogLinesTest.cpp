@@ -46,6 +46,40 @@ TEST_F(LogLinesOfPlay, EachWayOfFindingAnAreaWritesItsLine) {
     }
 }
 
+TEST_F(LogLinesOfPlay, ACharacterWritesTheLineOfTheWayItFoundItsSeat) {
+    struct Case {
+        const char* what;
+        engine::Vec2 overTheSeat;  // where Mia's feet are let go, from the chair's seat
+        const char* line;
+    };
+    const Case cases[] = {
+        {"let go on the seat", {0.1f, 0.5f}, "Object is dragged inside an area"},
+        {"let go in the air above the seat", {0, 2.2f}, "We raycasted and get an area with points or nor.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter("Kitchen Interior");
+        stepSeconds(1.1f);
+        lookAt(6.16f);
+        engine::SceneObject& seat = *object("Right Chair").child(0);
+        engine::Log::clearCaptured();
+        carryCharacter("Mia", seat.worldPosition().xy() + c.overTheSeat);
+        EXPECT_EQ(object("Mia").parent(), &seat);
+        EXPECT_EQ(linesEqualTo(c.line), 1) << logText();
+    }
+}
+
+TEST_F(LogLinesOfPlay, FoodOnTheBearsPlateNamesTheBearWhoEatsIt) {
+    enter("Kitchen Interior");
+    stepSeconds(1.1f);
+    engine::SceneObject& carrot = object("Table Top/Point 1/Carrot");
+    const Vec3 plate = object("Feeding Plate").worldPosition() + Vec3{0, 0.4f, 0};
+    engine::Log::clearCaptured();
+    dragWorld(carrot.worldPosition().xy(), plate.xy(), 8);
+    step(20);  // on the plate in a quarter of a second
+    EXPECT_EQ(linesEqualTo("Bear"), 1) << logText();
+}
+
 class LogLinesOfTheShell : public ShellFixture {};
 
 TEST_F(LogLinesOfTheShell, TheQuitPopupSaysItSlidInOnceItStands) {

@@ -1,6 +1,9 @@
 // The main menu as a child and a parent meet it: the privacy popup on the very first run, the
 // logo intro and the buttons popping in, the quit popup on the back key, rate-us and more games.
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/GrownUpGate.h"
 #include "engine/ui/Image.h"
@@ -26,24 +29,46 @@ protected:
     }
     Vec3 logoPart(const std::string& name) { return object(std::string(kMenu) + "Logo/" + name).localPosition(); }
     MainMenu& menu() { return *object("Main Camera").getComponent<MainMenu>(); }
+    int linesEqualTo(const std::string& line) {
+        return static_cast<int>(std::count(logLines().begin(), logLines().end(), line));
+    }
+    // Frames stepped until `done` holds (at most `limit`; limit + 1 when it never does).
+    int framesUntil(const std::function<bool()>& done, int limit = 240) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            step();
+            if (done()) return frame;
+        }
+        return limit + 1;
+    }
 };
 
 TEST_F(MainMenuScene, TheFirstRunAsksFirstAndOkStartsTheIntroTheAdsAndEndsTheFirstRun) {
-    online(false);  // offline, so that only the popup's OK can record the consent
+    online(false);                   // offline, so that only the popup's OK can record the consent
+    engine().screen().width = 2276;  // a 20:9 phone: the widest view
+    engine().screen().height = 1024;
     startAt("MainMenu");
-    EXPECT_TRUE(logContains("1st Time Play"));
+    EXPECT_EQ(linesEqualTo("1st Time Play"), 1) << logText();
+    EXPECT_EQ(linesEqualTo("2nd Time Play"), 0);
     EXPECT_TRUE(activeInHierarchy("Menu Canvas/Privacy Popup"));
-    stepSeconds(1);
-    EXPECT_FLOAT_EQ(logoPart("House").x, -1200) << "the intro waits for the popup";
+    // The panel slides in from the right, slowing down (the default ease), in half a second.
+    engine::SceneObject& panel = object("Menu Canvas/Privacy Popup/Privacy Panel");
+    EXPECT_FLOAT_EQ(panel.localPosition().x, 1663) << "it starts off the screen";
+    step(15);
+    EXPECT_NEAR(panel.worldPosition().x, 1663 * 0.25f, 20) << "three quarters of the way at half time";
+    EXPECT_NEAR(15 + framesUntil([&] { return panel.worldPosition().x == 0; }), 30, 1);
+    stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(logoPart("House").x, -1800) << "the intro waits for the popup";
+    engine::Rect house = object(std::string(kMenu) + "Logo/House").getComponent<engine::RectTransform>()->screenRect();
+    EXPECT_LT(house.x + house.width, 0) << "the waiting house is wholly beyond the left edge, not peeking in";
     backKey();
     step();
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Exit Popup")) << "the back key does nothing while the popup shows";
 
     tapUi("Menu Canvas/Privacy Popup/Privacy Panel/OK Button");
-    stepSeconds(0.3f);
-    EXPECT_EQ(stored("FirstTimeGamePlay"), -1) << "still the first run until the popup has slid away";
-    stepSeconds(0.3f);
-    EXPECT_EQ(stored("FirstTimeGamePlay"), 1);
+    // It slides out to the left in half a second; only then the first run is over.
+    const int away = framesUntil([&] { return stored("FirstTimeGamePlay") == 1; });
+    EXPECT_NEAR(away, 30, 1) << "still the first run until the popup has slid away";
+    EXPECT_FLOAT_EQ(panel.localPosition().x, -1663);
     EXPECT_EQ(stored("ConsentSet"), 1);
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     online();
@@ -69,7 +94,8 @@ TEST_F(MainMenuScene, ALaterRunSkipsThePopupStartsTheAdsAndLeavesAnExistingConse
     notTheFirstRun();
     online();
     startAt("MainMenu");
-    EXPECT_TRUE(logContains("2nd Time Play"));
+    EXPECT_EQ(linesEqualTo("2nd Time Play"), 1) << logText();
+    EXPECT_EQ(linesEqualTo("1st Time Play"), 0);
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     step(2);
     EXPECT_EQ(ads().count("initialize"), 1);
@@ -94,8 +120,19 @@ TEST_F(MainMenuScene, TheBackKeyOpensTheQuitPopupAndYesQuits) {
     backKey();
     step();
     ASSERT_TRUE(activeInHierarchy("Menu Canvas/Exit Popup"));
-    stepSeconds(1.1f);
-    EXPECT_NEAR(object("Menu Canvas/Exit Popup/Exit Panel").worldPosition().x, 0, 1) << "slid in";
+    // It springs in from the right in a second: past the middle at a fifth of a second, a swing
+    // beyond it and back through it 0.4 s later (one swing of 0.8 s), settling at the end.
+    engine::SceneObject& panel = object("Menu Canvas/Exit Popup/Exit Panel");
+    EXPECT_NEAR(framesUntil([&] { return panel.worldPosition().x <= 0; }), 12, 1);
+    float farthest = 0;
+    const int back = 12 + framesUntil([&] {
+                         farthest = std::min(farthest, panel.worldPosition().x);
+                         return panel.worldPosition().x >= 0;
+                     });
+    EXPECT_LT(farthest, -200) << "an elastic swing past the middle";
+    EXPECT_NEAR(back, 36, 1);
+    stepSeconds(0.5f);
+    EXPECT_NEAR(panel.worldPosition().x, 0, 1) << "slid in";
     EXPECT_FALSE(engine::Platform::quitRequested());
     tapUi("Menu Canvas/Exit Popup/Exit Panel/Yes Button");
     EXPECT_TRUE(engine::Platform::quitRequested());
@@ -249,13 +286,20 @@ TEST_F(MainMenuScene, ThePrivacyButtonReopensThePopupAndOkReplaysTheIntro) {
     notTheFirstRun();
     startAt("MainMenu");
     stepSeconds(7.6f);
+    ASSERT_TRUE(buttonEnabled("Play Button"));
     tapUi("Menu Canvas/Privacy Button");
     step();
     EXPECT_TRUE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     EXPECT_FALSE(menu().blExitPopup);
+    EXPECT_FALSE(buttonEnabled("Play Button")) << "the menu behind the popup rests";
+    EXPECT_FALSE(buttonEnabled("Privacy Button"));
     stepSeconds(0.6f);
+    EXPECT_NEAR(object("Menu Canvas/Privacy Popup/Privacy Panel").worldPosition().x, 0, 1)
+        << "in again, from where it slid out to";
     tapUi("Menu Canvas/Privacy Popup/Privacy Panel/OK Button");
     stepSeconds(0.6f);
+    EXPECT_TRUE(buttonEnabled("Play Button")) << "at once, not when the intro's buttons pop in again";
+    EXPECT_TRUE(buttonEnabled("Privacy Button"));
     EXPECT_TRUE(menu().blExitPopup);
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     EXPECT_EQ(stored("FirstTimeGamePlay"), 1);

@@ -2,14 +2,16 @@
 // spot, the sand castle, the digger's arm and the plane's springy pieces (and the cheer when the
 // plane is whole again).
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/AnimationController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Bone2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/characters/CharacterManager.h"
 #include "game/characters/CameraController.h"
+#include "game/characters/CharacterManager.h"
 #include "game/furniture/ItemsDrag.h"
 #include "game/furniture/SlideController.h"
 #include "game/furniture/TrampolineController.h"
@@ -29,10 +31,23 @@ protected:
         RealSceneFixture::SetUp();
         enter("Playground");
     }
-    std::string state(const std::string& path) { return object(path).getComponent<engine::AnimationController>()->currentState(); }
+    std::string state(const std::string& path) {
+        return object(path).getComponent<engine::AnimationController>()->currentState();
+    }
     bool colliderOn(const std::string& path) { return object(path).getComponent<engine::Collider2D>()->enabled(); }
     engine::SceneObject* parentOf(const std::string& name) { return engine().find(name)->parent(); }
     Vec3 slideTop() { return object("Slide/Point 1").worldPosition(); }
+    // Frames stepped until `done` holds (at most `limit`; limit + 1 when it never does).
+    int framesUntil(const std::function<bool()>& done, int limit = 240) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            step();
+            if (done()) return frame;
+        }
+        return limit + 1;
+    }
+    int linesEqualTo(const std::string& line) {
+        return static_cast<int>(std::count(logLines().begin(), logLines().end(), line));
+    }
 };
 
 TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTapped) {
@@ -41,11 +56,13 @@ TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTap
     ASSERT_EQ(parentOf("Mia"), &object("Slide/Point 1"));
     step();
     EXPECT_FALSE(colliderOn("Mia")) << "nobody picks a rider off mid-ride";
-    stepSeconds(0.25f);
-    EXPECT_EQ(state("Mia"), "Take Slide");
+    // A fifth of a second up to the top, then a second and a half down to the foot.
+    const int seated = framesUntil([&] { return state("Mia") == "Take Slide"; });
+    EXPECT_NEAR(seated, 12, 1) << "the snap to the top takes 0.2 s";
     EXPECT_FALSE(colliderOn("Mia"));
-    stepSeconds(1.5f);
-    Vec3 foot = slideTop() + SlideController::kEnd;
+    const Vec3 foot = slideTop() + Vec3{-0.04f, -3.77f, 0};  // the chute's foot, from its top
+    const int down = framesUntil([&] { return colliderOn("Mia"); });
+    EXPECT_NEAR(down, 90, 1) << "the ride down takes 1.5 s, the collider off all the way";
     EXPECT_NEAR(object("Mia").worldPosition().x, foot.x, 1e-3f);
     EXPECT_NEAR(object("Mia").worldPosition().y, foot.y, 1e-3f);
     EXPECT_TRUE(colliderOn("Mia")) << "down at the foot it can be picked up again";
@@ -57,7 +74,7 @@ TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTap
     tapWorld(object("Mia").worldPosition().xy() + kCharacterGrab);
     stepSeconds(0.5f);
     ASSERT_EQ(parentOf("Mia"), &object("Slide/Point 1"));
-    EXPECT_TRUE(logContains("Abc"));
+    EXPECT_EQ(linesEqualTo("Abc"), 1) << logText();
     EXPECT_FALSE(colliderOn("Mia")) << "riding again";
     EXPECT_LT(object("Mia").getComponent<CharacterManager>()->GetHighestSortingOrder(), front)
         << "down the middle, behind the chute's front turns";
@@ -76,8 +93,10 @@ TEST_F(Playground, ASecondCharacterRidesTheSlideAfterTheFirstHasLeftIt) {
         engine::SceneObject& mia = object("Mia");
         carryCharacter("Mia", {-6, -1.5});
         stepSeconds(2);
-        if (dragged) carryCharacter("Mia", {-3.5, -3.9});
-        else mia.getComponent<Interactable>()->ResetMe();
+        if (dragged)
+            carryCharacter("Mia", {-3.5, -3.9});
+        else
+            mia.getComponent<Interactable>()->ResetMe();
         stepSeconds(0.5f);
         ASSERT_NE(mia.parent(), &object("Slide/Point 1"));
         lookAt(-3);
@@ -96,8 +115,8 @@ TEST_F(Playground, TheTrampolineBouncesItsJumperAndANewJumperAfterwards) {
     ASSERT_EQ(parentOf("Mia"), &object("Trampoline/Point 1"));
     auto* mat = object("Trampoline/Mat").getComponent<engine::AnimationController>();
     EXPECT_FALSE(mat->enabled());
-    stepSeconds(0.25f);
-    EXPECT_EQ(state("Mia"), "TrampolineJump");
+    EXPECT_NEAR(framesUntil([&] { return state("Mia") == "TrampolineJump"; }), 13, 1)
+        << "the first frame, then a fifth of a second onto the mat";
     EXPECT_TRUE(mat->enabled()) << "the mat bounces with it";
     EXPECT_TRUE(colliderOn("Mia"));
 
@@ -123,8 +142,7 @@ TEST_F(Playground, TheArcherShootsAndTheCharacterGoesHomeASecondLater) {
     EXPECT_FALSE(leo.activeSelf()) << "the archer stands there instead";
     engine::SceneObject& archer = object("Archer");
     EXPECT_EQ(state("Archer/Bow"), "Archer 1");
-    stepSeconds(1);
-    EXPECT_TRUE(leo.activeSelf());
+    EXPECT_NEAR(framesUntil([&] { return leo.activeSelf(); }), 60, 1) << "the shot takes a second";
     EXPECT_EQ(leo.parent(), nullptr) << "back where the scene put it";
     EXPECT_FALSE(archer.activeSelf());
     EXPECT_NEAR(leo.worldPosition().x, home.x, 1e-3f);
@@ -138,7 +156,7 @@ TEST_F(Playground, TheCastleFallsOnATapAndIsBuiltAgainFromTheSand) {
     Vec3 castle = object("sand castle").worldPosition();
     tapWorld(castle.xy() + Vec2{0, 1.5f});
     step();
-    EXPECT_TRUE(logContains("I am hit"));
+    EXPECT_EQ(linesEqualTo("I am hit"), 1) << logText();
     EXPECT_EQ(state("sand castle"), "Castle Destroy");
     EXPECT_EQ(state("sand layer"), "Build");
     stepSeconds(1);
@@ -166,8 +184,8 @@ TEST_F(Playground, TheDiggersBucketFollowsTheFingerWithinTheArmsReach) {
         Vec2 to;
         bool reachable;
     };
-    for (Case c : {Case{{shoulder.x - 1.5f, shoulder.y + 2.0f}, true}, Case{{shoulder.x + 1.2f, shoulder.y - 0.5f}, true},
-                   Case{{shoulder.x - 8, shoulder.y + 1}, false}}) {
+    for (Case c : {Case{{shoulder.x - 1.5f, shoulder.y + 2.0f}, true},
+                   Case{{shoulder.x + 1.2f, shoulder.y - 0.5f}, true}, Case{{shoulder.x - 8, shoulder.y + 1}, false}}) {
         SCOPED_TRACE(::testing::Message() << c.to.x << ", " << c.to.y);
         Vec2 grab = bucket.worldPosition().xy();
         press(at(grab.x, grab.y));
@@ -183,8 +201,10 @@ TEST_F(Playground, TheDiggersBucketFollowsTheFingerWithinTheArmsReach) {
         EXPECT_NEAR(target.y, c.to.y, 0.02f);
         Vec3 tip = engine::Bone2D::tipOf(object("Digger/Boom/Stick"));
         float d = (tip.xy() - c.to).length();
-        if (c.reachable) EXPECT_LT(d, 0.05f);
-        else EXPECT_NEAR((tip.xy() - shoulder.xy()).length(), reach, 0.05f) << "stretched out towards the finger";
+        if (c.reachable)
+            EXPECT_LT(d, 0.05f);
+        else
+            EXPECT_NEAR((tip.xy() - shoulder.xy()).length(), reach, 0.05f) << "stretched out towards the finger";
         release(at(c.to.x, c.to.y));
         step();
         EXPECT_FALSE(CameraController::stop);
@@ -195,12 +215,24 @@ TEST_F(Playground, APlanePieceFliesBackAndBreathesAgain) {
     lookAt(-8);
     engine::SceneObject& wing = object("Plane Wing");
     Vec3 home = wing.worldPosition();
-    stepSeconds(0.5f);
-    EXPECT_LT(wing.localScale().x, 1 - 0.04f) << "breathing in as a hint";
+    // The breathing hint: down by 0.05 in half a second, and back up in the next half (the
+    // scene's first frame and the pan are two frames of it already).
+    const float rest = wing.getComponent<ItemsDrag>()->originalScale.x;
+    float least = rest;
+    int leastFrame = 0;
+    for (int frame = 3; frame <= 60; ++frame) {
+        step();
+        if (wing.localScale().x < least) least = wing.localScale().x, leastFrame = frame;
+    }
+    EXPECT_NEAR(least, rest - 0.05f, 0.002f) << "breathing in as a hint";
+    EXPECT_NEAR(leastFrame, 30, 1);
+    EXPECT_NEAR(wing.localScale().x, rest, 0.003f) << "and out again";
     dragWorld(home.xy(), {-6, 2}, 8);
     EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Drag") << "let go, on its way home";
     EXPECT_FALSE(wing.getComponent<engine::Collider2D>()->enabled());
-    stepSeconds(0.5f);
+    // Half a second home from the release (the drag steps three frames after it).
+    EXPECT_NEAR(3 + framesUntil([&] { return wing.getComponent<engine::Collider2D>()->enabled(); }), 30, 1)
+        << "it flies home in half a second";
     EXPECT_NEAR(wing.worldPosition().x, home.x, 1e-3f);
     EXPECT_NEAR(wing.worldPosition().y, home.y, 1e-3f);
     EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");

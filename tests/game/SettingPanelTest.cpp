@@ -105,8 +105,8 @@ TEST_F(SettingsInTheKitchen, TheLandscapeLayoutFansOutToTheRight) {
     openPanel();
     EXPECT_NEAR(x("Music Button"), gear + 150, 1e-3);
     EXPECT_NEAR(x("Close Button"), gear + 600, 1e-3);
-    EXPECT_TRUE(logContains("Diff:0"));
-    EXPECT_TRUE(logContains("Diff:450"));
+    // Each button's offset is written as it fans out.
+    EXPECT_TRUE(logHasRun({"Diff:0", "Diff:150", "Diff:300", "Diff:450"})) << logText();
     EXPECT_TRUE(panel().isPaused());
 }
 
@@ -176,6 +176,66 @@ TEST_F(SettingsInTheKitchen, TheBackKeyAsksToGoHomeAndNoResumesTheMusicAndTheSou
         // The switch silences every sound: with it off, No keeps the app silent.
         EXPECT_FLOAT_EQ(engine::AudioListener::volume(), musicOn ? 1 : 0);
         EXPECT_EQ(music().isPaused(), !musicOn);
+    }
+}
+
+TEST_F(SettingsInTheKitchen, TheOpenPanelAndTheHomeQuestionEachShadeThePlaceHalfBlack) {
+    constexpr float kHidden = -1;
+    auto tapNo = [this] { tapUi("Setting Panel/Confirmation/Popup/Card/No Button"); };
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        float dimmer;  // alpha of the panel's black dimmer, or kHidden
+        float popup;   // alpha of the question's own black shade, or kHidden
+    };
+    const Case cases[] = {
+        {"the panel open", [this] { openPanel(); }, 0.5f, kHidden},
+        {"home asked from the open panel: one shade, the question's",
+         [this] {
+             openPanel();
+             tapUi("Setting Panel/Home Button");
+         },
+         0, 0.5f},
+        {"No: back to the open panel",
+         [&] {
+             openPanel();
+             tapUi("Setting Panel/Home Button");
+             tapNo();
+         },
+         0.5f, kHidden},
+        {"the back key's question", [this] { backKey(), step(); }, kHidden, 0.5f},
+        {"No to the back key's question",
+         [&] {
+             backKey(), step();
+             tapNo();
+         },
+         kHidden, kHidden},
+        {"the panel closed again",
+         [this] {
+             openPanel();
+             tapUi("Setting Panel/Close Button");
+             stepSeconds(0.6f);
+         },
+         kHidden, kHidden},
+    };
+    auto expectShade = [this](const std::string& path, float alpha) {
+        if (alpha == kHidden) {
+            EXPECT_FALSE(activeInHierarchy(path)) << path;
+            return;
+        }
+        EXPECT_TRUE(activeInHierarchy(path)) << path;
+        const engine::Color c = object(path).getComponent<engine::Image>()->color;
+        EXPECT_FLOAT_EQ(c.r + c.g + c.b, 0) << path << " is black";
+        EXPECT_FLOAT_EQ(c.a, alpha) << path;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        engine().destroyNow(object("Back Key"));  // the place asks instead of leaving
+        c.play();
+        expectShade("Setting Panel/Dimmer", c.dimmer);
+        expectShade("Setting Panel/Confirmation/Popup", c.popup);
     }
 }
 

@@ -164,7 +164,9 @@ std::string placeName(const ::testing::TestParamInfo<const char*>& info) {
 INSTANTIATE_TEST_SUITE_P(Places, TapAnswers, ::testing::ValuesIn(kPlaces), placeName);
 
 // The map screens do not pan (a swipe leads to the next screen): what is in the first view is all.
-// Their buttons are the arrows and the signs: a point is tapped unless one of those is over it.
+// Played on the widest phone of the screen shapes (20:9), which shows the whole of each screen's
+// landscape: a narrower screen shows less of it at the sides. Their buttons are the arrows and
+// the signs: a point is tapped unless one of those is over it.
 class MapTapAnswers : public TapAnswers {
 protected:
     bool underButtons(Vec2 screen) override {
@@ -173,13 +175,20 @@ protected:
 };
 
 TEST_P(MapTapAnswers, TheSunTheTreesTheBushesAndTheFlowersAnswerATap) {
+    engine().screen().width = 2276;
+    engine().screen().height = 1024;
     enter(GetParam());
     stepSeconds(1.1f);
     const size_t answering = engine().findComponents<TapReaction>().size();
+    std::string unseen;  // answering things no press can reach where they are drawn
+    for (TapReaction* r : engine().findComponents<TapReaction>()) {
+        Vec2 screen;
+        if (!visiblePointOf(r->sceneObject(), screen)) unseen += "\n  " + r->sceneObject().path();
+    }
     int tapped = 0;
     std::vector<std::string> silent = tapEverythingInView(tapped);
     EXPECT_GE(answering, 4u) << "the screen's palm trees, bushes and flowers answer";
-    EXPECT_EQ(size_t(tapped), answering) << "each answering thing can be tapped where it is seen";
+    EXPECT_EQ(size_t(tapped), answering) << "each answering thing can be tapped where it is seen; not:" << unseen;
     std::string names;
     for (const auto& n : silent) names += "\n  " + n;
     EXPECT_TRUE(silent.empty()) << silent.size() << " of " << tapped << " did not answer:" << names;

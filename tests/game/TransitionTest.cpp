@@ -2,6 +2,7 @@
 // label and its single interstitial, the turn to portrait for the arcade games, and the settings
 // panel that comes along into the next place.
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/ui/Button.h"
@@ -52,14 +53,18 @@ TEST_F(Transition, PlayWipesThroughLoadingOntoTheMapAskingForOneInterstitialOnly
         EXPECT_EQ(NextButtonEventClick::nextScene, "Jungle Map 1");
 
         stepSeconds(1);
-        EXPECT_EQ(label().rfind(isOnline ? "Loading Ad: " : "Loading: ", 0), 0u) << label();
-        EXPECT_FLOAT_EQ(object("Loading Canvas/Bar Frame/Bar").getComponent<engine::Image>()->fillAmount > 0.35f, 1);
+        // The label shows the bar as it stood before this frame's fill.
+        const float fill = object("Loading Canvas/Bar Frame/Bar").getComponent<engine::Image>()->fillAmount;
+        const long shown = std::lround((fill - 0.4f * kFrame) * 100);
+        EXPECT_EQ(label(), std::string(isOnline ? "Loading Ad: " : "Loading: ") + std::to_string(shown) + "%");
+        EXPECT_GT(fill, 0.35f);
         ASSERT_TRUE(stepUntilScene("Jungle Map 1", 2.5f));
         EXPECT_EQ(ads().count("show interstitial"), isOnline ? 1 : 0);
         EXPECT_EQ(ads().count("load"), isOnline ? 1 : 0) << "offline nothing is loaded either";
         EXPECT_EQ(static_cast<int>(std::count_if(logLines().begin(), logLines().end(),
                                                  [](const std::string& l) { return l == "This: Jungle Map 1"; })),
                   1);
+        EXPECT_TRUE(logHasRun({"Game Loader", "Setting Panel"})) << "the full wipe, then the panel it closes";
 
         // The panel came along, its buttons back.
         step();

@@ -1,5 +1,6 @@
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -101,6 +102,16 @@ std::string EngineFixture::logText() const {
     std::string out;
     for (const auto& l : engine::Log::captured()) out += l + "\n";
     return out;
+}
+
+int EngineFixture::logLinesEqualTo(const std::string& line) {
+    const auto& lines = engine::Log::captured();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+bool EngineFixture::logHasRun(const std::vector<std::string>& run) {
+    const auto& lines = engine::Log::captured();
+    return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
 }
 
 const fs::path& EngineFixture::tempDir() {

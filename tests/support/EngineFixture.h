@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,10 @@ protected:
     engine::Vec2 screenOf(engine::Vec3 world) const;
 
     bool logContains(const std::string& fragment) const { return engine::Log::capturedContains(fragment); }
+    // How many captured lines are exactly `line` (a log line is compared whole, not as a fragment).
+    static int logLinesEqualTo(const std::string& line);
+    // True when the captured lines hold `lines` one right after the other.
+    static bool logHasRun(const std::vector<std::string>& lines);
     const std::vector<std::string>& logLines() const { return engine::Log::captured(); }
     std::string logText() const;
     // The captured warnings and errors (what a scene says as it plays is left out).

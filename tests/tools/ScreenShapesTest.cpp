@@ -1,9 +1,12 @@
 // The content checker's look at a place on the screens of phones and tablets: what the edges of the
-// first view and of both ends of the pan cut, named, and nothing else.
+// first view and of both ends of the pan cut, named, and nothing else; and on a screen that does
+// not pan, the bands where no picture is drawn, and the buttons and targets the edges cut.
 
 #include "tools/content-check/ScreenShapes.h"
 
 #include <gtest/gtest.h>
+
+#include "tools/content-check/BareBands.h"
 
 #include <string>
 #include <vector>
@@ -100,6 +103,87 @@ TEST_F(ScreenShapes, NameAButtonInTheWorldThatTheEdgeCuts) {
     std::vector<std::string> faults = faultsOn(contentcheck::kScreenShapes[2]);
     EXPECT_TRUE(names(faults, "16:9 screen, the first view: the button Star Canvas/Star is cut")) << listed(faults);
     EXPECT_FALSE(names(faults, "Papa")) << listed(faults);
+}
+
+// A screen that does not pan, as the map's screens and the fishing lake: its background 15.6 units
+// wide (the kitchen's picture at 0.6) covers a 4:3 view (13.68) but not a 16:10 one (16.38)
+// or wider. A stall a tap leads on from stands at 6 to 8, across the 4:3 view's edge at
+// 6.84; a sign on the canvas spans 500 to 700 units right of the middle, beyond a 4:3 screen's
+// 684.
+class FixedViewScreenShapes : public EngineFixture {
+protected:
+    std::vector<std::string> faultsOn(const contentcheck::ScreenShape& shape) {
+        engine().screen().width = shape.width;
+        engine().screen().height = shape.height;
+        EXPECT_TRUE(loadSceneText(kScreen)) << logText();
+        step();
+        std::vector<std::string> faults = contentcheck::bareBands(engine(), "Screen", shape);
+        for (const std::string& f : contentcheck::cutByTheEdges(engine(), "Screen", shape)) faults.push_back(f);
+        return faults;
+    }
+
+    static constexpr const char* kScreen = R"({"scene": "Screen", "referenceResolution": [1368, 1024], "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"class": "Camera", "orthographicSize": 5.12}]},
+      {"name": "Background", "scale": [0.6, 1, 1],
+       "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/background.svg", "sortingOrder": -1000}]},
+      {"name": "stall", "position": [7, 0], "components": [{"class": "BoxCollider2D", "size": [2, 2]},
+          {"class": "SpriteRenderer", "sprite": "art/kitchen/apple.svg"}]},
+      {"name": "Canvas", "components": [{"class": "Canvas"}, {"class": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+          "referenceResolution": [1368, 1024], "matchWidthOrHeight": 1}, {"class": "RectTransform"}],
+       "children": [{"name": "Sign", "position": [600, 0], "components": [{"class": "RectTransform", "sizeDelta": [200, 200]},
+          {"class": "Button"}]}]}]})";
+};
+
+TEST_F(FixedViewScreenShapes, NameTheBareBandsAtTheSidesAndTheSignAndTheTargetTheEdgesCut) {
+    useContentDir(projectContentDir());
+    struct Case {
+        contentcheck::ScreenShape shape;
+        std::vector<std::string> named, notNamed;
+    } cases[] = {
+        {contentcheck::kScreenShapes[0],
+         {"Screen on a 4:3 screen, the first view: the button Canvas/Sign is cut",
+          "Screen on a 4:3 screen, the first view: stall, which a tap leads on from, is not wholly in view"},
+         {"bare colour", "the pan"}},
+        // 16:10 shows x -8.19 to 8.19: 0.39 beyond the picture at each side, the sign and the stall whole.
+        {contentcheck::kScreenShapes[1],
+         {"Screen on a 16:10 screen, the first view: the camera's bare colour shows at its left side, no picture drawn "
+          "from x -8.19 to -7.",
+          "Screen on a 16:10 screen, the first view: the camera's bare colour shows at its right side, no picture "
+          "drawn from x 7.", "to 8.19"},
+         {"Sign", "stall"}},
+        {contentcheck::kScreenShapes[4],
+         {"20:9 screen, the first view: the camera's bare colour shows at its left side, no picture drawn from x -11.38",
+          "20:9 screen, the first view: the camera's bare colour shows at its right side"},
+         {"Sign", "stall"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape.name);
+        std::vector<std::string> faults = faultsOn(c.shape);
+        for (const std::string& n : c.named) EXPECT_TRUE(names(faults, n)) << n << "\n" << listed(faults);
+        for (const std::string& n : c.notNamed) EXPECT_FALSE(names(faults, n)) << n << "\n" << listed(faults);
+    }
+}
+
+// Every screen of the map, the games corner and the fishing lake shows its own picture from edge
+// to edge on every shape, and on the widest phones of all (2.4:1) too, with every sign, arrow,
+// card and target whole.
+TEST_F(FixedViewScreenShapes, TheMapTheGamesCornerAndTheLakeFillEveryScreenShape) {
+    useContentDir(projectContentDir());
+    std::vector<contentcheck::ScreenShape> shapes(std::begin(contentcheck::kScreenShapes),
+                                                  std::end(contentcheck::kScreenShapes));
+    shapes.push_back({"2.4:1", 2458, 1024});
+    for (const char* scene : {"Jungle Map 1", "Jungle Map 2", "Jungle Map 3", "Arcade", "Fishing"})
+        for (const contentcheck::ScreenShape& shape : shapes) {
+            SCOPED_TRACE(std::string(scene) + " on " + shape.name);
+            engine().screen().width = shape.width;
+            engine().screen().height = shape.height;
+            ASSERT_TRUE(loadScene(scene));
+            step(70);
+            std::vector<std::string> faults = contentcheck::bareBands(engine(), scene, shape);
+            for (const std::string& f : contentcheck::cutByTheEdges(engine(), scene, shape)) faults.push_back(f);
+            EXPECT_TRUE(faults.empty()) << listed(faults);
+        }
 }
 
 }  // namespace

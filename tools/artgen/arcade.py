@@ -57,21 +57,29 @@ football = f'''
 '''
 card("football.svg", P['purple'], P['purple_sh'], P['purple_hl'], football, "football: a ball before a goal")
 
-# ---------------------------------------------------------------- the room (1368 x 1024)
+# ---------------------------------------------------------------- the room
+# Laid out for a 4:3 view of 1368 x 1024; the wall and the floor go on SIDE pixels beyond each
+# side (negative x lies beyond the left one), so a wider phone (up to 2.4:1) sees more of the room.
+SIDE = 556
+RIGHT = 1368 + SIDE
 bunting = "".join(f'<path d="M{x},60 L{x + 60},60 L{x + 30},110 Z" fill="{c}" stroke="{BGOL}" stroke-width="3"/>'
-                  for x, c in zip(range(20, 1368, 80), [P["pink_hl"], P["yellow_hl"], P["sky_hl"], P["hill_far"], P["lilac"]] * 4))
+                  for x, c in zip(range(20 - 7 * 80, RIGHT, 80),
+                                  [P["hill_far"], P["lilac"], P["pink_hl"], P["yellow_hl"], P["sky_hl"]] * 7))
 stars = "".join(f'<path d="M{x},{y} l8,18 l20,2 l-15,13 l5,20 l-18,-10 l-18,10 l5,-20 l-15,-13 l20,-2 Z" fill="{P["sun_ray"]}" '
-                f'stroke="{BGOL}" stroke-width="3"/>' for x, y in [(120, 200), (1240, 230), (680, 150), (300, 880), (1060, 900)])
-svg(A + "background.svg", 1368, 1024, f'''
-<rect x="0" y="0" width="1368" height="1024" fill="{P["sunlight"]}"/>
-<rect x="0" y="0" width="1368" height="760" fill="{P["arcade_wall"]}"/>
-{"".join(f'<rect x="{x}" y="0" width="40" height="760" fill="{P["arcade_stripe"]}"/>' for x in range(0, 1368, 80))}
-<path d="M0,60 C340,80 1020,80 1368,60" fill="none" stroke="{BGOL}" stroke-width="4"/>
+                f'stroke="{BGOL}" stroke-width="3"/>' for x, y in [(120, 200), (1240, 230), (680, 150), (300, 880), (1060, 900),
+                                                                  (-300, 260), (-180, 870), (1620, 180), (1700, 890)])
+svg(A + "background.svg", 1368 + 2 * SIDE, 1024, f'''
+<g transform="translate({SIDE},0)">
+<rect x="{-SIDE}" y="0" width="{1368 + 2 * SIDE}" height="1024" fill="{P["sunlight"]}"/>
+<rect x="{-SIDE}" y="0" width="{1368 + 2 * SIDE}" height="760" fill="{P["arcade_wall"]}"/>
+{"".join(f'<rect x="{x}" y="0" width="40" height="760" fill="{P["arcade_stripe"]}"/>' for x in range(-7 * 80, RIGHT, 80))}
+<path d="M{-SIDE},60 C{-SIDE + 340},80 {RIGHT - 340},80 {RIGHT},60" fill="none" stroke="{BGOL}" stroke-width="4"/>
 {bunting}
 {stars}
-<rect x="0" y="760" width="1368" height="264" fill="{P["carpet"]}"/>
-<path d="M0,760 L1368,760" fill="none" stroke="{BGOL}" stroke-width="5"/>
-{"".join(f'<path d="M{x},760 L{x - 80},1024" fill="none" stroke="{P["carpet_line"]}" stroke-width="4"/>' for x in range(100, 1500, 170))}
+<rect x="{-SIDE}" y="760" width="{1368 + 2 * SIDE}" height="264" fill="{P["carpet"]}"/>
+<path d="M{-SIDE},760 L{RIGHT},760" fill="none" stroke="{BGOL}" stroke-width="5"/>
+{"".join(f'<path d="M{x},760 L{x - 80},1024" fill="none" stroke="{P["carpet_line"]}" stroke-width="4"/>' for x in range(100 - 4 * 170, RIGHT + 100, 170))}
+</g>
 ''', "a cheerful games room with bunting and stars")
 
 # ---------------------------------------------------------------- the button back to the map (220 x 220)

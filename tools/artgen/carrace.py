@@ -5,25 +5,31 @@ from common import *
 
 C = "carrace/"
 
-# ---------------------------------------------------------------- road stretch (1024 x 1530)
-# Repeats seamlessly along its length: every pattern below has a period that divides 1530.
+# ---------------------------------------------------------------- road stretch (1024 x 1538)
+# Repeats seamlessly along its length: every pattern below has a period that divides 1530, the
+# distance between two stretches on the road. The picture reaches BLEED pixels beyond that at
+# both ends, drawn with the same patterns, so that neighbouring stretches overlap a little and no
+# line of grass shows between them however the screen's pixels fall.
 H = 1530
+BLEED = 4
 dashes = "\n".join(f'<rect x="{x - 9}" y="{y}" width="18" height="90" rx="9" fill="{P["chalk"]}"/>'
-                   for x in (337, 687) for y in range(40, H, 170))
+                   for x in (337, 687) for y in range(40 - 170, H + 170, 170))
 kerb = "\n".join(f'<rect x="{x}" y="{y}" width="26" height="85" fill="{c}"/>'
-                 for x in (34, 964) for i, y in enumerate(range(0, H, 85)) for c in [(P['red'] if i % 2 else P["white"])])
+                 for x in (34, 964) for i, y in enumerate(range(-170, H + 170, 85)) for c in [(P['red'] if i % 2 else P["white"])])
 flowers = "\n".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{c}" stroke="{BGOL}" stroke-width="{DSW}"/>'
                     for x, y, c in [(14, 120, P['yellow']), (18, 470, P['pink']), (12, 800, P['yellow_hl']),
                                     (16, 1190, P['pink']), (1008, 300, P['yellow']), (1010, 650, P['pink']),
                                     (1006, 1010, P['yellow']), (1012, 1400, P['pink_hl'])])
-svg(C + "road.svg", 1024, H, f'''
-<rect x="0" y="0" width="1024" height="{H}" fill="{P['green_hl']}"/>
-<rect x="34" y="0" width="956" height="{H}" fill="{P["road"]}"/>
-<rect x="60" y="0" width="904" height="{H}" fill="{P["road_lane"]}"/>
+svg(C + "road.svg", 1024, H + 2 * BLEED, f'''
+<g transform="translate(0,{BLEED})">
+<rect x="0" y="-{BLEED}" width="1024" height="{H + 2 * BLEED}" fill="{P['green_hl']}"/>
+<rect x="34" y="-{BLEED}" width="956" height="{H + 2 * BLEED}" fill="{P["road"]}"/>
+<rect x="60" y="-{BLEED}" width="904" height="{H + 2 * BLEED}" fill="{P["road_lane"]}"/>
 {kerb}
-<path d="M60,0 L60,{H} M964,0 L964,{H}" fill="none" stroke="{P["road_edge"]}" stroke-width="4"/>
+<path d="M60,-{BLEED} L60,{H + BLEED} M964,-{BLEED} L964,{H + BLEED}" fill="none" stroke="{P["road_edge"]}" stroke-width="4"/>
 {dashes}
 {flowers}
+</g>
 ''', "a stretch of the three-lane road with red and white kerbs")
 
 # ---------------------------------------------------------------- car (220 x 340), seen from above, nose up

@@ -7,29 +7,41 @@ F = "fishing/"
 # The boat carries the bucket at 0.8 of its size.
 BUCKET_SCALE = 0.8
 
-# ---------------------------------------------------------------- background (1368 x 1024); the water line at y 600
+# ---------------------------------------------------------------- background; the water line at y 600
+# Laid out for a 4:3 view of 1368 x 1024; the sky, the hills and the lake go on SIDE pixels
+# beyond each side (negative x lies beyond the left one), so a wider phone (up to 2.4:1) sees
+# more of the lake, never its end.
+SIDE = 556
+LEFT, RIGHT, WIDE = -SIDE, 1368 + SIDE, 1368 + 2 * SIDE
 waves = "\n".join(f'<path d="M{x},{y} c20,-12 40,-12 60,0" fill="none" stroke="{P["water_foam"]}" stroke-width="5" stroke-linecap="round"/>'
-                  for x, y in [(80, 660), (400, 700), (760, 650), (1100, 690), (240, 780), (980, 800), (600, 860)])
+                  for x, y in [(80, 660), (400, 700), (760, 650), (1100, 690), (240, 780), (980, 800), (600, 860),
+                               (-420, 680), (-250, 820), (-120, 720), (1480, 670), (1600, 790), (1800, 700)])
 weeds = "\n".join(f'<path d="M{x},1024 C{x - 20},{960} {x + 20},{930} {x},{880}" fill="none" stroke="{P["green_sh"]}" stroke-width="14" '
-                  f'stroke-linecap="round" opacity="0.6"/>' for x in (60, 130, 520, 900, 1250, 1310))
+                  f'stroke-linecap="round" opacity="0.6"/>' for x in (60, 130, 520, 900, 1250, 1310, -460, -200, 1560, 1780, 1840))
 stones = "\n".join(f'<ellipse cx="{x}" cy="1010" rx="{r}" ry="{r * 0.6:.0f}" fill="{P["metal"]}" stroke="{BGOL}" stroke-width="4"/>'
-                   for x, r in [(200, 50), (700, 36), (1100, 60)])
-svg(F + "background.svg", 1368, 1024, f'''
+                   for x, r in [(200, 50), (700, 36), (1100, 60), (-330, 44), (1680, 52)])
+svg(F + "background.svg", WIDE, 1024, f'''
 <defs>
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="600" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="{P["sky_deep"]}"/><stop offset="1" stop-color="{P["sky_low"]}"/></linearGradient>
 <linearGradient id="sea" x1="0" y1="600" x2="0" y2="1024" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="{P["sea"]}"/><stop offset="1" stop-color="{P["sea_deep"]}"/></linearGradient>
 </defs>
-<rect x="0" y="0" width="1368" height="600" fill="url(#sky)"/>
+<g transform="translate({SIDE},0)">
+<rect x="{LEFT}" y="0" width="{WIDE}" height="600" fill="url(#sky)"/>
 <circle cx="1180" cy="130" r="70" fill="{P["yellow_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <ellipse cx="260" cy="140" rx="120" ry="40" fill="{P["white"]}" opacity="0.85"/><ellipse cx="330" cy="120" rx="80" ry="40" fill="{P["white"]}" opacity="0.85"/>
 <ellipse cx="820" cy="220" rx="110" ry="34" fill="{P["white"]}" opacity="0.85"/>
+<ellipse cx="-300" cy="200" rx="100" ry="34" fill="{P["white"]}" opacity="0.85"/>
+<ellipse cx="1640" cy="110" rx="110" ry="38" fill="{P["white"]}" opacity="0.85"/><ellipse cx="1710" cy="92" rx="70" ry="34" fill="{P["white"]}" opacity="0.85"/>
+<path d="M{LEFT - 10},600 L{LEFT - 10},540 C-420,470 -220,470 -60,600 Z" fill="{P["meadow_hill_hl"]}" stroke="{BGOL}" stroke-width="4"/>
 <path d="M0,600 C160,470 340,470 520,600 Z" fill="{P["leaf_hl"]}" stroke="{BGOL}" stroke-width="4"/>
-<path d="M860,600 C1020,440 1220,450 1368,560 L1368,600 Z" fill="{P["meadow_hill_hl"]}" stroke="{BGOL}" stroke-width="4"/>
-<rect x="0" y="600" width="1368" height="424" fill="url(#sea)"/>
-<path d="M0,600 L1368,600" fill="none" stroke="{P["water_foam"]}" stroke-width="6"/>
+<path d="M1640,600 C1740,500 1860,480 {RIGHT + 10},520 L{RIGHT + 10},600 Z" fill="{P["leaf_hl"]}" stroke="{BGOL}" stroke-width="4"/>
+<path d="M860,600 C1030,440 1330,440 1500,600 Z" fill="{P["meadow_hill_hl"]}" stroke="{BGOL}" stroke-width="4"/>
+<rect x="{LEFT}" y="600" width="{WIDE}" height="424" fill="url(#sea)"/>
+<path d="M{LEFT},600 L{RIGHT},600" fill="none" stroke="{P["water_foam"]}" stroke-width="6"/>
 {waves}
 {weeds}
 {stones}
+</g>
 ''', "a calm lake under a sunny sky")
 
 # ---------------------------------------------------------------- boat with the fisher cat and the rod (560 x 300)

@@ -8,6 +8,11 @@ import os
 
 J = "jungle/"
 W, H = 1368, 1024
+# The screens are drawn for a 4:3 view of W x H; the landscape goes on SIDE pixels beyond each
+# side, so that a wider phone (up to 2.4:1) sees more of it, never a bare edge. Coordinates
+# below are those of the 4:3 view (negative ones lie beyond its left side).
+SIDE = 556
+WIDE = W + 2 * SIDE
 PATH_Y = 820
 B = dict(sky_top=P["sky_top"], sky_low=P["sky_low"], sun=P["sun_pale"], sun_ray=P["sun_ray"], cloud=P["white"],
          hill_far=P["hill_far"], hill_mid=P["hill_mid"], hill_near=P["grass_lt"], grass=P["grass"], grass_dk=P["grass_sh"],
@@ -21,7 +26,7 @@ def sky(parts):
     parts.append(f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="{H}" gradientUnits="userSpaceOnUse">'
                  f'<stop offset="0" stop-color="{B["sky_top"]}"/><stop offset="0.6" stop-color="{B["sky_low"]}"/>'
                  f'</linearGradient></defs>')
-    parts.append(f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#sky)"/>')
+    parts.append(f'<rect x="{-SIDE}" y="0" width="{WIDE}" height="{H}" fill="url(#sky)"/>')
 
 
 def sun(parts, x, y):
@@ -40,10 +45,10 @@ def cloud(parts, x, y, s=1.0):
 
 
 def hill(parts, y0, amp, color, phase, n=3):
-    d = f"M-20,{H} L-20,{y0}"
-    for i in range(0, W + 60, 40):
+    d = f"M{-SIDE - 20},{H} L{-SIDE - 20},{y0}"
+    for i in range(-SIDE, W + SIDE + 60, 40):
         d += f" L{i},{y0 - amp * math.sin(phase + i * n * math.pi / W):.1f}"
-    d += f" L{W + 20},{H} Z"
+    d += f" L{W + SIDE + 20},{H} Z"
     parts.append(f'<path d="{d}" fill="{color}" {S}/>')
 
 
@@ -137,11 +142,11 @@ def flowers(parts, xs, y, first=0):
 
 def path_band(parts, wobble):
     # the sandy path along the bottom, leaving the screen at both sides (it goes on to the next screen)
-    top = [(x, PATH_Y - 40 + 22 * math.sin(wobble + x / 170)) for x in range(-20, W + 41, 40)]
-    bottom = [(x, PATH_Y + 70 + 16 * math.sin(wobble + 1 + x / 150)) for x in range(W + 20, -41, -40)]
+    top = [(x, PATH_Y - 40 + 22 * math.sin(wobble + x / 170)) for x in range(-SIDE - 20, W + SIDE + 41, 40)]
+    bottom = [(x, PATH_Y + 70 + 16 * math.sin(wobble + 1 + x / 150)) for x in range(W + SIDE + 20, -SIDE - 41, -40)]
     d = "M" + " L".join(f"{x},{y:.1f}" for x, y in top + bottom) + " Z"
     parts.append(f'<path d="{d}" fill="{B["path"]}" {S}/>')
-    for i in range(12):
+    for i in range(-5, 17):
         x = 60 + i * 115
         parts.append(f'<ellipse cx="{x}" cy="{PATH_Y + 18 + 14 * math.sin(i * 1.7):.1f}" rx="16" ry="7" '
                      f'fill="{B["path_edge"]}"/>')
@@ -151,19 +156,27 @@ def path_band(parts, wobble):
 # as pictures of their own between the screen's back and front layers (the front grass hides
 # their feet). The scene generators (tools/scenegen/playscene/jungle.py) place them at the
 # same points, read from jungle/layout.json, which this script writes.
-PALMS = {1: [(90, 700, 1.2), (1250, 720, 1.0)],
-         2: [(60, 700, 1.0), (700, 690, 0.8), (1320, 700, 1.1)],
-         3: [(1310, 720, 0.9)]}
+PALMS = {1: [(90, 700, 1.2), (1250, 720, 1.0), (-250, 690, 1.0), (1650, 705, 1.1)],
+         2: [(60, 700, 1.0), (700, 690, 0.8), (1320, 700, 1.1), (-330, 710, 1.2), (1700, 690, 0.9)],
+         3: [(1310, 720, 0.9), (-280, 705, 1.1), (1680, 700, 1.0)]}
 SUN = (150, 140)  # the sun's centre on the first screen
 # The bushes (centre, size, dark leaves) and the patches of flowers (the flowers' centres, their
 # row's height) in front of the path, pictures of their own too, placed by the scene generators
-# at the same points.
-BUSHES = {1: [(60, 930, 70, False), (960, 955, 80, True)],
-          2: [(690, 960, 60, False)],
-          3: [(330, 945, 70, True)]}
-FLOWERS = {1: ([[250, 300], [560], [1100, 1160]], 960),
-           2: ([[260, 310], [640], [760], [1060, 1110]], 965),
-           3: ([[700, 750], [1200]], 965)}
+# at the same points. Those beyond the 4:3 view come last, so the others keep their names.
+BUSHES = {1: [(60, 930, 70, False), (960, 955, 80, True), (-380, 945, 75, True), (1540, 940, 65, False)],
+          2: [(690, 960, 60, False), (-110, 950, 70, True), (1480, 945, 75, False)],
+          3: [(330, 945, 70, True), (-200, 950, 65, False), (1600, 945, 80, True)]}
+FLOWERS = {1: ([[250, 300], [560], [1100, 1160], [-200, -150], [1400, 1450], [-440]], 960),
+           2: ([[260, 310], [640], [760], [1060, 1110], [-240], [1610]], 965),
+           3: ([[700, 750], [1200], [1420, 1470], [1760]], 965)}
+# Beyond the 4:3 view the bottom corners of a wide phone hold the arrows to the next screens:
+# what grows there stands clear of them on the widest phone (20:9), where the arrows lie 25 to
+# 195 pixels in from the screen's sides (x -429 to -259 and 1627 to 1797 here).
+
+
+def wide(parts):
+    """The drawing of a whole screen, the 4:3 view in its middle."""
+    return f'<g transform="translate({SIDE},0)">\n' + "\n".join(parts) + "\n</g>"
 
 
 def screen(number, wobble, behind=None):
@@ -171,24 +184,24 @@ def screen(number, wobble, behind=None):
     and map<number>_front.svg (the near grass and the path, over the palm trees' feet)."""
     back = []
     sky(back)
-    for x, y, s in [(420, 150, 1.0), (900, 100, 0.8), (1180, 190, 0.9)]:
+    for x, y, s in [(-380, 120, 0.9), (420, 150, 1.0), (900, 100, 0.8), (1180, 190, 0.9), (1640, 140, 1.0)]:
         cloud(back, x + 60 * wobble, y, s)
     hill(back, 520, 50, B["hill_far"], wobble, 2)
     hill(back, 600, 40, B["hill_mid"], wobble + 2, 3)
     if behind:
         behind(back)
-    svg(J + f"map{number}.svg", W, H, "\n".join(back),
+    svg(J + f"map{number}.svg", WIDE, H, wide(back),
         "a screen of the jungle map, behind its palm trees; the sandy path runs on to the next screen")
     front = []
     hill(front, 690, 26, B["grass"], wobble + 4, 2)
     path_band(front, wobble)
-    svg(J + f"map{number}_front.svg", W, H, "\n".join(front),
+    svg(J + f"map{number}_front.svg", WIDE, H, wide(front),
         "the near grass and the path of a screen of the jungle map, in front of its palm trees")
 
 
 def mountains(parts):
     """The rocky mountains behind the caves of the third screen."""
-    for x, h, w in [(250, 330, 300), (700, 260, 260), (1120, 350, 320)]:
+    for x, h, w in [(-300, 280, 300), (250, 330, 300), (700, 260, 260), (1120, 350, 320), (1660, 300, 300)]:
         parts.append(f'<path d="M{x - w},700 L{x - w / 3},{700 - h} Q{x},{700 - h - 40} {x + w / 3},{700 - h} '
                      f'L{x + w},700 Z" fill="{B["rock"]}" {S}/>')
         parts.append(f'<path d="M{x - w / 3 + 20},{700 - h + 10} Q{x},{700 - h - 30} {x + w / 3 - 20},{700 - h + 10} '

@@ -13,8 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CameraController.h"
 #include "game/characters/CharacterManager.h"
+#include "game/minigames/fishing/Boat.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "tools/content-check/DrawnPixels.h"
+#include "tools/content-check/TapAnswers.h"
 
 namespace playhouse::contentcheck {
 
@@ -94,12 +96,14 @@ std::vector<std::string> cutByTheEdges(engine::Engine& engine, const std::string
     std::vector<std::string> faults;
     engine::Camera* camera = engine::Camera::main();
     CameraController* pan = CameraController::instance.get();
-    if (!camera || !pan) return faults;
+    if (!camera) return faults;
     engine::SceneObject& cam = camera->sceneObject();
     const engine::Vec3 first = cam.worldPosition();
-    const float lo = pan->minimum_CameraX, hi = std::max(pan->minimum_CameraX, pan->maximum_CameraX);
-    const View views[] = {{"the first view", first.x, 0}, {"the left end of the pan", lo, -1},
-                          {"the right end of the pan", hi, 1}};
+    std::vector<View> views = {{"the first view", first.x, 0}};
+    if (pan) {
+        views.push_back({"the left end of the pan", pan->minimum_CameraX, -1});
+        views.push_back({"the right end of the pan", std::max(pan->minimum_CameraX, pan->maximum_CameraX), 1});
+    }
     auto say = [&](const View& v, const std::string& what) {
         std::string line = place + " on a " + shape.name + " screen, " + v.name + ": " + what;
         if (std::find(faults.begin(), faults.end(), line) == faults.end()) faults.push_back(line);
@@ -164,6 +168,19 @@ std::vector<std::string> cutByTheEdges(engine::Engine& engine, const std::string
             if (!inside && !(inWorld && beyond)) say(v, "the button " + button->sceneObject().path() + " is cut" + where);
             if (inWorld && ((v.end < 0 && r.x + r.width <= 0) || (v.end > 0 && r.x >= width)))
                 say(v, "the button " + button->sceneObject().path() + " lies beyond the place's edge" + where);
+        }
+
+        // On a screen that does not pan, what a tap there leads to (a stall, a house, a cave, the
+        // boat) can be reached only if the view shows it whole.
+        if (pan) continue;
+        for (engine::Collider2D* collider : engine.findComponents<engine::Collider2D>()) {
+            engine::SceneObject& o = collider->sceneObject();
+            if (!collider->isActiveAndEnabled() || !(isNamedTapTarget(o.name()) || o.getComponent<Boat>())) continue;
+            const engine::Bounds b = collider->bounds();
+            if (b.min().x >= left && b.max().x <= right && b.min().y >= bottom && b.max().y <= top) continue;
+            say(v, o.path() + ", which a tap leads on from, is not wholly in view (its collider spans x " +
+                       number(b.min().x) + " to " + number(b.max().x) + ", y " + number(b.min().y) + " to " +
+                       number(b.max().y) + ", " + viewText + ")");
         }
     }
     cam.setWorldPosition(first);

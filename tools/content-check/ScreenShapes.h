@@ -1,16 +1,18 @@
 #pragma once
-// A check of a free-play place on the screens of real phones and tablets: nothing a child needs
+// A check of a landscape screen on the screens of real phones and tablets: nothing a child needs
 // is cut by the edges of the view.
 //
-// Run on a place loaded on a screen of one of `kScreenShapes` and played past its opening
-// second. The check looks at three views: the first one (the camera as the place left it) and
-// both ends of the camera pan. In each view:
+// Run on a screen loaded on a screen of one of `kScreenShapes` and played past its opening
+// second. The check looks at the first view (the camera as the screen left it) and, in a place
+// that pans, at both ends of the camera pan. In each view:
 //  - every active button is wholly on the screen, or, for a button that lies in the world,
 //    wholly on it or wholly beyond its edge;
 //  - every person in the place (not in the character bar) is wholly in view or wholly beyond the
 //    edge, as drawn: hands, hair and hats count, not only the body's collider;
 //  - every thing a child can pick up is either beyond the edge or shows at least
-//    `kFingerReach` units of its collider inside the view, so that a finger can reach it.
+//    `kFingerReach` units of its collider inside the view, so that a finger can reach it;
+//  - on a screen that does not pan (a map screen, the fishing lake), every target a tap there
+//    leads on from (a stall, a house, a cave, the boat) is wholly in view.
 // At an end of the pan, whatever lies wholly beyond the edge there can never be reached, and is
 // named too. Each fault is one line naming the place, the screen shape, the view, the object and
 // where it is drawn.

@@ -52,6 +52,8 @@ bool scenery(const engine::SceneObject& picture) {
 
 }  // namespace
 
+bool isNamedTapTarget(const std::string& name) { return kTargetNames.count(name) > 0; }
+
 std::vector<std::string> picturesThatAnswerNoTap(engine::Engine& engine, const std::string& sceneName,
                                                  float minimumPixels) {
     std::vector<std::string> out;

@@ -22,6 +22,10 @@ namespace playhouse::contentcheck {
 std::vector<std::string> picturesThatAnswerNoTap(engine::Engine& engine, const std::string& sceneName,
                                                  float minimumPixels = 80);
 
+// True for the name of a target a place looks up under the finger (a map target, the sand castle,
+// a dragon).
+bool isNamedTapTarget(const std::string& name);
+
 // Every collider of the place that takes presses of its own (a switch, a locker's door, a
 // generator, a tap reaction; not things the drag controller picks by its own search) must get
 // the press at the middle of what it covers: a press lands on the collider drawn on top there,

@@ -20,6 +20,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
 #include "tools/content-check/BarChecks.h"
+#include "tools/content-check/BareBands.h"
 #include "tools/content-check/CharacterChecks.h"
 #include "tools/content-check/DropsOnAreas.h"
 #include "tools/content-check/FurnitureChecks.h"
@@ -130,10 +131,12 @@ int main(int argc, char** argv) {
         engine::Log::stopCapture();
         report(missed);
     }
-    // The free-play places on the screens of real phones and tablets, past their opening second.
+    // The landscape screens on the screens of real phones and tablets, past their opening second:
+    // the place's own pictures from edge to edge, nothing cut; in the free-play places nobody and
+    // nothing a child may take cut or hidden either.
     for (const std::string& scene : files->filesBelow("scenes", ".json")) {
         auto file = engine::SceneFile::load(*files, scene);
-        if (!file) continue;
+        if (!file || file->orientation != engine::ScreenOrientation::Landscape) continue;
         for (const auto& shape : playhouse::contentcheck::kScreenShapes) {
             engine::Log::startCapture(false);
             engine::Engine e(content);
@@ -142,9 +145,11 @@ int main(int argc, char** argv) {
             e.loadSceneFrom(*file);
             for (int frame = 0; frame < 70; ++frame) e.step(1.0f / 60);
             engine::Log::stopCapture();
-            if (!playhouse::contentcheck::isFreePlayPlace(e)) break;
+            if (!playhouse::contentcheck::isDrawnInTheWorld(e)) break;
+            report(playhouse::contentcheck::bareBands(e, file->name, shape));
             report(playhouse::contentcheck::cutByTheEdges(e, file->name, shape));
-            if (&shape != &playhouse::contentcheck::kScreenShapes[0]) continue;
+            if (!playhouse::contentcheck::isFreePlayPlace(e) || &shape != &playhouse::contentcheck::kScreenShapes[0])
+                continue;
             // What a child may take is not hidden behind other pictures: at rest, and with every
             // door open (a door that opens covers nothing a child may take).
             report(playhouse::contentcheck::hiddenThings(e, file->name, "at rest"));

@@ -1,4 +1,5 @@
-# Writes content/scenes/Arcade.json: the games corner, landscape 1368 x 1024. One big picture
+# Writes content/scenes/Arcade.json: the games corner, landscape 1368 x 1024 (its room goes on
+# beyond the sides for wider screens, the cards stay in the middle). One big picture
 # card per game, each leading to its game through "Loading"; the map button at the bottom left and
 # the back key lead back to the map.
 # A game whose scene is not in content/scenes yet gets no card: run this again when it is added.
@@ -6,7 +7,7 @@
 import os
 
 from playscene import component, obj
-from playscene.minigames import LANDSCAPE, button, minigame_scene, picture, shell, ui_canvas
+from playscene.minigames import LANDSCAPE, button, in_corner, minigame_scene, picture, shell, ui_canvas
 from playscene.settings_panel import go_to
 from playscene.ui import call
 from playscene.scene import CONTENT
@@ -26,8 +27,10 @@ scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgrou
 scene.add(picture("Background", A + "background.svg", (0, 0), -100))
 cards = [button(name, A + art, slot, (320, 320), go_to(name), "Canvas") for (name, art), slot in zip(present, SLOTS)]
 # The way back to the map on screen, as the back key goes: at once, without the loading screen.
-back = button("Map Button", A + "map_button.svg", (-560, -390), (190, 190),
-              [call("Next", "nextButtonClickButtonWithoutLoading", "Jungle Map 1", cls="NextButtonEventClick")], "Canvas")
+# It keeps to the bottom left corner on every screen shape.
+back = in_corner(button("Map Button", A + "map_button.svg", (124, 122), (190, 190),
+                        [call("Next", "nextButtonClickButtonWithoutLoading", "Jungle Map 1", cls="NextButtonEventClick")],
+                        "Canvas"), (0, 0))
 scene.add(ui_canvas("Canvas", LANDSCAPE, cards + [back]))
 # The back key leads to the map screen with the arcade's sign.
 scene.add(obj("Back Key", component("BackButtonScript", goToSceneName="Jungle Map 1")))

@@ -1,9 +1,10 @@
 # Writes content/scenes/Fishing.json: the calm fishing lake, landscape 1368 x 1024, the world
-# 13.68 x 10.24 units centred on the origin; the water below y -0.9, fish swim between y -4.48
-# and -2.63. No lives and no music of its own: the music playing goes on.
+# 13.68 x 10.24 units centred on the origin (the lake goes on beyond its sides for wider screens);
+# the water below y -0.9, fish swim between y -4.48 and -2.63. No lives and no music of its own:
+# the music playing goes on.
 # Run it again after changing the layout: python3 tools/scenegen/fishing.py
 from playscene import component, obj
-from playscene.minigames import (ARCADE, LANDSCAPE, button, gesture_hint, hint, minigame_scene, picture,
+from playscene.minigames import (ARCADE, LANDSCAPE, button, gesture_hint, hint, in_corner, minigame_scene, picture,
                                   reward_component, reward_counter, reward_stars, shell, ui_canvas)
 from playscene.settings_panel import go_to
 
@@ -11,6 +12,7 @@ F = "art/fishing/"
 BOAT = (-2.5, -0.75)
 TIP = (2.6, 1.3)      # the rod's tip, from the boat (the picture's pixel 540, 20)
 REST = (2.6, 0.55)    # where the hook hangs between casts
+FISH_MARGIN = 1.36    # from the view's side to where a fish enters: more than half a fish
 
 scene = minigame_scene("Fishing", portrait=False)
 scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgroundColor=[0.56, 0.82, 0.93, 1]),
@@ -19,10 +21,12 @@ scene.add(obj("Main Camera", component("Camera", orthographicSize=5.12, backgrou
 scene.add(picture("Background", F + "background.svg", (0, 0), -100))
 
 # The fish: a template copied every 2 to 6 seconds, entering at one point and leaving at the other.
+# The points keep just beyond the sides of the view on every screen shape (a fish is 2 units
+# long), so a fish swims in from the edge and out of it, crossing what a child sees in 16 s.
 scene.add(obj("Fish Template", component("FishData"), active=False,
               children=[picture("fish", F + "fish_orange.svg", (0, 0), 11)]))
-scene.add(obj("Point 1", position=[-8.2, -3.5]))
-scene.add(obj("Point 2", position=[8.2, -3.5]))
+scene.add(obj("Point 1", component("BeyondTheViewsSide", side=-1, margin=FISH_MARGIN), position=[-8.2, -3.5]))
+scene.add(obj("Point 2", component("BeyondTheViewsSide", side=1, margin=FISH_MARGIN), position=[8.2, -3.5]))
 scene.add(obj("Fish", component("BoatScene", fishParent="Fish Template", points=["Point 1", "Point 2"],
                                 fishSprites=[F + "fish_orange.svg", F + "fish_pink.svg", F + "fish_yellow.svg"])))
 
@@ -59,7 +63,8 @@ scene.add(obj("Lake", component("CastOnTouch", boat="boat"), gesture_hint("Lake/
 scene.add(obj("Trash", component("AudioSource", clip="audio/splash.wav", playOnAwake=False)))
 scene.add(obj("Jingle", component("AudioSource", clip="audio/yum.wav", playOnAwake=False)))
 # Fishing has no end: the corner button goes back to the games corner.
-back = button("Arcade Button", "art/minigames/home.svg", (-560, 380), (180, 180), go_to(ARCADE), "Canvas")
+back = in_corner(button("Arcade Button", "art/minigames/home.svg", (124, -132), (180, 180), go_to(ARCADE), "Canvas"),
+                 (0, 1))
 scene.add(ui_canvas("Canvas", LANDSCAPE, [back, reward_counter("art/minigames/reward_fish.svg", position=(270, -80))]))
 shell(scene)
 scene.write()

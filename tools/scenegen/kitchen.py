@@ -221,13 +221,15 @@ kitchen.add(effect_switch("Cooker Hood", (-0.85, 2.55), [2.2, 1.5], ["Cooker Hoo
                           looping=False, children=[steam]))
 
 # A crate of fruit at the front of the floor, between the counter and the table, hands out one
-# fruit a tap; the fruit pops out beside the crate.
+# fruit a press, straight into the finger: pressed on and dragged, the fruit is carried to where
+# the child lets go (to its right, "Out" is where one lands when the finger cannot take it).
 crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
                for i, (n, picture, size, color, _) in enumerate(next(f for f in fruit if f[0] == n)
                                                                 for n in ("Apple", "Banana", "Pear", "Orange"))]
 # The crate draws behind everybody standing on the floor, so a person let go over it stands in
 # front of it, never inside it.
-kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 800, crate_fruit, drop_at=(1.6, 0.6)))
+kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 800, crate_fruit, drop_at=(1.6, 0.6),
+                      into_finger=True))
 
 eating_corner(kitchen, centre_px=2290, eater=LEO)
 SEATS = ["Left Chair", "Right Chair"]

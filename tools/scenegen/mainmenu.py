@@ -49,12 +49,12 @@ privacy_panel = ui("Privacy Panel", image(A + "panel.svg"), size=(900, 640), pos
                      "personalised. Grown-ups can read the whole privacy policy on our website.", 34, BROWN),
        position=(0, 10), size=(740, 200)),
     button("OK Button", A + "yes.svg", (150, 150),
-           [call(M + "/Privacy Popup", "btnOk", cls="PrivacyPolicyController")], position=(110, -200)),
+           [call(M + "/Privacy Popup", "btnOk", cls="PrivacyPolicyController")], position=(240, -200)),
     button("Website Button", A + "website.svg", (130, 130),
-           [call(M + "/Privacy Popup", "btnVisitWebsite", cls="PrivacyPolicyController")], position=(-110, -200)),
+           [call(M + "/Privacy Popup", "btnVisitWebsite", cls="PrivacyPolicyController")], position=(0, -200)),
     # The grown-ups' "no ads" switch: it shows whether the ads are on and flips only behind the gate.
     button("Ads Button", A + "ads_on.svg", (130, 130),
-           [call(M + "/Privacy Popup/Privacy Panel/Ads Button", "Toggle", cls="NoAdsSwitch")], position=(-290, -200),
+           [call(M + "/Privacy Popup/Privacy Panel/Ads Button", "Toggle", cls="NoAdsSwitch")], position=(-240, -200),
            extra=[component("NoAdsSwitch", adsOn=A + "ads_on.svg", adsOff=A + "ads_off.svg")]),
 ])
 privacy = full_screen("Privacy Popup", image(color=(0, 0, 0, 0.45)), component(
@@ -96,7 +96,7 @@ scene.add(canvas(M, children=[
     full_screen("Garden", image(A + "menu_background.svg", raycast=False)),
     ui("Logo", position=(0, 200), size=(560, 460), children=[
         ui("Rainbow", image(A + "logo_rainbow.svg", raycast=False), position=(0, 700), size=(520, 260)),
-        ui("House", image(A + "logo_house.svg", raycast=False), position=(-1200, -131), size=(360, 320)),
+        ui("House", image(A + "logo_house.svg", raycast=False), position=(-1800, -131), size=(360, 320)),
         ui("Sun", image(A + "logo_sun.svg", raycast=False), animated("anim/shell/sun_shine.json"),
            position=(230, 150), size=(200, 200), scale=[0, 0, 1]),
     ]),

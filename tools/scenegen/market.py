@@ -86,14 +86,16 @@ market.add(food("Grapes", FRUIT[4][1], FRUIT[4][2], 101, PURPLE), under="Fruit L
 for i, (name, picture, size, color) in enumerate(VEGETABLES):
     market.add(food(name, picture, size, 101, color), under=f"Vegetable {'Upper' if i < 2 else 'Lower'} Shelf/Point {2 + i % 2}")
 
-# Crates on the street hand out one more with each tap; it pops out on the side of the crate
-# where no shopper stands, so it is not hidden behind one.
+# Crates on the street hand out one more with each press, straight into the finger: a child who
+# presses on the fruit in the crate and drags carries one away to where they let go. (The point
+# "Out", on the side of the crate where no shopper stands, is where one lands when the finger
+# cannot take it.)
 fruit_stock = [food(f"Crate {n}", p, s, 331 + i, c) for i, (n, p, s, c) in enumerate(FRUIT[:4])]
 market.add(generator("Fruit Crate", (-3.9, FLOOR_Y - 0.05), K + "fruit_crate.svg", [2.0, 1.3], 320, fruit_stock,
-                     drop_at=(-1.4, 1.0)))
+                     drop_at=(-1.4, 1.0), into_finger=True))
 veg_stock = [food(f"Crate {n}", p, s, 331 + i, c) for i, (n, p, s, c) in enumerate(VEGETABLES)]
 market.add(generator("Vegetable Crate", (2.9, FLOOR_Y - 0.05), M + "veg_crate.svg", [2.2, 1.5], 320, veg_stock,
-                     drop_at=(-1.4, 1.0)))
+                     drop_at=(-1.4, 1.0), into_finger=True))
 
 for name, feet, shirt, pent in SHOPPERS:
     market.add(character(name, feet, areas=[], shirt=shirt, pent=pent))

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/render/Bone2D.h"
+#include "engine/render/Draw2D.h"
 #include "engine/render/IkCCD2D.h"
 #include "engine/render/MeshSprite.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -182,6 +186,89 @@ TEST_F(Skeleton, AMeshSpriteDrawsWholeAtEveryTurn) {
                         << ", " << ly << ")";
                 }
         }
+        engine().destroyNow(o);
+    }
+}
+
+TEST_F(Skeleton, AMeshThatDoesNotBendLooksAsItsTrianglesDo) {
+    // A mesh that does not bend is drawn as one parallelogram; every pixel must come out as its
+    // cells' triangles draw it (within two steps of 255 a channel), at any turn, scale and mirror.
+    struct Case {
+        const char* what;
+        const char* picture;
+        bool onBone;
+        float turn;
+        Vec3 scale;
+        engine::Color tint;
+    } cases[] = {
+        {"upright", "quarters.svg", false, 0, {1, 1, 1}, kWhite},
+        {"upright on a bone", "ball.svg", true, 0, {1.3f, 1.3f, 1}, kWhite},
+        {"turned on a bone", "quarters.svg", true, 30, {1, 1, 1}, kWhite},
+        {"turned, scaled and slanted", "ball.svg", false, -20, {1.6f, 0.7f, 1}, kWhite},
+        {"mirrored on a bone", "quarters.svg", true, 10, {-1.2f, 1, 1}, kWhite},
+        {"tinted and see-through", "ball.svg", true, 40, {1.4f, 1.4f, 1}, {1, 0.5f, 0.25f, 0.5f}},
+    };
+    camera->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& o = make(c.what);
+        o.setLocalPosition({0.1f, -0.05f, 0});
+        o.setLocalEulerAngles({0, 0, c.turn});
+        o.setLocalScale(c.scale);
+        auto& mesh = o.addComponent<engine::MeshSprite>();
+        mesh.sprite = art(c.picture);
+        mesh.color = c.tint;
+        const int cells = c.onBone ? 4 : 1;
+        if (c.onBone) {
+            auto& bone = make("Bone", &o);
+            bone.addComponent<Bone2D>();
+            mesh.bones = {&bone};
+            mesh.rebind();
+        }
+        step();
+        std::vector<uint8_t> drawn, expected;
+        ASSERT_TRUE(target.readPixels(drawn));
+
+        // The same grid drawn as triangles over the same background.
+        const engine::WorldView& view = engine().system<engine::DrawingSystem>().lastView();
+        std::vector<Vec3> points = mesh.worldVertices();
+        ASSERT_EQ(points.size(), static_cast<size_t>((cells + 1) * (cells + 1)));
+        std::vector<engine::Vertex2D> vertices;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const int col = static_cast<int>(i) % (cells + 1), row = static_cast<int>(i) / (cells + 1);
+            vertices.push_back({view.toScreen(points[i]),
+                                {static_cast<float>(col) / static_cast<float>(cells),
+                                 static_cast<float>(row) / static_cast<float>(cells)},
+                                c.tint});
+        }
+        std::vector<int> indices;
+        for (int row = 0; row < cells; ++row)
+            for (int col = 0; col < cells; ++col) {
+                const int i = row * (cells + 1) + col;
+                indices.insert(indices.end(), {i, i + 1, i + cells + 2, i, i + cells + 2, i + cells + 1});
+            }
+        engine::OffscreenTarget reference(kSize, kSize);
+        {
+            engine::Draw2D draw(reference);
+            draw.clear(camera->backgroundColor);
+            Vec3 s = o.lossyScale();
+            draw.drawTriangles(
+                *mesh.sprite, vertices, indices,
+                {mesh.sprite->pixelSize().x * std::fabs(s.x), mesh.sprite->pixelSize().y * std::fabs(s.y)});
+            draw.flush();
+        }
+        ASSERT_TRUE(reference.readPixels(expected));
+        ASSERT_EQ(drawn.size(), expected.size());
+        int off = 0, covered = 0, worst = 0;
+        const uint8_t background = drawn[0];
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const int d = std::abs(drawn[i] - expected[i]);
+            worst = std::max(worst, d);
+            off += d > 2 ? 1 : 0;
+            covered += i % 4 == 0 && expected[i] != background ? 1 : 0;
+        }
+        EXPECT_EQ(off, 0) << "channels more than 2 apart; the largest difference is " << worst;
+        EXPECT_GT(covered, 3000) << "the picture is drawn";
         engine().destroyNow(o);
     }
 }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/Draw2D.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -128,6 +133,66 @@ TEST_F(SpriteDrawing, SvgIsRasterisedAtTheSizeItIsDrawn) {
     EXPECT_EQ(target.textures().spriteTextureCount(), 2u) << "one texture per raster size";
     EXPECT_TRUE(colorNear(pixelAtWorld(0, 0), kWhite));
     EXPECT_TRUE(colorNear(pixelAtWorld(0.15f, 0), kBlack));
+}
+
+TEST_F(SpriteDrawing, APictureAHairFromItsOwnSizeIsCopiedWhole) {
+    // A checkerboard of single pixels shows any row or column lost or doubled. Far from the
+    // world's origin a picture's size on screen comes out a hair from its own (1537.9998 for
+    // 1538): it must still be copied pixel for pixel, not squeezed by a pixel.
+    const int side = 60;
+    struct Case {
+        const char* what;
+        float width, height;
+        uint8_t alpha;
+    } cases[] = {
+        {"its own size", 60, 60, 255},
+        {"a hair short in height", 60, 59.9998f, 255},
+        {"a hair short in width", 59.9998f, 60, 255},
+        {"a hair long in both", 60.0002f, 60.0002f, 255},
+        {"a hair short, with see-through pixels", 59.9998f, 59.9998f, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const bool red = (x + y) % 2 == 0;
+                rgba.insert(rgba.end(),
+                            {static_cast<uint8_t>(red ? 255 : 0), 0, static_cast<uint8_t>(red ? 0 : 255), c.alpha});
+            }
+        auto checkers = engine::Sprite::fromPixels(side, side, rgba, std::string("checkers ") + c.what);
+        engine::OffscreenTarget fresh(kSize, kSize);
+        {
+            engine::Draw2D draw(fresh);
+            draw.clear(kBlack);
+            draw.drawSprite(*checkers, {20, 30, c.width, c.height}, kWhite);
+        }
+        // Where the picture landed (SDL may put it a pixel off when its corner is a hair off):
+        // exactly side × side pixels drawn, its top row on top. Rows of `frame` run from the top.
+        std::vector<uint8_t> frame;
+        ASSERT_TRUE(fresh.readPixels(frame));
+        const auto at = [&](int x, int y) {
+            return &frame[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
+        };
+        int left = kSize, right = -1, top = kSize, bottom = -1;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (at(x, y)[0] != 0 || at(x, y)[1] != 0 || at(x, y)[2] != 0) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_EQ(right - left + 1, side) << "columns drawn";
+        ASSERT_EQ(bottom - top + 1, side) << "rows drawn";
+        int wrong = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const bool red = (x + y) % 2 == 0;
+                const uint8_t* p = at(left + x, top + y);
+                const int r = red ? c.alpha : 0, b = red ? 0 : c.alpha;
+                wrong += std::abs(p[0] - r) <= 2 && p[1] == 0 && std::abs(p[2] - b) <= 2 ? 0 : 1;
+            }
+        EXPECT_EQ(wrong, 0) << "pixels of the picture not where they belong";
+    }
 }
 
 TEST_F(SpriteDrawing, TexturesOfSpritesNoLongerDrawnAreDropped) {

@@ -1,4 +1,6 @@
-# The three screens of the jungle map. Each is one view wide (no pan): its background, the places
+# The three screens of the jungle map. Each is one view wide (no pan: a swipe leads to the next
+# screen), centred on the middle of its background, which goes on beyond a 4:3 view's sides for
+# wider screens (tools/artgen/jungle.py): its background, the places
 # a child taps (found by the screen's script by their names), the sparkles and the click that
 # answer a tap, the arrows to the neighbouring screens (a sideways swipe does the same), and the
 # signs that lead beyond the map.
@@ -6,7 +8,7 @@
 import json
 import os
 
-from .minigames import button, ui_canvas
+from .minigames import button, in_corner, ui_canvas
 from .pieces import audio_source, box, picture_position, play_scene, sprite
 from .scene import CONTENT, component, obj
 from .taps import bush_answer, flowers_answer, palm_answer, sun_answer
@@ -50,7 +52,8 @@ def palm(name, x, y, size):
 def map_screen(number, script):
     """Screen `number` (1 to 3) with the screen's script component `script` on "Map"."""
     name = SCREENS[number - 1]
-    scene = play_scene(name, background=A + f"map{number}.svg", music="audio/jungle_music.ogg", music_volume=0.35)
+    scene = play_scene(name, background=A + f"map{number}.svg", music="audio/jungle_music.ogg", music_volume=0.35,
+                       pan=False)
     scene.add(obj("Background Front", sprite(A + f"map{number}_front.svg", FRONT_ORDER), tag="Scenery"))
     scene.add(obj("Button Click", audio_source("audio/button.wav", play_on_awake=False)))
     scene.add(obj("Sparkles", component("ParticleSystem", playOnAwake=False, looping=False, duration=0.6,
@@ -89,14 +92,17 @@ def trees_and_sun(scene, number):
 
 
 def arrows(number):
-    """The arrow buttons of screen `number`, for the screen's canvas."""
+    """The arrow buttons of screen `number`, for the screen's canvas, in the bottom corners of the
+    screen whatever its shape."""
     out = []
     if number > 1:
-        out.append(button("Left Arrow", A + "arrow_left.svg", (-574, -404), ARROW,
-                          [{"target": "Map", "component": "MapNavigation", "method": "GoLeft"}], "Canvas"))
+        out.append(in_corner(button("Left Arrow", A + "arrow_left.svg", (110, 108), ARROW,
+                                    [{"target": "Map", "component": "MapNavigation", "method": "GoLeft"}], "Canvas"),
+                             (0, 0)))
     if number < len(SCREENS):
-        out.append(button("Right Arrow", A + "arrow_right.svg", (574, -404), ARROW,
-                          [{"target": "Map", "component": "MapNavigation", "method": "GoRight"}], "Canvas"))
+        out.append(in_corner(button("Right Arrow", A + "arrow_right.svg", (-110, 108), ARROW,
+                                    [{"target": "Map", "component": "MapNavigation", "method": "GoRight"}], "Canvas"),
+                             (1, 0)))
     return out
 
 

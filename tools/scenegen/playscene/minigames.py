@@ -77,6 +77,15 @@ def button(name, art, pos, size, calls, parent_path):
                            {"class": "Button", "audioSource": parent_path + "/" + name, "onClickCalls": calls}]}
 
 
+def in_corner(ui_object, anchor):
+    """`ui_object` (made by button()) placed from the screen's corner `anchor` ((0, 0) bottom
+    left, (0, 1) top left) instead of its middle, so that it keeps to that corner on a wider or
+    narrower screen."""
+    rect = next(c for c in ui_object["components"] if c["class"] == "RectTransform")
+    rect["anchorMin"] = rect["anchorMax"] = list(anchor)
+    return ui_object
+
+
 STAR = "art/playground/star.svg"
 COUNTER_PICTURES = 10   # pictures the counter shows; beyond them only its number grows
 ICON = 72               # one picture of the counter, in canvas units

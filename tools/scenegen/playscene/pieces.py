@@ -34,17 +34,19 @@ RIGHT_END = 13
 
 
 def play_scene(name, background, music, floor=None, camera_x=0, camera_size=5.12, sky=(0.98, 0.93, 0.84, 1),
-               drag=None, music_volume=0.45, button_click="audio/button.wav"):
+               drag=None, music_volume=0.45, button_click="audio/button.wav", pan=True):
     """A new play scene with the objects every play scene has:
     "Main Camera" (at `camera_x`, z -10, tag "MainCamera", with the camera pan CameraController),
     "Background" (the picture `background`, may be wider than the view; the pan stops at its edges),
     "Touch" (the touch dispatcher MainScript), "Drag" (the drag controller ItemMover; `drag` overrides
     its fields), "Sound" (the sound service SoundManager with its children "Effects" and "Loop"),
     "Music" (MainScene) with "BGSound" playing `music`, and, when `floor` = (position, size) is
-    given, "Floor", a ground tagged "Ground" where dropped things fall."""
+    given, "Floor", a ground tagged "Ground" where dropped things fall. Without `pan` the camera
+    stays where it is put (a screen a swipe leaves, whose background only goes on for wider
+    screens)."""
     scene = Scene(name)
     scene.add(obj("Main Camera", component("Camera", orthographicSize=camera_size, backgroundColor=list(sky)),
-                  component("CameraController"), tag="MainCamera", position=[camera_x, 0, -10]))
+                  *([component("CameraController")] if pan else []), tag="MainCamera", position=[camera_x, 0, -10]))
     scene.add(obj("Background", sprite(background, -1000), tag="Scenery"))
     scene.add(obj("Touch", component("MainScript", bgTransform="Background", multiTouch=False)))
     mover = {"interactableLayer": ["InteractableObject"], "BottomYLimit": -3.5, "minScaling": 0.85, "maxScaling": 1}

@@ -1,0 +1,18 @@
+#pragma once
+// The process's heap and the system: what the program freed is handed back, so that the memory
+// a place used does not stay with the program after the child has left it.
+//
+// On glibc: one heap for every thread (a heap per thread keeps what each freed), the largest
+// blocks (a background's raster and texture) taken from the system one by one, so that freeing
+// one returns it at once instead of leaving a hole in the heap, and the heap's free pages handed
+// back when asked (at a change of place, after rasterising). Elsewhere these do nothing.
+// Any thread; settleHeap is idempotent.
+
+namespace engine {
+
+// Sets the heap's rules above, once for the process (later calls do nothing).
+void settleHeap();
+// Hands the free pages of the heap back to the system (a few milliseconds for a large heap).
+void returnFreedMemory();
+
+}  // namespace engine
