@@ -10,6 +10,7 @@
 #include "engine/platform/ProcessMemory.h"
 #include "engine/render/IkCCD2D.h"
 #include "engine/render/ParallelRaster.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -196,6 +197,8 @@ void DrawingSystem::drawFrame() {
     }
     drawEverything();
     target_->endFrame();
+    // The rasters made ahead are written to the picture cache's folder once the frame is drawn.
+    RasterCache::writeQueued();
 }
 
 void DrawingSystem::drawEverything() {

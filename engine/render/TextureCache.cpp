@@ -229,12 +229,15 @@ size_t bytesOf(SDL_Texture* texture) {
 }  // namespace
 
 size_t TextureCache::dropUndrawn() {
-    size_t freed = 0;
+    size_t freed = turned_.dropUndrawn();
     auto drop = [&](auto& entries) {
         for (auto it = entries.begin(); it != entries.end();) {
             if (it->second.lastUsed != frame_) {
                 freed += bytesOf(it->second.texture);
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (it->second.texture) {
+                    turned_.forget(it->second.texture);
+                    SDL_DestroyTexture(it->second.texture);
+                }
                 it = entries.erase(it);
             } else {
                 ++it;

@@ -284,7 +284,7 @@ TEST(TurnedPictureCache, KeptSamplesGoWithTheirTextureWhenUndrawnAndPastTheBudge
 }
 
 // The game's own path: a turned sprite drawn frame after frame looks the same every frame, and
-// from the second frame on comes from what is kept.
+// from the second frame on comes from what is kept, until the child goes to another place.
 class TurnedSprite : public RenderFixture {};
 
 TEST_F(TurnedSprite, LooksTheSameEveryFrameFromWhatIsKept) {
@@ -310,6 +310,12 @@ TEST_F(TurnedSprite, LooksTheSameEveryFrameFromWhatIsKept) {
                                    static_cast<int>((first[i] >> (8 * c)) & 0xff)) > 2;
         EXPECT_EQ(differ, 0);
     }
+    // Another place that draws neither: what was kept goes with the textures it does not draw.
+    ASSERT_TRUE(loadSceneText(R"({"scene": "Elsewhere", "objects": []})"));
+    setUpDrawing();
+    step();
+    EXPECT_EQ(target.textures().turnedPictures().keptCount(), 0u);
+    EXPECT_EQ(target.textures().turnedPictures().bytes(), 0u);
 }
 
 }  // namespace
