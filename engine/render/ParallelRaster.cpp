@@ -67,11 +67,9 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
                               static_cast<size_t>(j.raster->w) * static_cast<size_t>(j.raster->h) * 4 <=
                                   RasterCache::kMemoryEntryBytes;
             if (j.raster && !kept) {
-                if (SurfacePtr native{SDL_ConvertSurfaceFormat(j.raster.get(), format, 0)}) {
-                    j.raster = std::move(native);
-                    j.native = true;
-                }
-                j.opaque = TextureCache::isOpaque(*j.raster);
+                j.raster = TextureCache::inPixelOrder(std::move(j.raster), format);
+                j.native = true;
+                if (j.raster) j.opaque = TextureCache::isOpaque(*j.raster);
             }
             {
                 std::lock_guard lock(mutex);
