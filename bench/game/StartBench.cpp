@@ -28,6 +28,10 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+// The program measured: this build's, or the one in PLAYHOUSE_BENCH_PROGRAM (an earlier build kept
+// for measuring before and after in the same minutes; its libraries found through LD_LIBRARY_PATH).
+const std::string kProgram =
+    std::getenv("PLAYHOUSE_BENCH_PROGRAM") ? std::getenv("PLAYHOUSE_BENCH_PROGRAM") : PLAYHOUSE_PROGRAM;
 // The project\'s content, or the folder in PLAYHOUSE_BENCH_CONTENT (to measure other content with the same code).
 const fs::path kContent = std::getenv("PLAYHOUSE_BENCH_CONTENT") ? fs::path(std::getenv("PLAYHOUSE_BENCH_CONTENT"))
                                                                  : fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
@@ -96,7 +100,7 @@ struct ChildRun {
 };
 
 ChildRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment) {
-    std::vector<std::string> all{PLAYHOUSE_PROGRAM};
+    std::vector<std::string> all{kProgram};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -136,9 +140,9 @@ int librariesLoaded(const std::vector<std::string>& args) {
 
 void BM_ProgramStartToFirstPicture(benchmark::State& state) {
     fs::path data = scratchFolder("program");
-    std::vector<std::string> args{"--content",    kContent.string(), "--headless",      "--scene", "Kitchen Interior",
-                                  "--frames",     "1",               "--data-dir",      data.string(),
-                                  "--screenshot", (data / "first.png").string()};
+    std::vector<std::string> args{
+        "--content", kContent.string(), "--headless",  "--scene",      "Kitchen Interior",           "--frames",
+        "1",         "--data-dir",      data.string(), "--screenshot", (data / "first.png").string()};
     runProgram(args, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});  // a first start fills the data folder
     ChildRun last;
     for (auto _ : state) {
@@ -167,9 +171,17 @@ double reportedFirstPicture(const fs::path& data) {
 
 void programFirstPicture(benchmark::State& state, const std::string& scene) {
     fs::path data = scratchFolder("reported");
-    std::vector<std::string> args{"--content",    kContent.string(), "--headless",      "--scene", scene,
-                                  "--frames",     "1",               "--data-dir",      data.string(),
-                                  "--screenshot", (data / "first.png").string()};
+    std::vector<std::string> args{"--content",
+                                  kContent.string(),
+                                  "--headless",
+                                  "--scene",
+                                  scene,
+                                  "--frames",
+                                  "1",
+                                  "--data-dir",
+                                  data.string(),
+                                  "--screenshot",
+                                  (data / "first.png").string()};
     const std::vector<std::string> environment{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     std::vector<double> first, second;
     for (auto _ : state) {
@@ -192,7 +204,10 @@ void programFirstPicture(benchmark::State& state, const std::string& scene) {
 }
 
 void BM_ReportedFirstPicture(benchmark::State& state, const char* scene) { programFirstPicture(state, scene); }
-BENCHMARK_CAPTURE(BM_ReportedFirstPicture, MainMenu, "MainMenu")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK_CAPTURE(BM_ReportedFirstPicture, MainMenu, "MainMenu")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 BENCHMARK_CAPTURE(BM_ReportedFirstPicture, Kitchen, "Kitchen Interior")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

@@ -3,7 +3,11 @@
 //
 // BM_TurnedAgainstUpright draws the same 500 sprites upright and turned in turn, frame after
 // frame, so that both are timed in the same moments of a busy machine; its `ratio` is the
-// turned frame's time over the upright one's, for the same pixels covered.
+// turned frame's time over the upright one's, for the same pixels covered. The sprites keep
+// their angles, as things put down do, so turned pictures drawn again come from the kept
+// samples (TurnedPictureCache.h; `kept_MB` is their memory);
+// BM_TurningEveryFrameAgainstUpright turns every sprite a little more each frame, so that
+// every turned picture is sampled anew.
 
 #include <benchmark/benchmark.h>
 
@@ -53,10 +57,11 @@ public:
         }
     }
 
-    // Turns and scales every sprite, or puts them all upright at their own size.
-    void turn(bool turned) {
+    // Turns and scales every sprite (`more` degrees further than its own angle), or puts them
+    // all upright at their own size.
+    void turn(bool turned, float more = 0) {
         for (const Sprite& s : sprites_) {
-            s.object->setLocalEulerAngles({0, 0, turned ? s.angle : 0.0f});
+            s.object->setLocalEulerAngles({0, 0, turned ? s.angle + more : 0.0f});
             const float scale = turned ? s.scale : 1.0f;
             s.object->setLocalScale({scale, scale, 1});
         }
@@ -68,6 +73,7 @@ public:
         return sum;
     }
     void draw() { drawing_->drawFrame(); }
+    double keptMegabytes() { return static_cast<double>(target_.textures().turnedPictures().bytes()) / (1 << 20); }
 
 private:
     struct Sprite {
@@ -96,7 +102,7 @@ void drawSprites(benchmark::State& state, bool turned) {
 void BM_Draw500Sprites(benchmark::State& state) { drawSprites(state, false); }
 void BM_Draw500TurnedSprites(benchmark::State& state) { drawSprites(state, true); }
 
-void BM_TurnedAgainstUpright(benchmark::State& state) {
+void turnedAgainstUpright(benchmark::State& state, bool turningEveryFrame) {
     SpriteScene scene;
     for (bool turned : {false, true}) {  // rasterise both sizes outside the measurement
         scene.turn(turned);
@@ -104,10 +110,12 @@ void BM_TurnedAgainstUpright(benchmark::State& state) {
     }
     using Clock = std::chrono::steady_clock;
     std::vector<double> upright, turned;
+    float more = 0;
     for (auto _ : state) {
         for (bool isTurned : {false, true}) {
             state.PauseTiming();
-            scene.turn(isTurned);
+            if (isTurned && turningEveryFrame) more += 0.7f;
+            scene.turn(isTurned, more);
             state.ResumeTiming();
             const auto start = Clock::now();
             scene.draw();
@@ -125,11 +133,16 @@ void BM_TurnedAgainstUpright(benchmark::State& state) {
     state.counters["upright_ms"] = uprightMs;
     state.counters["turned_ms"] = turnedMs;
     state.counters["ratio"] = turnedMs / uprightMs / pixelRatio;
+    state.counters["kept_MB"] = scene.keptMegabytes();
 }
+
+void BM_TurnedAgainstUpright(benchmark::State& state) { turnedAgainstUpright(state, false); }
+void BM_TurningEveryFrameAgainstUpright(benchmark::State& state) { turnedAgainstUpright(state, true); }
 
 BENCHMARK(BM_Draw500Sprites)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Draw500TurnedSprites)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TurnedAgainstUpright)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_TurningEveryFrameAgainstUpright)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 

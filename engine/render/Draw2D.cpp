@@ -289,7 +289,7 @@ bool Draw2D::drawInMemory(const Sprite& sprite, const std::array<Vec2, 4>& c, Co
     SDL_GetTextureBlendMode(texture, &mode);
     quad.blend = mode != SDL_BLENDMODE_NONE || quad.tint.a < 255;
     SDL_Rect clip{};
-    drawSoftwareQuad(surface, clipOf(r, clip), pixels, w, h, pitch, quad);
+    target_.textures().turnedPictures().draw(surface, clipOf(r, clip), texture, pixels, w, h, pitch, quad);
     SDL_UnlockTexture(texture);
     return true;
 }

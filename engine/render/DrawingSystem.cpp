@@ -200,6 +200,8 @@ void DrawingSystem::drawFrame() {
     }
     drawEverything();
     target_->endFrame();
+    // The rasters made ahead are written to the picture cache's folder once the frame is drawn.
+    RasterCache::writeQueued();
 }
 
 void DrawingSystem::drawEverything() {

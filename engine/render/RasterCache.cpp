@@ -8,11 +8,15 @@
 #include <cstring>
 #include <fstream>
 #include <list>
+#include <memory>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ProcessMemory.h"
 
 namespace engine {
 
@@ -70,6 +74,34 @@ struct Header {
     uint64_t encodedBytes;
 };
 
+// A raster waiting to be written to the folder.
+struct QueuedWrite {
+    std::string svgText;
+    int width = 0;
+    SurfacePtr raster;
+};
+
+void writeAll(std::vector<QueuedWrite>& batch) {
+    for (QueuedWrite& q : batch) {
+        RasterCache::storeInFolder(q.svgText, q.width, *q.raster);
+        q.raster.reset();
+    }
+    batch.clear();
+    returnFreedMemory();  // the rasters' memory goes back to the system
+}
+
+// Writes rasters on a thread of its own; joined before the folder changes.
+struct Writer {
+    std::vector<QueuedWrite> queued;  // not yet handed to the thread
+    std::thread thread;
+    ~Writer() { finish(); }
+    // Waits for the thread, then writes what is still queued.
+    void finish() {
+        if (thread.joinable()) thread.join();
+        if (!queued.empty()) writeAll(queued);
+    }
+};
+
 struct State {
     fs::path folder;
     // Most recent first; `bytes` counts their pixels.
@@ -81,6 +113,12 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+Writer& writer() {
+    // Made after the state, so ended (and joined) before it when the program ends.
+    state();
+    static Writer w;
+    return w;
 }
 
 // Runs of equal pixels as (0x80000000 | count, pixel), other pixels as (count, pixels...):
@@ -256,6 +294,8 @@ void prune(const fs::path& folder) {
 }  // namespace
 
 void RasterCache::setFolder(const std::filesystem::path& folder) {
+    finishWrites();
+    writer().queued.clear();
     state().folder = folder;
     if (!folder.empty()) prune(folder);
 }
@@ -269,6 +309,9 @@ SurfacePtr RasterCache::find(const std::string& svgText, int width) {
 }
 
 SurfacePtr RasterCache::findInMemory(const std::string& svgText, int width) {
+    // A raster waiting to be written is in memory too.
+    for (const QueuedWrite& q : writer().queued)
+        if (q.width == width && q.svgText == svgText) return SurfacePtr(SDL_DuplicateSurface(q.raster.get()));
     State& s = state();
     Key key = keyOf(svgText, width);
     auto it = s.index.find(key);
@@ -331,6 +374,25 @@ void RasterCache::storeInFolder(const std::string& svgText, int width, const SDL
     if (!pixels.empty()) writeFile(keyOf(svgText, width), pixels, raster.h);
 }
 
+void RasterCache::storeInFolderLater(const std::string& svgText, int width, SurfacePtr raster) {
+    if (raster && !state().folder.empty()) writer().queued.push_back({svgText, width, std::move(raster)});
+}
+
+void RasterCache::writeQueued() {
+    Writer& w = writer();
+    if (w.queued.empty()) return;
+    if (w.thread.joinable()) w.thread.join();
+    auto batch = std::make_shared<std::vector<QueuedWrite>>(std::move(w.queued));
+    w.queued.clear();
+    try {
+        w.thread = std::thread([batch] { writeAll(*batch); });
+    } catch (const std::system_error&) {
+        writeAll(*batch);  // no thread to be had: written now
+    }
+}
+
+void RasterCache::finishWrites() { writer().finish(); }
+
 void RasterCache::clearMemory() {
     State& s = state();
     s.recent.clear();
@@ -340,6 +402,7 @@ void RasterCache::clearMemory() {
 }
 
 std::filesystem::path RasterCache::fileFor(const std::string& svgText, int width) {
+    finishWrites();
     return state().folder / fileName(keyOf(svgText, width));
 }
 

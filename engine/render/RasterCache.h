@@ -35,11 +35,21 @@ public:
     // Keeps `raster` (RGBA32) as the raster of `svgText` at `width`.
     static void store(const std::string& svgText, int width, const SDL_Surface& raster);
     // The two halves of find and store, for rasterising on worker threads: the folder's half
-    // is safe on any thread while the folder is not changed; the memory's is main thread only.
+    // is safe on any thread while the folder is not changed and no writes are queued (see
+    // finishWrites); the memory's is main thread only.
     static SurfacePtr findInMemory(const std::string& svgText, int width);
     static SurfacePtr findInFolder(const std::string& svgText, int width);
     static void storeInMemory(const std::string& svgText, int width, const SDL_Surface& raster);
     static void storeInFolder(const std::string& svgText, int width, const SDL_Surface& raster);
+    // Queues `raster` (RGBA32) to be written to the folder as the raster of `svgText` at
+    // `width`, once writeQueued is called: a start draws its first picture before it writes
+    // the files its next start reads. Main thread.
+    static void storeInFolderLater(const std::string& svgText, int width, SurfacePtr raster);
+    // Starts writing what is queued, on a thread of its own; returns at once. Main thread.
+    static void writeQueued();
+    // Waits until everything queued is written (also done before the folder is changed or read
+    // from the main thread, before rasterising ahead, and when the program ends). Main thread.
+    static void finishWrites();
     // Forgets what is kept in memory (the folder stays).
     static void clearMemory();
     // The file that holds the raster of `svgText` at `width` in the folder (tests).

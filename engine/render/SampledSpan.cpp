@@ -36,10 +36,15 @@ inline __m128i divide255x8(__m128i v) {
     return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
 }
 
+// How pixels are put down: blended over what is there, copied with full alpha, or kept as
+// sampled (with their own alpha).
+enum Put { kBlend, kCopy, kKeep };
+
 // How a span is drawn, fixed for all its pixels so that the loop has no choices to make.
-template <int AlphaByte, bool Blend, bool Tinted>
+template <int AlphaByte, Put Mode, bool Tinted>
 class FourAtOnce {
 public:
+    static constexpr bool Blend = Mode == kBlend, Keep = Mode == kKeep;
     static constexpr uint32_t kAlpha = 0xffu << (8 * AlphaByte);
 
     explicit FourAtOnce(const SpanStyle& style) {
@@ -53,8 +58,9 @@ public:
     // Pixels out[0 .. count - 1] (count 1 to 4), sampled at (fx[k], fy[k]) from texels `t`.
     void put(uint32_t* out, int count, const Texels4& t, __m128i fx, __m128i fy) const {
         const __m128i zero = _mm_setzero_si128();
-        // Four clear texels each: nothing changes, whatever the tint.
-        if constexpr (Blend) {
+        // Four clear texels each: nothing changes, whatever the tint (kept samples go into
+        // a buffer of clear pixels).
+        if constexpr (Blend || Keep) {
             const __m128i any = _mm_or_si128(_mm_or_si128(t.top01, t.top23), _mm_or_si128(t.bottom01, t.bottom23));
             const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(any, _mm_set1_epi32(static_cast<int>(kAlpha))), zero);
             if (_mm_movemask_epi8(clear) == 0xffff) return;
@@ -66,7 +72,7 @@ public:
             _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(t.top01, first), _mm_cmpeq_epi32(t.top23, first)),
                           _mm_and_si128(_mm_cmpeq_epi32(t.bottom01, first), _mm_cmpeq_epi32(t.bottom23, first)));
         const uint32_t colour = static_cast<uint32_t>(_mm_cvtsi128_si32(first));
-        if (!Tinted && _mm_movemask_epi8(same) == 0xffff && (!Blend || (colour & kAlpha) == kAlpha)) {
+        if (!Tinted && _mm_movemask_epi8(same) == 0xffff && (Mode == kCopy || (colour & kAlpha) == kAlpha)) {
             result = _mm_set1_epi32(static_cast<int>(colour | kAlpha));
         } else {
             const __m128i wx = _mm_and_si128(_mm_srai_epi32(fx, 8), _mm_set1_epi32(0xff));
@@ -105,7 +111,9 @@ private:
         const __m128i lower = lerp4(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), wx);
         __m128i colour = lerp4(upper, lower, wy);
         if constexpr (Tinted) colour = divide255x8(_mm_mullo_epi16(colour, tint_));
-        if constexpr (!Blend) {
+        if constexpr (Keep) {
+            return colour;
+        } else if constexpr (!Blend) {
             return _mm_or_si128(colour, fullAlpha_);
         } else {
             // (colour with full alpha) a + below (255 - a), over 255: alpha becomes a + below (1 - a).
@@ -120,10 +128,10 @@ private:
     __m128i tint_, fullAlpha_;
 };
 
-template <int AlphaByte, bool Blend, bool Tinted>
+template <int AlphaByte, Put Mode, bool Tinted>
 void drawSpan(uint32_t* row, int first, int last, int32_t fx, int32_t fy, int32_t stepX, int32_t stepY,
               const SampledPicture& picture, const SpanStyle& style) {
-    const FourAtOnce<AlphaByte, Blend, Tinted> four(style);
+    const FourAtOnce<AlphaByte, Mode, Tinted> four(style);
     const uint8_t* pixels = picture.pixels;
     const ptrdiff_t pitch = picture.pitch;
     const int width = picture.width, height = picture.height;
@@ -179,11 +187,61 @@ void drawSpan(uint32_t* row, int first, int last, int32_t fx, int32_t fy, int32_
 template <int AlphaByte>
 void drawSpanFor(uint32_t* row, int first, int last, int32_t fx, int32_t fy, int32_t stepX, int32_t stepY,
                  const SampledPicture& picture, const SpanStyle& style) {
-    if (style.blend && style.tinted)
-        return drawSpan<AlphaByte, true, true>(row, first, last, fx, fy, stepX, stepY, picture, style);
-    if (style.blend) return drawSpan<AlphaByte, true, false>(row, first, last, fx, fy, stepX, stepY, picture, style);
-    if (style.tinted) return drawSpan<AlphaByte, false, true>(row, first, last, fx, fy, stepX, stepY, picture, style);
-    return drawSpan<AlphaByte, false, false>(row, first, last, fx, fy, stepX, stepY, picture, style);
+    const Put mode = style.keep ? kKeep : style.blend ? kBlend : kCopy;
+    if (mode == kBlend && style.tinted)
+        return drawSpan<AlphaByte, kBlend, true>(row, first, last, fx, fy, stepX, stepY, picture, style);
+    if (mode == kBlend)
+        return drawSpan<AlphaByte, kBlend, false>(row, first, last, fx, fy, stepX, stepY, picture, style);
+    if (mode == kKeep && style.tinted)
+        return drawSpan<AlphaByte, kKeep, true>(row, first, last, fx, fy, stepX, stepY, picture, style);
+    if (mode == kKeep) return drawSpan<AlphaByte, kKeep, false>(row, first, last, fx, fy, stepX, stepY, picture, style);
+    if (style.tinted) return drawSpan<AlphaByte, kCopy, true>(row, first, last, fx, fy, stepX, stepY, picture, style);
+    return drawSpan<AlphaByte, kCopy, false>(row, first, last, fx, fy, stepX, stepY, picture, style);
+}
+
+// Samples kept with their alpha, blended over a row four at a time: the arithmetic of
+// FourAtOnce's blend.
+template <int AlphaByte>
+void blendRow(uint32_t* row, const uint32_t* samples, int count) {
+    constexpr uint32_t kAlpha = 0xffu << (8 * AlphaByte);
+    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32(static_cast<int>(kAlpha));
+    const __m128i fullAlpha = _mm_unpacklo_epi8(alphaMask, zero);
+    const auto blendTwo = [&](__m128i colour, __m128i below) {
+        constexpr int a = _MM_SHUFFLE(AlphaByte, AlphaByte, AlphaByte, AlphaByte);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, a), a);
+        return divide255x8(_mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(colour, fullAlpha), alpha),
+                                         _mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
+    };
+    for (int x = 0; x < count; x += 4) {
+        const int n = std::min(4, count - x);
+        alignas(16) uint32_t kept[4] = {}, below[4] = {};
+        __m128i s, b;
+        if (n == 4) {
+            s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + x));
+        } else {
+            std::copy(samples + x, samples + x + n, kept);
+            s = _mm_load_si128(reinterpret_cast<const __m128i*>(kept));
+        }
+        const __m128i alphas = _mm_and_si128(s, alphaMask);
+        __m128i result = s;  // four opaque samples cover what is below
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaMask)) != 0xffff) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xffff) continue;  // four clear ones
+            if (n == 4) {
+                b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            } else {
+                std::copy(row + x, row + x + n, below);
+                b = _mm_load_si128(reinterpret_cast<const __m128i*>(below));
+            }
+            result = _mm_packus_epi16(blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(b, zero)),
+                                      blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(b, zero)));
+        }
+        if (n == 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), result);
+        } else {
+            _mm_store_si128(reinterpret_cast<__m128i*>(kept), result);
+            std::copy(kept, kept + n, row + x);
+        }
+    }
 }
 
 #else
@@ -222,9 +280,9 @@ void putOne(uint32_t& out, int32_t fx, int32_t fy, const SampledPicture& picture
     const unsigned a = colour[style.alphaByte];
     uint32_t result = 0;
     for (int k = 0; k < 4; ++k) {
-        unsigned v = k == style.alphaByte ? 255 : colour[k];
+        unsigned v = k == style.alphaByte && !style.keep ? 255 : colour[k];
         // (colour with full alpha) a + below (255 - a), over 255: alpha becomes a + below (1 - a).
-        if (style.blend) v = divide255(v * a + byteOf(out, k) * (255 - a));
+        if (style.blend && !style.keep) v = divide255(v * a + byteOf(out, k) * (255 - a));
         result |= v << (8 * k);
     }
     out = result;
@@ -234,8 +292,8 @@ void putOne(uint32_t& out, int32_t fx, int32_t fy, const SampledPicture& picture
 
 }  // namespace
 
-SpanStyle::SpanStyle(const SDL_PixelFormat& format, SDL_Color colour, bool blendPixels)
-    : alphaByte(format.Ashift / 8), blend(blendPixels) {
+SpanStyle::SpanStyle(const SDL_PixelFormat& format, SDL_Color colour, bool blendPixels, bool keepSamples)
+    : alphaByte(format.Ashift / 8), blend(blendPixels), keep(keepSamples) {
     tint[format.Rshift / 8] = colour.r;
     tint[format.Gshift / 8] = colour.g;
     tint[format.Bshift / 8] = colour.b;
@@ -252,6 +310,24 @@ void drawSampledSpan(uint32_t* row, int first, int last, int32_t fx, int32_t fy,
     return drawSpanFor<3>(row, first, last, fx, fy, stepX, stepY, picture, style);
 #else
     for (int x = first; x <= last; ++x, fx += stepX, fy += stepY) putOne(row[x], fx, fy, picture, style);
+#endif
+}
+
+void blendSampledRow(uint32_t* row, const uint32_t* samples, int count, int alphaByte) {
+    if (count <= 0) return;
+#if defined(__SSE2__)
+    if (alphaByte == 0) return blendRow<0>(row, samples, count);
+    return blendRow<3>(row, samples, count);
+#else
+    for (int x = 0; x < count; ++x) {
+        const unsigned a = byteOf(samples[x], alphaByte);
+        uint32_t result = 0;
+        for (int k = 0; k < 4; ++k) {
+            const unsigned v = k == alphaByte ? 255 : byteOf(samples[x], k);
+            result |= divide255(v * a + byteOf(row[x], k) * (255 - a)) << (8 * k);
+        }
+        row[x] = result;
+    }
 #endif
 }
 

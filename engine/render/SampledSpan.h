@@ -25,13 +25,15 @@ struct SampledPicture {
 
 // How a sampled pixel is put down: multiplied by `tint` (colour and alpha), then blended over
 // the pixel below as SDL blends (a + below (1 - a)), or copied with full alpha when `blend` is
-// false.
+// false. With `keep`, the tinted sample itself is put down, its alpha as it is, into a row
+// that starts clear (samples of four clear texels are left as they were): blending the kept
+// row later with blendSampledRow gives what drawing with `blend` would have given.
 struct SpanStyle {
-    SpanStyle(const SDL_PixelFormat& format, SDL_Color tint, bool blend);
+    SpanStyle(const SDL_PixelFormat& format, SDL_Color tint, bool blend, bool keep = false);
 
     int alphaByte;    // which byte of a pixel holds its alpha
     uint8_t tint[4];  // the tint by byte of a pixel
-    bool tinted, blend;
+    bool tinted, blend, keep;
 };
 
 // Draws pixels `first`..`last` of `row`. The first pixel's centre samples the picture at
@@ -39,5 +41,9 @@ struct SpanStyle {
 // (stepX, stepY). Samples beyond the picture take its edge pixels.
 void drawSampledSpan(uint32_t* row, int first, int last, int32_t fx, int32_t fy, int32_t stepX, int32_t stepY,
                      const SampledPicture& picture, const SpanStyle& style);
+
+// Blends `count` samples kept by drawSampledSpan (SpanStyle::keep) over `row`, with the same
+// arithmetic as drawing them blended; alpha is byte `alphaByte` of a pixel.
+void blendSampledRow(uint32_t* row, const uint32_t* samples, int count, int alphaByte);
 
 }  // namespace engine

@@ -30,12 +30,13 @@ inline uint64_t divide255(uint64_t v) {
 
 }  // namespace
 
-void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pixelsIn, int width, int height, int pitch,
-                      const SoftwareQuad& q) {
-    if (!target || !pixelsIn || width <= 0 || height <= 0) return;
-    const SDL_PixelFormat* format = target->format;
-    const auto* pixels = static_cast<const uint8_t*>(pixelsIn);
+namespace {
 
+// Calls row(y, first, last, fx, fy, stepX, stepY) for every row of `target` the quad covers:
+// pixels first..last, the first one's centre sampling the picture at (fx, fy) (16.16 fixed
+// point, texel centres at whole numbers), each next pixel adding (stepX, stepY).
+template <typename Row>
+void forEachQuadRow(const SDL_Surface& target, const SDL_Rect* clip, const SoftwareQuad& q, Row&& row) {
     // Surface point p = P0 + s (P1 - P0) + t (P3 - P0), for s, t in [0, 1].
     const SDL_FPoint p0 = q.corners[0], e1{q.corners[1].x - p0.x, q.corners[1].y - p0.y},
                      e2{q.corners[2].x - p0.x, q.corners[2].y - p0.y};
@@ -48,15 +49,12 @@ void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pix
     const SDL_FPoint du{q.texelAtBottomRight.x - u0.x, q.texelAtBottomRight.y - u0.y};
     const SDL_FPoint dv{q.texelAtTopLeft.x - u0.x, q.texelAtTopLeft.y - u0.y};
 
-    SDL_Rect bounds{0, 0, target->w, target->h};
+    SDL_Rect bounds{0, 0, target.w, target.h};
     if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return;
     const float ys[4] = {p0.y, p0.y + e1.y, p0.y + e2.y, p0.y + e1.y + e2.y};
     const int yFirst = std::max(bounds.y, static_cast<int>(std::floor(*std::min_element(ys, ys + 4))));
     const int yLast = std::min(bounds.y + bounds.h - 1, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))));
     const int xMin = bounds.x, xMax = bounds.x + bounds.w - 1;
-
-    const SampledPicture picture{pixels, width, height, pitch};
-    const SpanStyle style(*format, q.tint, q.blend);
 
     // The texel position as a function of the surface point, in 16.16 fixed point.
     const float uxPerX = du.x * sx + dv.x * tx, uyPerX = du.y * sx + dv.y * tx;
@@ -85,11 +83,75 @@ void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pix
         const int first = static_cast<int>(lo), last = static_cast<int>(hi);
         // Texel position of the first pixel's centre (texel centres at .5).
         const float px = static_cast<float>(first) + 0.5f - p0.x;
-        int32_t fx = fixed(u0.x + uxPerX * px + uxPerY * cy - 0.5f);
-        int32_t fy = fixed(u0.y + uyPerX * px + uyPerY * cy - 0.5f);
+        const int32_t fx = fixed(u0.x + uxPerX * px + uxPerY * cy - 0.5f);
+        const int32_t fy = fixed(u0.y + uyPerX * px + uyPerY * cy - 0.5f);
+        row(y, first, last, fx, fy, stepX, stepY);
+    }
+}
+
+}  // namespace
+
+void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int width, int height, int pitch,
+                      const SoftwareQuad& q) {
+    if (!target || !pixels || width <= 0 || height <= 0) return;
+    const SampledPicture picture{static_cast<const uint8_t*>(pixels), width, height, pitch};
+    const SpanStyle style(*target->format, q.tint, q.blend);
+    forEachQuadRow(*target, clip, q,
+                   [&](int y, int first, int last, int32_t fx, int32_t fy, int32_t stepX, int32_t stepY) {
+                       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                               static_cast<ptrdiff_t>(y) * target->pitch);
+                       drawSampledSpan(row, first, last, fx, fy, stepX, stepY, picture, style);
+                   });
+}
+
+void sampleSoftwareQuad(const SDL_Surface& target, const SDL_Rect* clip, const void* pixels, int width, int height,
+                        int pitch, const SoftwareQuad& q, QuadSamples& out) {
+    out.rows.clear();
+    out.pixels.clear();
+    out.blend = q.blend;
+    out.alphaByte = target.format->Ashift / 8;
+    if (!pixels || width <= 0 || height <= 0) return;
+    const SampledPicture picture{static_cast<const uint8_t*>(pixels), width, height, pitch};
+    const SpanStyle style(*target.format, q.tint, q.blend, q.blend);
+    const uint32_t alphaMask = target.format->Amask;
+    forEachQuadRow(
+        target, clip, q, [&](int y, int first, int last, int32_t fx, int32_t fy, int32_t stepX, int32_t stepY) {
+            const size_t offset = out.pixels.size();
+            out.pixels.resize(offset + static_cast<size_t>(last - first + 1));  // clear samples to start with
+            drawSampledSpan(out.pixels.data() + offset, 0, last - first, fx, fy, stepX, stepY, picture, style);
+            // Clear samples at either end change nothing: they are left out.
+            int from = first, to = last;
+            if (q.blend) {
+                while (from <= to && (out.pixels[offset + static_cast<size_t>(from - first)] & alphaMask) == 0) ++from;
+                while (to >= from && (out.pixels[offset + static_cast<size_t>(to - first)] & alphaMask) == 0) --to;
+            }
+            if (from > to) {
+                out.pixels.resize(offset);
+                return;
+            }
+            if (from > first)
+                std::copy(out.pixels.begin() + static_cast<ptrdiff_t>(offset) + (from - first),
+                          out.pixels.begin() + static_cast<ptrdiff_t>(offset) + (to - first) + 1,
+                          out.pixels.begin() + static_cast<ptrdiff_t>(offset));
+            out.pixels.resize(offset + static_cast<size_t>(to - from + 1));
+            out.rows.push_back({y, from, to - from + 1, offset});
+        });
+    out.pixels.shrink_to_fit();
+    out.rows.shrink_to_fit();
+}
+
+void drawQuadSamples(SDL_Surface* target, const QuadSamples& samples) {
+    if (!target || target->format->BytesPerPixel != 4) return;
+    for (const QuadSamples::Row& r : samples.rows) {
+        if (r.y < 0 || r.y >= target->h || r.first < 0 || r.first + r.count > target->w) continue;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                static_cast<ptrdiff_t>(y) * target->pitch);
-        drawSampledSpan(row, first, last, fx, fy, stepX, stepY, picture, style);
+                                                static_cast<ptrdiff_t>(r.y) * target->pitch) +
+                    r.first;
+        const uint32_t* kept = samples.pixels.data() + r.offset;
+        if (samples.blend)
+            blendSampledRow(row, kept, r.count, samples.alphaByte);
+        else
+            std::copy(kept, kept + r.count, row);
     }
 }
 

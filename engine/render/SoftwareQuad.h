@@ -11,7 +11,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +33,29 @@ struct SoftwareQuad {
 // `target`, within `clip` (nullptr: the whole surface).
 void drawSoftwareQuad(SDL_Surface* target, const SDL_Rect* clip, const void* pixels, int width, int height, int pitch,
                       const SoftwareQuad& quad);
+
+// What drawSoftwareQuad puts down, sampled and tinted but not yet blended: kept so that the
+// same quad can be drawn again by blending these (TurnedPictureCache.h). Samples are in the
+// surface's pixel order with their own alpha; rows leave out clear samples at either end.
+struct QuadSamples {
+    struct Row {
+        int y, first, count;  // pixels first .. first + count - 1 of surface row y
+        size_t offset;        // where its samples start in `pixels`
+    };
+    std::vector<Row> rows;
+    std::vector<uint32_t> pixels;
+    bool blend = true;  // false: the samples are opaque and copied
+    int alphaByte = 3;
+    size_t bytes() const { return rows.capacity() * sizeof(Row) + pixels.capacity() * sizeof(uint32_t); }
+};
+
+// Samples `quad` of the picture as drawSoftwareQuad would draw it into a surface like
+// `target` (its size and pixel order), within `clip`, into `samples`.
+void sampleSoftwareQuad(const SDL_Surface& target, const SDL_Rect* clip, const void* pixels, int width, int height,
+                        int pitch, const SoftwareQuad& quad, QuadSamples& samples);
+// Draws samples made by sampleSoftwareQuad into `target` (of the size and pixel order they
+// were made for): the same pixels as drawing the quad itself.
+void drawQuadSamples(SDL_Surface* target, const QuadSamples& samples);
 
 // A corner of a triangle: its place in surface pixels (origin top left) and its picture pixel.
 struct SoftwareVertex {

@@ -11,6 +11,7 @@ namespace engine {
 TextureCache::~TextureCache() { clear(); }
 
 void TextureCache::clear() {
+    turned_.clear();
     for (auto& [key, e] : sprites_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, e] : texts_)
@@ -228,12 +229,15 @@ size_t bytesOf(SDL_Texture* texture) {
 }  // namespace
 
 size_t TextureCache::dropUndrawn() {
-    size_t freed = 0;
+    size_t freed = turned_.dropUndrawn();
     auto drop = [&](auto& entries) {
         for (auto it = entries.begin(); it != entries.end();) {
             if (it->second.lastUsed != frame_) {
                 freed += bytesOf(it->second.texture);
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (it->second.texture) {
+                    turned_.forget(it->second.texture);
+                    SDL_DestroyTexture(it->second.texture);
+                }
                 it = entries.erase(it);
             } else {
                 ++it;
@@ -249,7 +253,10 @@ void TextureCache::endFrame() {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         bool unused = frame_ - it->second.lastUsed > kUnusedFramesBeforeDrop;
         if (unused || it->second.sprite.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                turned_.forget(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = sprites_.erase(it);
         } else {
             ++it;
@@ -263,6 +270,7 @@ void TextureCache::endFrame() {
             ++it;
         }
     }
+    turned_.endFrame();
     ++frame_;
 }
 

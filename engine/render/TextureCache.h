@@ -18,6 +18,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TurnedPictureCache.h"
 
 namespace engine {
 
@@ -71,6 +72,10 @@ public:
     // drawn). Textures made already are returned as usual. nullptr ends it.
     void gatherRequests(std::vector<RasterRequest>* requests) { gathering_ = requests; }
 
+    // Turned pictures drawn in memory again as they were, kept with their textures'
+    // (TurnedPictureCache.h); what is kept for a texture goes with it.
+    TurnedPictureCache& turnedPictures() { return turned_; }
+
     // Drops the textures of sprites that are gone and those unused for kUnusedFramesBeforeDrop frames.
     void endFrame();
     // Drops every texture not drawn (nor asked for while gathering) since this frame began.
@@ -103,6 +108,7 @@ private:
     std::unordered_map<uint64_t, SpriteEntry> sprites_;  // by sprite id and raster width
     std::unordered_map<std::string, TextEntry> texts_;
     std::vector<RasterRequest>* gathering_ = nullptr;
+    TurnedPictureCache turned_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Playing the real fishing scene: casting by tapping the boat, fish caught on the hook and
 // dropped into the bucket, fish coming and going. The random source is at its fixed seed.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -190,7 +191,20 @@ TEST_F(Fishing, ACaughtFishHangsOnTheHookThenJumpsIntoTheBucketFacingTheWayItSwa
         EXPECT_EQ(picture->getComponent<engine::SpriteRenderer>()->sortingOrder, 25);
         EXPECT_EQ(plays("audio/yum.wav"), 0);
         expectCounter(engine(), caught);
-        step(121);
+        // It jumps into the bucket in one hop two units high over the straight way.
+        const engine::Vec3 from = picture->localPosition();
+        ASSERT_GT(std::fabs(from.x), 0.5f);
+        int measured = 0;
+        for (int frame = 0; frame < 121; ++frame) {
+            step();
+            const engine::Vec3 p = picture->localPosition();
+            const float done = 1 - p.x / from.x;  // the share of the way, from x
+            if (frame > 118 || done < 0.2f || done > 0.8f) continue;
+            const float above = p.y - from.y * (1 - done);
+            EXPECT_NEAR(above / (4 * done * (1 - done)), 2, 0.02f) << "frame " << frame;
+            ++measured;
+        }
+        EXPECT_GT(measured, 20);
         EXPECT_EQ(plays("audio/yum.wav"), 1) << "the jingle when it lands";
         // The reward: stars over the bucket, and one more fish on the counter.
         std::vector<engine::Vec3> bursts = rewardBursts(engine());
@@ -254,22 +268,36 @@ TEST_F(Fishing, AFishCrossesTheLakeAtAnEvenPaceInSixteenSeconds) {
 
 TEST_F(Fishing, FishKeepComingAndEveryOneIsGoneOnceItHasCrossed) {
     std::vector<engine::Ref<SceneObject>> seen;
+    std::vector<int> arrivals;  // the frame each new fish came
+    int frame = 0;
     auto note = [&] {
         for (SceneObject* f : swimming()) {
             bool known = false;
             for (auto& r : seen) known |= r.get() == f;
-            if (!known) seen.emplace_back(f);
+            if (!known) seen.emplace_back(f), arrivals.push_back(frame);
         }
     };
     tapBoat();  // a cast going on changes nothing about the fish
-    for (int frame = 0; frame < 60 * 20; ++frame) {
+    for (; frame < 60 * 20; ++frame) {
         step();
         note();
     }
     ASSERT_GE(seen.size(), 4u) << "a new fish every 2 to 6 seconds";
     EXPECT_FALSE(seen.front()) << "the first fish crossed in 16 seconds and was removed";
-    step(60 * 20);
-    for (auto& r : seen) EXPECT_FALSE(r) << "every fish seen in the first 20 seconds is gone after 40";
+    const size_t firstTwenty = seen.size();
+    for (; frame < 60 * 40; ++frame) {
+        step();
+        note();
+    }
+    for (size_t i = 0; i < firstTwenty; ++i)
+        EXPECT_FALSE(seen[i]) << "every fish seen in the first 20 seconds is gone after 40";
+    std::vector<int> gaps;
+    for (size_t i = 1; i < arrivals.size(); ++i) gaps.push_back(arrivals[i] - arrivals[i - 1]);
+    ASSERT_GE(gaps.size(), 8u);
+    EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 119) << "frames between two fish: 2 to 6 seconds";
+    EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()), 361);
+    EXPECT_LT(*std::min_element(gaps.begin(), gaps.end()), 160);
+    EXPECT_GT(*std::max_element(gaps.begin(), gaps.end()), 300);
     EXPECT_LE(swimming().size(), 9u);
 }
 

@@ -118,7 +118,10 @@ TEST_F(Football, KicksScoreOrCostALifeAndTheBallComesBackEachTime) {
         step();
         EXPECT_EQ(engine::AudioLog::countPlays("audio/kick.wav"), 1);
         EXPECT_FALSE(game->shouldHit) << "one kick at a time";
+        const engine::Vec3 flying = ball->worldPosition();
         step(10);
+        EXPECT_NEAR(engine::Vec3::distance(ball->worldPosition(), flying), 10 * 10 * kFrame, 0.01f)
+            << "straight at 10 units a second";
         EXPECT_LT(ball->localScale().x, 0.95f) << "the ball shrinks as it flies away";
         ASSERT_TRUE(stepUntilReady()) << "every kick ends with the ball back";
         EXPECT_EQ(countLog("Reached"), c.reachedItsPoint ? 1 : 0);

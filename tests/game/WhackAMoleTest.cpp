@@ -1,6 +1,8 @@
 // Playing the real whack-a-mole scene: tapping animals and bombs as they pop up, with the
 // engine's random source at its fixed seed, so every run pops the same holes.
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/audio/AudioLog.h"
@@ -162,8 +164,26 @@ TEST_F(WhackAMole, AHitBombExplodesAndCostsExactlyOneLife) {
 
 TEST_F(WhackAMole, AnimalsAndBombsLeftAloneComeAndGoAndCostNothing) {
     std::set<int> popped;
+    // When something pops (a hole's id joins the list) and, per item, how long it stays up to be hit.
+    std::vector<int> pops, upFrames;
+    std::map<const SceneObject*, int> upSince;
+    std::vector<int> before;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         step();
+        for (int id : game->alreadyInScene)
+            if (std::find(before.begin(), before.end(), id) == before.end()) pops.push_back(frame);
+        before = game->alreadyInScene;
+        for (auto& hole : game->holes)
+            for (const char* name : {"Animal", "bomb"}) {
+                SceneObject* item = hole->find(name);
+                if (!item) continue;
+                auto since = upSince.find(item);
+                if (tappable(*item) && since == upSince.end()) upSince[item] = frame;
+                if (!tappable(*item) && since != upSince.end()) {
+                    upFrames.push_back(frame - since->second);
+                    upSince.erase(since);
+                }
+            }
         std::set<int> up(game->alreadyInScene.begin(), game->alreadyInScene.end());
         ASSERT_EQ(up.size(), game->alreadyInScene.size()) << "a hole holds one item at a time";
         for (auto& hole : game->holes) {
@@ -178,6 +198,18 @@ TEST_F(WhackAMole, AnimalsAndBombsLeftAloneComeAndGoAndCostNothing) {
     }
     EXPECT_EQ(lives(), 3);
     EXPECT_GE(popped.size(), 6u) << "a minute of play reaches most holes";
+    // A new try every 1 to 3 seconds (a try at a hole that is up pops nothing).
+    ASSERT_GE(pops.size(), 15u);
+    std::vector<int> gaps;
+    for (size_t i = 1; i < pops.size(); ++i) gaps.push_back(pops[i] - pops[i - 1]);
+    EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 59) << "frames between two pops: at least a second";
+    EXPECT_LT(*std::min_element(gaps.begin(), gaps.end()), 75) << "and sometimes little more";
+    // Up for 1 to 4 seconds.
+    ASSERT_GE(upFrames.size(), 15u);
+    EXPECT_GE(*std::min_element(upFrames.begin(), upFrames.end()), 59);
+    EXPECT_LT(*std::min_element(upFrames.begin(), upFrames.end()), 90);
+    EXPECT_LE(*std::max_element(upFrames.begin(), upFrames.end()), 241);
+    EXPECT_GT(*std::max_element(upFrames.begin(), upFrames.end()), 210);
     auto& music = SettingPanel::Instance()->bgSounds;
     for (size_t i = 0; i < music.size(); ++i)
         EXPECT_EQ(music[i]->isPlaying(), i == WackMole::kMusicIndex) << "only the whack-a-mole music plays, not " << i;

@@ -100,11 +100,14 @@ TEST(SampledSpan, EveryPixelIsThePlainSampleWithinTwo) {
         const char* what;
         SDL_Color tint;
         bool blend;
+        bool keep = false;  // kept with their alpha into a clear row, then blended (as kept turned pictures are)
     } styles[] = {
         {"blended", {255, 255, 255, 255}, true},
         {"blended, tinted and see-through", {250, 128, 40, 140}, true},
         {"copied", {255, 255, 255, 255}, false},
         {"copied and tinted", {90, 255, 170, 255}, false},
+        {"kept, then blended", {255, 255, 255, 255}, true, true},
+        {"kept tinted and see-through, then blended", {250, 128, 40, 140}, true, true},
     };
     const int width = 13, height = 9;
     for (Uint32 formatName : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA8888}) {
@@ -123,8 +126,17 @@ TEST(SampledSpan, EveryPixelIsThePlainSampleWithinTwo) {
                 const std::vector<uint32_t> before = row;
                 const int32_t fx = fixed(span.x), fy = fixed(span.y), stepX = fixed(span.stepX),
                               stepY = fixed(span.stepY);
-                engine::drawSampledSpan(row.data(), span.first, span.last, fx, fy, stepX, stepY, picture,
-                                        SpanStyle(*format, style.tint, style.blend));
+                const SpanStyle spanStyle(*format, style.tint, style.blend, style.keep);
+                if (style.keep) {
+                    std::vector<uint32_t> kept(40, 0);
+                    engine::drawSampledSpan(kept.data(), span.first, span.last, fx, fy, stepX, stepY, picture,
+                                            spanStyle);
+                    engine::blendSampledRow(row.data() + span.first, kept.data() + span.first,
+                                            span.last - span.first + 1, spanStyle.alphaByte);
+                } else {
+                    engine::drawSampledSpan(row.data(), span.first, span.last, fx, fy, stepX, stepY, picture,
+                                            spanStyle);
+                }
                 for (int x = 0; x < 40; ++x) {
                     const size_t i = static_cast<size_t>(x);
                     const int k = x - span.first;
