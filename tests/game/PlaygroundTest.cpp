@@ -180,14 +180,18 @@ TEST_F(Playground, TheDiggersBucketFollowsTheFingerWithinTheArmsReach) {
     engine::SceneObject& bucket = object("Digger/Boom/Stick/Bucket");
     Vec3 shoulder = object("Digger/Boom").worldPosition();
     float reach = 2.0f + 1.8f;
+    // The target keeps, from the press on, the distance it had to the bucket then: none while the
+    // bucket reaches it, the stretch that was left after reaching out too far.
     struct Case {
         Vec2 to;
         bool reachable;
     };
-    for (Case c : {Case{{shoulder.x - 1.5f, shoulder.y + 2.0f}, true},
-                   Case{{shoulder.x + 1.2f, shoulder.y - 0.5f}, true}, Case{{shoulder.x - 8, shoulder.y + 1}, false}}) {
+    for (Case c :
+         {Case{{shoulder.x - 1.5f, shoulder.y + 2.0f}, true}, Case{{shoulder.x + 1.2f, shoulder.y - 0.5f}, true},
+          Case{{shoulder.x - 8, shoulder.y + 1}, false}, Case{{shoulder.x + 2.5f, shoulder.y + 0.5f}, true}}) {
         SCOPED_TRACE(::testing::Message() << c.to.x << ", " << c.to.y);
         Vec2 grab = bucket.worldPosition().xy();
+        const Vec2 stretch = grab - object("Digger Target").worldPosition().xy();
         press(at(grab.x, grab.y));
         step();
         EXPECT_TRUE(CameraController::stop) << "the camera stays while the arm is held";
@@ -196,11 +200,12 @@ TEST_F(Playground, TheDiggersBucketFollowsTheFingerWithinTheArmsReach) {
             move(at(p.x, p.y));
             step();
         }
+        const Vec2 expected = c.to - stretch;
         Vec3 target = object("Digger Target").worldPosition();
-        EXPECT_NEAR(target.x, c.to.x, 0.02f) << "the target is where the finger is";
-        EXPECT_NEAR(target.y, c.to.y, 0.02f);
+        EXPECT_NEAR(target.x, expected.x, 0.02f) << "the target moves with the finger";
+        EXPECT_NEAR(target.y, expected.y, 0.02f);
         Vec3 tip = engine::Bone2D::tipOf(object("Digger/Boom/Stick"));
-        float d = (tip.xy() - c.to).length();
+        float d = (tip.xy() - expected).length();
         if (c.reachable)
             EXPECT_LT(d, 0.05f);
         else
