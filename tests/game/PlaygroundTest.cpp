@@ -232,12 +232,31 @@ TEST_F(Playground, APlanePieceFliesBackAndBreathesAgain) {
     EXPECT_NEAR(least, rest - 0.05f, 0.002f) << "breathing in as a hint";
     EXPECT_NEAR(leastFrame, 30, 1);
     EXPECT_NEAR(wing.localScale().x, rest, 0.003f) << "and out again";
-    dragWorld(home.xy(), {-6, 2}, 8);
+
+    // Taken half-way through a breath: held at its own size, its glow shown; let go, the glow
+    // goes and it flies home, taking back the size it had when it was taken.
+    step(15);
+    const float taken = wing.localScale().x;
+    ASSERT_LT(taken, rest - 0.01f);
+    auto glow = [&] { return object("Plane Wing/Glow").getComponent<engine::SpriteRenderer>()->color.a; };
+    EXPECT_EQ(glow(), 0);
+    press(at(home.x, home.y));
+    step();
+    for (int i = 1; i <= 8; ++i) {
+        move(at(home.x + 0.45f * i, home.y + 0.4f * i));
+        step();
+    }
+    EXPECT_EQ(wing.localScale().x, rest) << "held at its own size, not mid-breath";
+    EXPECT_EQ(glow(), 1);
+    EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Drag");
+    release(at(-6, 2));
+    step();
+    EXPECT_EQ(glow(), 0);
     EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Drag") << "let go, on its way home";
     EXPECT_FALSE(wing.getComponent<engine::Collider2D>()->enabled());
-    // Half a second home from the release (the drag steps three frames after it).
-    EXPECT_NEAR(3 + framesUntil([&] { return wing.getComponent<engine::Collider2D>()->enabled(); }), 30, 1)
+    EXPECT_NEAR(1 + framesUntil([&] { return wing.getComponent<engine::Collider2D>()->enabled(); }), 30, 1)
         << "it flies home in half a second";
+    EXPECT_NEAR(wing.localScale().x, taken, 1e-3f) << "at the size it had when it was taken";
     EXPECT_NEAR(wing.worldPosition().x, home.x, 1e-3f);
     EXPECT_NEAR(wing.worldPosition().y, home.y, 1e-3f);
     EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");
