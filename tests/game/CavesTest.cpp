@@ -1,6 +1,7 @@
 // The caves and the playground as places of the map: reached from their map screens, left with
 // the back key, and remembering what the child moved; and the caves' toys played the real way.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/particles/ParticleSystem.h"
@@ -51,7 +52,7 @@ TEST_F(Caves, AThingMovedInAPlaceIsWhereItWasLeftAfterTheMap) {
         const char* place;
         const char* map;  // where the back key leads
         const char* thing;
-        float view;       // the camera's x while the thing is carried
+        float view;  // the camera's x while the thing is carried
         Vec2 to;
     };
     for (Case c : {Case{"Lion Cave", "Jungle Map 3", "Bone", 0, {-3.5f, -3.6f}},
@@ -81,7 +82,8 @@ TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
         const char* place;
         const char* thing;
     };
-    for (Case c : {Case{"Dragon Cave", "Gold Coin"}, Case{"Dragon Cave", "Crystal"}, Case{"Playground", "Paper Plane"}}) {
+    for (Case c :
+         {Case{"Dragon Cave", "Gold Coin"}, Case{"Dragon Cave", "Crystal"}, Case{"Playground", "Paper Plane"}}) {
         SCOPED_TRACE(c.thing);
         enter(c.place);
         lookAt(object(c.thing).worldPosition().x);
@@ -139,6 +141,20 @@ TEST_F(Caves, TheGoldHeapSpraysCoinsWhereItIsPressed) {
     EXPECT_EQ(plays("audio/coins.wav"), 2) << "one clink a press";
     step(6);
     EXPECT_GT(coins->particleCount(), 0);
+}
+
+TEST_F(Caves, TheCheerButtonCheersAndSparklesWhereItStandsAndSaysWhichSparkles) {
+    enter("Lion Cave");
+    Vec3 button = object("Cheer Canvas/Cheer").worldPosition();
+    lookAt(button.x + 4);
+    auto* sparkles = object("Cheer Sparkles").getComponent<engine::ParticleSystem>();
+    tapWorld(button.xy());
+    step();
+    EXPECT_EQ(plays("audio/hooray.wav"), 1);
+    EXPECT_TRUE(sparkles->isPlaying());
+    EXPECT_NEAR(sparkles->sceneObject().worldPosition().x, button.x, 1e-3f);
+    EXPECT_NEAR(sparkles->sceneObject().worldPosition().y, button.y, 1e-3f);
+    EXPECT_EQ(std::count(logLines().begin(), logLines().end(), "particles Cheer Sparkles"), 1) << logText();
 }
 
 TEST_F(Caves, TheRattleShakesWhileHeldAndSpringsBackToItsRock) {
