@@ -173,7 +173,7 @@ void TextureCache::adoptRaster(const Sprite& sprite, int width, SurfacePtr raste
     if (entry.texture) sprites_.emplace(key, entry);
 }
 
-SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror) {
+SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror, SDL_Rect* shown) {
     int width = sprite.rasterWidthFor(drawnPixels);
     mirror &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
     const uint64_t key = keyOf(sprite, width, mirror);
@@ -193,7 +193,55 @@ SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels,
         it = sprites_.emplace(key, entry).first;
     }
     it->second.lastUsed = frame_;
+    if (shown && it->second.texture) {
+        if (!it->second.shown) it->second.shown = shownPartOf(it->second.texture);
+        *shown = *it->second.shown;
+    }
     return it->second.texture;
+}
+
+SDL_Rect TextureCache::shownPartOf(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, &access, &w, &h);
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &mode);
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, alphaMask = 0;
+    SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &alphaMask);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (mode == SDL_BLENDMODE_NONE || access != SDL_TEXTUREACCESS_STREAMING || bpp != 32 || alphaMask == 0 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return whole;
+    const auto row = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
+                                                 static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    };
+    const auto rowShows = [&](int y) {
+        return std::any_of(row(y), row(y) + w, [&](uint32_t p) { return (p & alphaMask) != 0; });
+    };
+    int top = 0, bottom = h - 1;
+    while (top <= bottom && !rowShows(top)) ++top;
+    while (bottom > top && !rowShows(bottom)) --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const uint32_t* p = row(y);
+        for (int x = 0; x < left; ++x)
+            if (p[x] & alphaMask) {
+                left = x;
+                break;
+            }
+        for (int x = w - 1; x > right; --x)
+            if (p[x] & alphaMask) {
+                right = x;
+                break;
+            }
+    }
+    SDL_UnlockTexture(texture);
+    if (right < left) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 SDL_Texture* TextureCache::textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign,

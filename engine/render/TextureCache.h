@@ -49,7 +49,11 @@ public:
     // they are streaming textures, whose pixels SDL_LockTexture hands out at no cost.
     // `mirror` (SDL_RendererFlip bits) asks for a mirrored copy of the picture: copying a
     // mirrored texture is much faster in software than mirroring while copying.
-    SDL_Texture* spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror = SDL_FLIP_NONE);
+    // `shown`, when given, is set to the part of the texture that is not wholly see-through: the
+    // smallest rectangle holding every pixel with any alpha (empty for a picture with none;
+    // the whole texture where its pixels cannot be read), found once per texture.
+    SDL_Texture* spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror = SDL_FLIP_NONE,
+                               SDL_Rect* shown = nullptr);
     // White text (tinted when drawn) and its size in pixels; nullptr for empty text.
     // `lineAlign` aligns wrapped lines (see Font::render).
     SDL_Texture* textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign, const std::string& utf8,
@@ -90,6 +94,7 @@ private:
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
+        std::optional<SDL_Rect> shown;  // found when first asked for
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -99,6 +104,7 @@ private:
 
     // Leaves `surface`'s pixels undefined: a large picture's are handed back as they are copied.
     SDL_Texture* makeTexture(SDL_Surface* surface, std::optional<bool> opaque = {});
+    static SDL_Rect shownPartOf(SDL_Texture* texture);
     static uint64_t keyOf(const Sprite& sprite, int width, int mirror);
 
     SDL_Renderer* renderer_;
