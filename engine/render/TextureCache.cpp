@@ -103,7 +103,9 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface, std::optional<bool>
     if (texture) {
         // A picture without any see-through pixel is copied, not blended (Draw2D blends it
         // while a tint makes it see-through).
-        SDL_SetTextureBlendMode(texture, opaque.value_or(isOpaque(*native)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // (Not value_or: its argument would scan the pixels even when the answer is given.)
+        const bool noSeeThrough = opaque.has_value() ? *opaque : isOpaque(*native);
+        SDL_SetTextureBlendMode(texture, noSeeThrough ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     if (native != surface) SDL_FreeSurface(native);
