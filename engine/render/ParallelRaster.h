@@ -21,10 +21,11 @@ namespace engine {
 
 // Worker threads at most (a phone has four to eight cores; the main thread makes textures).
 inline constexpr int kMaxRasterWorkers = 8;
-// Rasters of at least this many pixels are drawn in bands of kBandRows rows: each band costs
-// the parsing of the whole picture again, so bands are not made smaller.
-inline constexpr double kMinBandedPixels = 1 << 20;
-inline constexpr int kBandRows = 256;
+// Rasters of at least this many pixels are drawn in bands of kBandRows rows. A band leaves out
+// the shapes that cannot reach it, so that bands of this height cost less together than the
+// whole picture (the rasteriser visits every shape on every row); smaller ones would cost more.
+inline constexpr double kMinBandedPixels = 1 << 19;
+inline constexpr int kBandRows = 128;
 
 // The bands (first row, rows) that rasteriseAhead draws `sprite` in at raster width `width`;
 // empty when it is drawn whole. The same for a picture and width on every machine, so that

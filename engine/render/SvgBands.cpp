@@ -134,6 +134,11 @@ std::optional<SvgBandLayout> svgBandLayout(std::string_view svgText) {
     layout.rootEnd = end + 1;
     layout.contentEnd = svgText.rfind("</svg");
     if (layout.contentEnd == std::string_view::npos || layout.contentEnd < layout.rootEnd) return std::nullopt;
+    const std::string_view content = svgText.substr(layout.rootEnd, layout.contentEnd - layout.rootEnd);
+    if (auto parts = svgParts(content))
+        layout.parts = std::move(*parts);
+    else
+        layout.parts = {{0, content.size(), false, 0, 0}};  // kept whole in every band
     return layout;
 }
 
@@ -151,7 +156,12 @@ std::string svgBandText(std::string_view svgText, const SvgBandLayout& layout, i
             number(height) + "\" viewBox=\"" + number(layout.boxX) + ' ' + number(layout.boxY) + ' ' +
             number(layout.boxWidth) + ' ' + number(layout.boxHeight) +
             "\" preserveAspectRatio=\"xMinYMin slice\"><g transform=\"translate(0," + number(-top / perUnit) + ")\">";
-    band += svgText.substr(layout.rootEnd, layout.contentEnd - layout.rootEnd);
+    // The band's rows in the content's units, with two pixels to spare for the edges' shading.
+    const double from = layout.boxY + (top - 2) / perUnit, to = layout.boxY + (top + rows + 2) / perUnit;
+    const std::string_view content = svgText.substr(layout.rootEnd, layout.contentEnd - layout.rootEnd);
+    for (const SvgPart& part : layout.parts)
+        if (!part.bounded || (part.bottom >= from && part.top <= to))
+            band += content.substr(part.begin, part.end - part.begin);
     band += "</g>";
     band += svgText.substr(layout.contentEnd);
     return band;

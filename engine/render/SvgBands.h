@@ -13,6 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/render/SvgExtent.h"
 
 namespace engine {
 
@@ -22,6 +25,9 @@ struct SvgBandLayout {
     double boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;  // its viewBox
     size_t rootBegin = 0, rootEnd = 0;                       // the root's start tag: [begin, end)
     size_t contentEnd = 0;                                   // where the root's closing tag begins
+    // The content's parts (offsets from rootEnd) and where they draw: a band leaves out those
+    // that cannot reach it.
+    std::vector<SvgPart> parts;
 };
 
 // The layout of `svgText`, or nullopt when it cannot be banded.
@@ -29,6 +35,8 @@ std::optional<SvgBandLayout> svgBandLayout(std::string_view svgText);
 
 // The SVG text of the band of rows [top, top + rows) of `svgText` rasterised `rasterWidth`
 // pixels wide, drawn by the SVG rasteriser at that width and `rows` high (IMG_LoadSizedSVG_RW).
+// The shapes that cannot reach the band's rows are left out: the rasteriser would clear a row
+// for each of them on every row of the band.
 std::string svgBandText(std::string_view svgText, const SvgBandLayout& layout, int rasterWidth, int top, int rows);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Camera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterManager.h"
 #include "game/furniture/ObjectGenerator.h"
@@ -176,6 +177,41 @@ TEST_F(CratePulls, AFruitPulledOutOfACrateGoesWhereTheChildLetsGo) {
             << fruit.name() << " lies loose at " << fruit.worldPosition().x << ", " << fruit.worldPosition().y;
         EXPECT_EQ(fruit.parent()->parent(), &onto) << fruit.name() << " is on " << fruit.parent()->path();
         EXPECT_EQ(generator->currentIndexToActive, 1) << "one press hands out one";
+    }
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+// A child taps a crate or the toy box again and again: each tap hands out the next one, which
+// lands beside it, never left hanging over it to be picked up again by the next tap.
+TEST_F(CratePulls, EachTapHandsOutTheNextBesideIt) {
+    struct Taps {
+        const char* scene;
+        const char* generator;
+    } cases[] = {{"Market", "Fruit Crate"}, {"Bedroom Interior", "Toy Box"}};
+    for (const Taps& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ": " + c.generator);
+        enter(c.scene);
+        engine::SceneObject& box = object(c.generator);
+        auto* generator = box.getComponent<ObjectGenerator>();
+        auto* collider = box.getComponent<engine::Collider2D>();
+        ASSERT_NE(generator, nullptr);
+        ASSERT_NE(collider, nullptr);
+        const Vec2 middle = collider->bounds().center.xy();
+        lookAt(middle.x);
+        for (int k = 0; k < 3; ++k) {
+            tapWorld(middle);
+            step(40);
+            engine::SceneObject& handed = *generator->arrayOfObjectsHolding.at(static_cast<size_t>(k));
+            EXPECT_TRUE(handed.activeInHierarchy()) << "tap " << k + 1 << " hands out " << handed.name();
+            EXPECT_FALSE(collider->overlapPoint(handed.worldPosition().xy()))
+                << handed.name() << " is left over the " << c.generator;
+        }
+        EXPECT_EQ(generator->currentIndexToActive, 3);
     }
 }
 

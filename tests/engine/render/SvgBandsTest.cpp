@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "engine/render/ParallelRaster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SvgBands.h"
+#include "engine/render/SvgExtent.h"
 
 namespace playhouse::testing {
 namespace {
@@ -54,7 +56,7 @@ Difference differenceOf(const SDL_Surface& whole, const SDL_Surface& band, int t
 
 // A picture with what bands could get wrong: gradients in user space (in percent of the
 // viewBox) and in the shape's box, a root twice the size of a viewBox that does not start at 0, strokes
-// across band edges, a turned group, a curve and a see-through part.
+// across band edges (one mitred), turned and nested groups, curves and a see-through part.
 constexpr const char* kBandedPicture = R"svg(<?xml version="1.0"?>
 <!-- a test picture -->
 <svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="-20 10 200 150">
@@ -67,6 +69,8 @@ constexpr const char* kBandedPicture = R"svg(<?xml version="1.0"?>
 <path d="M-20,120 C30,90 90,100 180,118 L180,160 L-20,160 Z" fill="#60B040" stroke="#306020" stroke-width="2.5"/>
 <g transform="translate(40,90) rotate(25)"><rect x="-15" y="-25" width="30" height="50" rx="6" fill="#E04050" stroke="#602030" stroke-width="4"/></g>
 <ellipse cx="20" cy="140" rx="30" ry="9" fill="#000000" opacity="0.3"/>
+<polyline points="60,30 70,60 80,31" fill="none" stroke="#203040" stroke-width="6"/>
+<g transform="translate(150,120)"><g transform="scale(1.5,0.5)"><path d="m-10,0 q5,-20 10,0 t10,0 s10,20 10,0 h5 v3 z" fill="#F0E040" stroke="#404010" stroke-width="2"/></g></g>
 </svg>
 )svg";
 
@@ -98,6 +102,92 @@ TEST(SvgBands, BandsHoldTheRowsOfTheWholeRaster) {
     EXPECT_FALSE(why.empty());
     EXPECT_FALSE(sprite->drawSvgRows(400, -1, 10));
     EXPECT_FALSE(sprite->drawSvgRows(400, 0, 0));
+}
+
+// A band leaves out the shapes that cannot reach its rows: what it draws is what it would draw
+// with them, pixel for pixel, and most of a large picture is left out of each band.
+TEST(SvgBands, ABandLeavesOutOnlyWhatCannotReachIt) {
+    std::ifstream in(fs::path(PLAYHOUSE_SOURCE_DIR) / "content/art/kitchen/background.svg");
+    std::stringstream kitchen;
+    kitchen << in.rdbuf();
+    struct Case {
+        std::string picture;
+        int width, rows;
+    } cases[] = {{kBandedPicture, 548, 23}, {kBandedPicture, 211, 9}, {kitchen.str(), 2600, engine::kBandRows}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.width));
+        auto layout = engine::svgBandLayout(c.picture);
+        ASSERT_TRUE(layout);
+        engine::SvgBandLayout everything = *layout;
+        everything.parts = {{0, layout->contentEnd - layout->rootEnd, false, 0, 0}};
+        auto sprite = engine::Sprite::fromSvgText(c.picture, "picture.svg");
+        const int height = sprite->svgRasterHeight(c.width);
+        int short_ = 0, bands = 0;
+        for (int top = 0; top < height; top += c.rows, ++bands) {
+            SCOPED_TRACE("rows from " + std::to_string(top));
+            const int rows = std::min(c.rows, height - top);
+            const std::string band = engine::svgBandText(c.picture, *layout, c.width, top, rows);
+            const std::string whole = engine::svgBandText(c.picture, everything, c.width, top, rows);
+            short_ += band.size() * 2 < whole.size();
+            engine::SurfacePtr left = engine::Sprite::fromSvgText(band, "band.svg")->drawSvg(c.width);
+            engine::SurfacePtr kept = engine::Sprite::fromSvgText(whole, "band.svg")->drawSvg(c.width);
+            ASSERT_TRUE(left && kept);
+            ASSERT_EQ(left->h, rows);
+            ASSERT_EQ(kept->h, rows);
+            EXPECT_EQ(differenceOf(*kept, *left, 0).largest, 0);
+            EXPECT_EQ(std::memcmp(left->pixels, kept->pixels, static_cast<size_t>(left->pitch) * rows), 0);
+        }
+        if (c.width == 2600) {
+            EXPECT_GT(short_ * 2, bands) << "most of the kitchen's bands leave out most of it";
+        }
+    }
+}
+
+// Where the parts of a picture can draw: shapes by their points, strokes, transforms and groups;
+// what cannot be told for sure is kept in every band.
+TEST(SvgBands, EachPartsRowsAreCoveredAndTheUnsureAreKept) {
+    struct Case {
+        const char* part;
+        bool bounded;
+        double top, bottom;
+    } cases[] = {
+        {R"x(<rect x="5" y="10" width="20" height="30" fill="#fff"/>)x", true, 10, 40},
+        {R"x(<rect x="5" y="10" width="20" height="30" stroke="#000" stroke-width="3"/>)x", true, 4, 46},
+        {R"x(<circle cx="5" cy="-10" r="4"/>)x", true, -14, -6},
+        {R"x(<ellipse cx="0" cy="50" rx="40" ry="5"/>)x", true, 45, 55},
+        {R"x(<line x1="0" y1="70" x2="10" y2="60" stroke="#000"/>)x", true, 58, 72},
+        {R"x(<polygon points="0,0 10,-5 3e1,2.5"/>)x", true, -5, 2.5},
+        {R"x(<path d="M10,10 l5,5 c0,10 0,-30 5,0 z m0,-1 V-4"/>)x", true, -15, 25},
+        {R"x(<path d="M0 0Q5-8 10 0T20 0"/>)x", true, -8, 8},
+        {R"x(<rect width="10" height="10" transform="translate(0,100) scale(2)"/>)x", true, 100, 120},
+        {R"x(<rect x="-5" y="-5" width="10" height="10" transform="rotate(45)"/>)x", true, -7.0711, 7.0711},
+        {R"x(<g transform="translate(0,-50)"><circle cy="0" r="1"/><g transform="scale(1,3)"><rect y="2" height="1" width="1"/></g></g>)x",
+         true, -51, -41},
+        {R"x(<path d="M0,0 A10,10 0 0 1 20,0"/>)x", false, 0, 0},
+        {R"x(<rect width="10" height="10" style="stroke:#000;stroke-width:40"/>)x", false, 0, 0},
+        {R"x(<rect width="10" height="10%"/>)x", false, 0, 0},
+        {R"x(<g stroke="#000" stroke-width="9"><rect width="10" height="10"/></g>)x", false, 0, 0},
+        {R"x(<defs><linearGradient id="a"><stop offset="0"/></linearGradient></defs>)x", false, 0, 0},
+        {R"x(<use href="#a" y="500"/>)x", false, 0, 0},
+        {R"x(<!-- a comment -->)x", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        auto parts = engine::svgParts(c.part);
+        ASSERT_TRUE(parts);
+        ASSERT_EQ(parts->size(), 1u);
+        EXPECT_EQ(parts->front().end, std::string_view(c.part).size());
+        EXPECT_EQ(parts->front().bounded, c.bounded);
+        if (c.bounded && parts->front().bounded) {
+            EXPECT_NEAR(parts->front().top, c.top, 1e-3);
+            EXPECT_NEAR(parts->front().bottom, c.bottom, 1e-3);
+        }
+    }
+    EXPECT_FALSE(engine::svgParts("<g><rect/>")) << "an element left open";
+    EXPECT_FALSE(engine::svgParts("<rect/></g>")) << "a stray end";
+    auto several = engine::svgParts("\n<rect y='1' height='1' width='1'/>\n<circle r='1'/>");
+    ASSERT_TRUE(several);
+    EXPECT_EQ(several->size(), 4u) << "text, rect, text, circle";
 }
 
 TEST(SvgBands, OnlyRootsThatSayNoMoreThanSizeAndViewBoxAreBanded) {
