@@ -9,6 +9,7 @@
 #include <fstream>
 #include <list>
 #include <memory>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -122,7 +123,7 @@ Writer& writer() {
 
 // Runs of equal pixels as (0x80000000 | count, pixel), other pixels as (count, pixels...):
 // the flat colours of the art shrink to a small part of their size.
-std::vector<uint32_t> encode(const std::vector<uint32_t>& pixels) {
+std::vector<uint32_t> encode(std::span<const uint32_t> pixels) {
     std::vector<uint32_t> out;
     size_t i = 0;
     while (i < pixels.size()) {
@@ -231,7 +232,7 @@ SurfacePtr readFile(const Key& key) {
     return surface;
 }
 
-void writeFile(const Key& key, const std::vector<uint32_t>& pixels, int height) {
+void writeFile(const Key& key, std::span<const uint32_t> pixels, int height) {
     const State& s = state();
     if (s.folder.empty()) return;
     std::error_code ec;
@@ -323,9 +324,27 @@ SurfacePtr RasterCache::findInFolder(const std::string& svgText, int width) { re
 
 namespace {
 
+bool isRasterOf(int width, const SDL_Surface& raster) {
+    return raster.format->format == SDL_PIXELFORMAT_RGBA32 && raster.w == width && raster.h >= 1;
+}
+
+// The raster's pixels, rows after rows, read in place when its rows follow each other without
+// a gap (as SDL makes them), else copied into `copy`; empty when it is not a raster of that width.
+std::span<const uint32_t> pixelsIn(int width, const SDL_Surface& raster, std::vector<uint32_t>& copy) {
+    if (!isRasterOf(width, raster)) return {};
+    const size_t count = static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h);
+    if (raster.pitch == raster.w * 4) return {static_cast<const uint32_t*>(raster.pixels), count};
+    copy.resize(count);
+    for (int y = 0; y < raster.h; ++y)
+        std::memcpy(copy.data() + static_cast<size_t>(y) * static_cast<size_t>(raster.w),
+                    static_cast<const uint8_t*>(raster.pixels) + static_cast<ptrdiff_t>(y) * raster.pitch,
+                    static_cast<size_t>(raster.w) * 4);
+    return copy;
+}
+
 // The raster's pixels, rows after rows; empty when it is not a raster of that width.
 std::vector<uint32_t> pixelsOf(int width, const SDL_Surface& raster) {
-    if (raster.format->format != SDL_PIXELFORMAT_RGBA32 || raster.w != width || raster.h < 1) return {};
+    if (!isRasterOf(width, raster)) return {};
     std::vector<uint32_t> pixels(static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h));
     for (int y = 0; y < raster.h; ++y)
         std::memcpy(pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(raster.w),
@@ -337,11 +356,8 @@ std::vector<uint32_t> pixelsOf(int width, const SDL_Surface& raster) {
 }  // namespace
 
 void RasterCache::store(const std::string& svgText, int width, const SDL_Surface& raster) {
-    std::vector<uint32_t> pixels = pixelsOf(width, raster);
-    if (pixels.empty()) return;
-    Key key = keyOf(svgText, width);
-    writeFile(key, pixels, raster.h);
-    remember(key, std::move(pixels), raster.h);
+    storeInFolder(svgText, width, raster);
+    storeInMemory(svgText, width, raster);
 }
 
 void RasterCache::storeInMemory(const std::string& svgText, int width, const SDL_Surface& raster) {
@@ -351,7 +367,10 @@ void RasterCache::storeInMemory(const std::string& svgText, int width, const SDL
 }
 
 void RasterCache::storeInFolder(const std::string& svgText, int width, const SDL_Surface& raster) {
-    std::vector<uint32_t> pixels = pixelsOf(width, raster);
+    if (state().folder.empty()) return;
+    // Written from the raster itself: a copy of a background would be as large as the raster.
+    std::vector<uint32_t> copy;
+    std::span<const uint32_t> pixels = pixelsIn(width, raster, copy);
     if (!pixels.empty()) writeFile(keyOf(svgText, width), pixels, raster.h);
 }
 
