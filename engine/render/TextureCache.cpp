@@ -254,7 +254,9 @@ SDL_Texture* TextureCache::textTexture(const Font& font, int pixelSize, int wrap
     if (it == texts_.end()) {
         TextEntry entry;
         if (SDL_Surface* surface = font.render(utf8, pixelSize, wrapWidth, lineAlign)) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            // Made as pictures are (in software: lockable, in the renderer's pixel order), so
+            // that text can be blended in memory (TintedCopy.h).
+            entry.texture = makeTexture(surface, false);
             entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
             SDL_FreeSurface(surface);
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
