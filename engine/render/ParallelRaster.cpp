@@ -101,10 +101,9 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
     if (pictures.empty()) return;
 
     const Uint32 format = textures.nativeFormat();
-    // Whether the caches keep a raster of this many bytes (RGBA32) besides its texture: the
-    // folder keeps every one drawn, the memory small ones. Otherwise no second copy is made.
-    const bool folderSet = !RasterCache::folder().empty();
-    auto cachesKeep = [folderSet](size_t bytes) { return folderSet || bytes <= RasterCache::kMemoryEntryBytes; };
+    // Whether the memory keeps a raster of this many bytes (RGBA32) besides its texture; the
+    // folder's file is made from the texture's pixels. Otherwise no second copy is made.
+    auto cachesKeep = [](size_t bytes) { return bytes <= RasterCache::kMemoryEntryBytes; };
     std::vector<Task> tasks;
     for (auto& p : pictures) {
         const double area =
@@ -224,9 +223,10 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
             ++made;
             if (p->failed) continue;  // drawn as usual, which reports why
             const std::string& text = p->sprite->svgText();
-            if (p->drawn && p->raster) {
-                RasterCache::storeInMemory(text, p->width, *p->raster);
-                RasterCache::storeInFolderLater(text, p->width, std::move(p->raster));
+            if (p->drawn) {
+                if (p->raster) RasterCache::storeInMemory(text, p->width, *p->raster);
+                RasterCache::storeInFolderLater(text, p->width, p->raster ? *p->raster : *p->native);
+                p->raster.reset();
             }
             textures.adoptRaster(*p->sprite, p->width, std::move(p->native), p->opaque);
         }
