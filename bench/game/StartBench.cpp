@@ -1,6 +1,6 @@
 // The start: the time to the first picture of the kitchen, in this process (a fresh engine, no
 // picture rasterised yet) and as the program run from the command line, with the number of
-// shared libraries the program loads and its peak memory.
+// shared libraries the program loads and its peak memory; and the return to a place.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -92,6 +92,40 @@ void BM_FirstPictureOfASecondStart(benchmark::State& state) {
     fs::remove_all(data.parent_path());
 }
 BENCHMARK(BM_FirstPictureOfASecondStart)->Unit(benchmark::kMillisecond);
+
+// Coming back to a place: the kitchen, then the menu, then the kitchen again, as a child goes
+// out of a door and back in, with the data folder the program sets up. The time is the return's
+// load and first drawn frame (its pictures made again from the picture cache); first_visit_ms is
+// the first visit's, in the same run.
+void BM_ReturnToAPlace(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    fs::path data = scratchFolder("return");
+    useDataFolder(data);
+    engine::Engine engine(kContent);
+    engine::OffscreenTarget target(1368, 1024);
+    auto& drawing = engine.system<engine::DrawingSystem>();
+    drawing.setTarget(&target);
+    auto visit = [&](const char* scene) {
+        engine.loadSceneNow(scene);
+        engine.step(1.0f / 60);
+    };
+    auto started = std::chrono::steady_clock::now();
+    visit("Kitchen Interior");
+    const double firstVisit =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    for (auto _ : state) {
+        state.PauseTiming();
+        visit("MainMenu");
+        for (int frame = 0; frame < 30; ++frame) engine.step(1.0f / 60);
+        state.ResumeTiming();
+        visit("Kitchen Interior");
+    }
+    state.counters["first_visit_ms"] = firstVisit;
+    drawing.setTarget(nullptr);
+    engine::RasterCache::setFolder({});
+    fs::remove_all(data.parent_path());
+}
+BENCHMARK(BM_ReturnToAPlace)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 struct ChildRun {
     double seconds = 0;

@@ -123,6 +123,9 @@ void DrawingSystem::step(Engine&) {
 
 void DrawingSystem::onSceneChanged(Engine&) {
     rasteriseAhead_ = true;
+    // The rasters kept for the place left are of no use to the next one (a return reads the
+    // picture cache's folder, or rasterises again).
+    RasterCache::clearMemory();
     // Renderers that survived the load keep their state; the others are gone.
     std::erase_if(visible_, [](const Ref<Renderer>& r) { return !r; });
 }

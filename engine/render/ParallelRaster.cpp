@@ -101,6 +101,9 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
     if (pictures.empty()) return;
 
     const Uint32 format = textures.nativeFormat();
+    // Whether the memory keeps a raster of this many bytes (RGBA32) besides its texture; the
+    // folder's file is made from the texture's pixels. Otherwise no second copy is made.
+    auto cachesKeep = [](size_t bytes) { return bytes <= RasterCache::kMemoryEntryBytes; };
     std::vector<Task> tasks;
     for (auto& p : pictures) {
         const double area =
@@ -114,9 +117,10 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         }
         const int height = p->sprite->svgRasterHeight(p->width);
         if (!bands.empty()) {
-            p->raster.reset(SDL_CreateRGBSurfaceWithFormat(0, p->width, height, 32, SDL_PIXELFORMAT_RGBA32));
+            const bool keep = cachesKeep(static_cast<size_t>(p->width) * static_cast<size_t>(height) * 4);
+            if (keep) p->raster.reset(SDL_CreateRGBSurfaceWithFormat(0, p->width, height, 32, SDL_PIXELFORMAT_RGBA32));
             p->native.reset(SDL_CreateRGBSurfaceWithFormat(0, p->width, height, 32, format));
-            if (!p->raster || !p->native) bands.clear();
+            if ((keep && !p->raster) || !p->native) bands.clear();
         }
         if (bands.empty()) {
             p->raster.reset();
@@ -157,16 +161,24 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
             return;
         }
         // Put in the textures' pixel order, and its opacity found, here: the main thread only
-        // copies it into its texture.
-        p.native.reset(SDL_ConvertSurfaceFormat(raster.get(), format, 0));
-        if (!p.native) p.native = std::move(raster);
+        // copies it into its texture. A raster the caches do not keep is turned in place.
+        if (p.drawn && cachesKeep(static_cast<size_t>(raster->w) * static_cast<size_t>(raster->h) * 4)) {
+            p.native.reset(SDL_ConvertSurfaceFormat(raster.get(), format, 0));
+            if (!p.native) p.native = std::move(raster);
+            if (raster) p.raster = std::move(raster);  // for the caches
+        } else {
+            p.native = TextureCache::inPixelOrder(std::move(raster), format);
+        }
+        if (!p.native) {
+            p.failed = true;
+            return;
+        }
         p.opaque = TextureCache::isOpaque(*p.native);
-        if (p.drawn && raster) p.raster = std::move(raster);  // for the caches
     };
     auto band = [&](Picture& p, int top, int rows) {
         SurfacePtr rasterBand = p.sprite->drawSvgRows(p.width, top, rows);
         if (rasterBand && rasterBand->w == p.width && rasterBand->h == rows) {
-            copyRows(*rasterBand, *p.raster, top);
+            if (p.raster) copyRows(*rasterBand, *p.raster, top);
             auto* to = static_cast<uint8_t*>(p.native->pixels) + static_cast<ptrdiff_t>(top) * p.native->pitch;
             SDL_ConvertPixels(p.width, rows, SDL_PIXELFORMAT_RGBA32, rasterBand->pixels, rasterBand->pitch, format, to,
                               p.native->pitch);
@@ -211,9 +223,10 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
             ++made;
             if (p->failed) continue;  // drawn as usual, which reports why
             const std::string& text = p->sprite->svgText();
-            if (p->drawn && p->raster) {
-                RasterCache::storeInMemory(text, p->width, *p->raster);
-                RasterCache::storeInFolderLater(text, p->width, std::move(p->raster));
+            if (p->drawn) {
+                if (p->raster) RasterCache::storeInMemory(text, p->width, *p->raster);
+                RasterCache::storeInFolderLater(text, p->width, p->raster ? *p->raster : *p->native);
+                p->raster.reset();
             }
             textures.adoptRaster(*p->sprite, p->width, std::move(p->native), p->opaque);
         }

@@ -65,6 +65,10 @@ public:
     void adoptRaster(const Sprite& sprite, int width, SurfacePtr raster, std::optional<bool> opaque = {});
     // The pixel order of the textures: a raster in it is made into a texture by a plain copy.
     Uint32 nativeFormat() const { return nativeFormat_; }
+    // `raster` (RGBA32) in the pixel order `format`: the usual case (ARGB8888) is turned in
+    // place, so that no second copy of a large picture is made; others are converted. Nullptr
+    // when it cannot be converted. Any thread.
+    static SurfacePtr inPixelOrder(SurfacePtr raster, Uint32 format);
     // True when every pixel of `surface` (32 bits a pixel) is fully opaque. Any thread.
     static bool isOpaque(const SDL_Surface& surface);
     // While `requests` is set, a sprite texture that is not made yet is not made: the picture
@@ -98,6 +102,7 @@ private:
         long lastUsed = 0;
     };
 
+    // Leaves `surface`'s pixels undefined: a large picture's are handed back as they are copied.
     SDL_Texture* makeTexture(SDL_Surface* surface, std::optional<bool> opaque = {});
     static SDL_Rect shownPartOf(SDL_Texture* texture);
     static uint64_t keyOf(const Sprite& sprite, int width, int mirror);
