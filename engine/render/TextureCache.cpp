@@ -136,7 +136,8 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface, std::optional<bool>
     }
     if (!native) return nullptr;
     // Known before the pixels are copied: a large picture's copied rows are handed back.
-    const bool noSeeThrough = opaque.value_or(isOpaque(*native));
+    // (Not value_or: its argument would scan the pixels even when the answer is given.)
+    const bool noSeeThrough = opaque.has_value() ? *opaque : isOpaque(*native);
     SDL_Texture* texture = nullptr;
     if (software_) {
         // A software texture that can be locked is its pixels in memory: turned sprites are
