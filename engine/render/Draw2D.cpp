@@ -12,6 +12,7 @@
 #include "engine/render/SlicedMesh.h"
 #include "engine/render/SoftwareQuad.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TintedCopy.h"
 
 namespace engine {
 
@@ -396,6 +397,19 @@ void Draw2D::drawText(const std::string& utf8, const Rect& box, const TextStyle&
     SDL_Renderer* r = target_.sdlRenderer();
     SDL_Color tint = toSdl(style.color);
     SDL_FRect dest{x, static_cast<float>(target_.height()) - y - size.y, size.x, size.y};
+    // In memory, text in a colour is blended by drawTintedCopy: the arithmetic SDL uses for a
+    // tint that changes the colour, without SDL's generic loop that costs several times a copy.
+    if (SDL_Surface* surface = target_.softwareSurface();
+        surface && (tint.r != 255 || tint.g != 255 || tint.b != 255)) {
+        if (std::optional<LockedTexels> locked = lockTexels(texture, *surface)) {
+            SDL_RenderFlush(r);  // what SDL has queued lies below
+            SDL_Rect clip{};
+            drawTintedCopy(surface, clipOf(r, clip), locked->pixels, locked->width, locked->height, locked->pitch,
+                           static_cast<int>(dest.x), static_cast<int>(dest.y), tint);
+            SDL_UnlockTexture(texture);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopyF(r, texture, nullptr, &dest);

@@ -35,6 +35,7 @@ struct Picture {
     std::atomic<int> bandsLeft{0};
     std::atomic<bool> bandSeeThrough{false};
     std::atomic<bool> bandFailed{false};
+    RasterCache::EncodedPtr file;  // its file for the cache's folder, encoded by its worker
 };
 
 // One piece of work: a whole picture (read from the folder or rasterised), or one band of it.
@@ -101,10 +102,9 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
     if (pictures.empty()) return;
 
     const Uint32 format = textures.nativeFormat();
-    // Whether the caches keep a raster of this many bytes (RGBA32) besides its texture: the
-    // folder keeps every one drawn, the memory small ones. Otherwise no second copy is made.
-    const bool folderSet = !RasterCache::folder().empty();
-    auto cachesKeep = [folderSet](size_t bytes) { return folderSet || bytes <= RasterCache::kMemoryEntryBytes; };
+    // Whether the memory keeps a raster of this many bytes (RGBA32) besides its texture; the
+    // folder's file is made from the texture's pixels. Otherwise no second copy is made.
+    auto cachesKeep = [](size_t bytes) { return bytes <= RasterCache::kMemoryEntryBytes; };
     std::vector<Task> tasks;
     for (auto& p : pictures) {
         const double area =
@@ -175,6 +175,7 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
             return;
         }
         p.opaque = TextureCache::isOpaque(*p.native);
+        if (p.drawn) p.file = RasterCache::encodeForFolder(text, p.width, p.raster ? *p.raster : *p.native);
     };
     auto band = [&](Picture& p, int top, int rows) {
         SurfacePtr rasterBand = p.sprite->drawSvgRows(p.width, top, rows);
@@ -190,6 +191,8 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         if (--p.bandsLeft > 0) return false;
         p.failed = p.bandFailed;
         p.opaque = !p.bandSeeThrough;
+        if (!p.failed)
+            p.file = RasterCache::encodeForFolder(p.sprite->svgText(), p.width, p.raster ? *p.raster : *p.native);
         return true;
     };
     auto work = [&] {
@@ -224,9 +227,10 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
             ++made;
             if (p->failed) continue;  // drawn as usual, which reports why
             const std::string& text = p->sprite->svgText();
-            if (p->drawn && p->raster) {
-                RasterCache::storeInMemory(text, p->width, *p->raster);
-                RasterCache::storeInFolderLater(text, p->width, std::move(p->raster));
+            if (p->drawn) {
+                if (p->raster) RasterCache::storeInMemory(text, p->width, *p->raster);
+                RasterCache::storeInFolderLater(std::move(p->file));
+                p->raster.reset();
             }
             textures.adoptRaster(*p->sprite, p->width, std::move(p->native), p->opaque);
         }

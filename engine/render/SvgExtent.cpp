@@ -20,6 +20,10 @@ struct Affine {
         return {o.a * a + o.c * b, o.b * a + o.d * b,       o.a * c + o.c * d,
                 o.b * c + o.d * d, o.a * e + o.c * f + o.e, o.b * e + o.d * f + o.f};
     }
+    // The most a stroke's width grows under it: the rasteriser strokes the transformed outline
+    // as wide across as along, its width times the mean of the two axes' scales (never more
+    // than the larger).
+    double strokeScale() const { return std::max(std::hypot(a, c), std::hypot(b, d)); }
 };
 
 // A box that grows to hold points.
@@ -339,9 +343,10 @@ std::optional<std::string_view> attribute(const Tag& tag, std::string_view name)
     return std::nullopt;
 }
 
-// The box of one plain shape element in its own units, grown by its stroke; nullopt when it
-// cannot be told. Attributes that could move or grow it beyond that make it unknown.
-std::optional<Box> shapeBox(const Tag& tag) {
+// The box of one plain shape element placed by the transforms `outer` of the groups around it,
+// grown by its stroke; nullopt when it cannot be told. Attributes that could move or grow it
+// beyond that make it unknown.
+std::optional<Box> shapeBox(const Tag& tag, const Affine& outer) {
     double strokeWidth = 1;
     bool stroked = false;
     for (const Attribute& a : tag.attributes) {
@@ -392,28 +397,38 @@ std::optional<Box> shapeBox(const Tag& tag) {
     } else {
         return std::nullopt;
     }
-    // A stroke reaches half its width beyond the outline, and a mitred corner up to the miter
-    // limit (4 unless set) times that.
-    if (stroked) box = box.grown(2 * strokeWidth);
+    Affine placed = outer;
     if (auto transform = attribute(tag, "transform")) {
         auto t = transformOf(*transform);
         if (!t) return std::nullopt;
-        box = box.through(*t);
+        placed = t->then(outer);
     }
+    box = box.through(placed);
+    // A stroke reaches half its width beyond the outline, and a mitred corner up to the miter
+    // limit (4 unless set) times that; its width is scaled alike across and along.
+    if (stroked) box = box.grown(2 * strokeWidth * placed.strokeScale());
     return box;
 }
 
 // Reads the element whose start tag is `tag`, all it holds, from the content; sets `end` past
-// it. Its box, or nullopt when it cannot be told (and when the text is not well formed:
-// `end` is then 0).
-std::optional<Box> elementBox(std::string_view text, const Tag& tag, size_t& end) {
+// it. Its box placed by the transforms `outer` of the groups around it, or nullopt when it
+// cannot be told (and when the text is not well formed: `end` is then 0).
+std::optional<Box> elementBox(std::string_view text, const Tag& tag, const Affine& outer, size_t& end) {
     end = tag.end;
-    if (tag.selfClosing) return shapeBox(tag);
+    if (tag.selfClosing) return shapeBox(tag, outer);
     // A group of plain shapes, without settings its shapes would take from it.
     bool known = tag.name == "g";
     for (const Attribute& a : tag.attributes)
         if (a.name != "transform" && a.name != "id" && a.name != "opacity" && a.name != "fill" && a.name != "clip-path")
             known = false;
+    // Its shapes are placed through its own transform, then the groups' around it.
+    Affine placed = outer;
+    if (auto transform = attribute(tag, "transform")) {
+        if (auto t = transformOf(*transform))
+            placed = t->then(outer);
+        else
+            known = false;
+    }
     Box box;
     size_t p = tag.end;
     while (true) {
@@ -440,7 +455,7 @@ std::optional<Box> elementBox(std::string_view text, const Tag& tag, size_t& end
             continue;
         }
         size_t innerEnd = 0;
-        std::optional<Box> innerBox = elementBox(text, *inner, innerEnd);
+        std::optional<Box> innerBox = elementBox(text, *inner, placed, innerEnd);
         if (innerEnd == 0) {
             end = 0;
             return std::nullopt;
@@ -452,11 +467,6 @@ std::optional<Box> elementBox(std::string_view text, const Tag& tag, size_t& end
         p = innerEnd;
     }
     if (!known) return std::nullopt;
-    if (auto transform = attribute(tag, "transform")) {
-        auto t = transformOf(*transform);
-        if (!t) return std::nullopt;
-        box = box.through(*t);
-    }
     return box;
 }
 
@@ -478,7 +488,7 @@ std::optional<std::vector<SvgPart>> svgParts(std::string_view content) {
         SvgPart part{p, tag->end, false, 0, 0};
         if (tag->kind == Tag::Start) {
             size_t end = 0;
-            std::optional<Box> box = elementBox(content, *tag, end);
+            std::optional<Box> box = elementBox(content, *tag, Affine{}, end);
             if (end == 0) return std::nullopt;
             part.end = end;
             if (box) {

@@ -3,8 +3,10 @@
 // band of rows (SvgBands.h) leaves out the shapes that cannot reach it, which the rasteriser
 // would otherwise visit on every one of the band's rows.
 //
-// The extent found is a cover, never too small: a shape's points and control points, grown by
-// what its stroke can add (mitred corners included), through its transforms and its groups'.
+// The extent found is a cover, never too small: a shape's points and control points through its
+// transforms and its groups', grown by what its stroke can add (mitred corners included, its
+// width scaled as the rasteriser scales it: alike across and along, however squeezed the
+// transform).
 // A part whose extent cannot be told for sure (an arc, a style, a reference, a stroke set on a
 // group, anything not a plain shape or group of them) is unbounded, and always kept.
 

@@ -136,7 +136,8 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface, std::optional<bool>
     }
     if (!native) return nullptr;
     // Known before the pixels are copied: a large picture's copied rows are handed back.
-    const bool noSeeThrough = opaque.value_or(isOpaque(*native));
+    // (Not value_or: its argument would scan the pixels even when the answer is given.)
+    const bool noSeeThrough = opaque.has_value() ? *opaque : isOpaque(*native);
     SDL_Texture* texture = nullptr;
     if (software_) {
         // A software texture that can be locked is its pixels in memory: turned sprites are
@@ -254,7 +255,9 @@ SDL_Texture* TextureCache::textTexture(const Font& font, int pixelSize, int wrap
     if (it == texts_.end()) {
         TextEntry entry;
         if (SDL_Surface* surface = font.render(utf8, pixelSize, wrapWidth, lineAlign)) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            // Made as pictures are (in software: lockable, in the renderer's pixel order), so
+            // that text can be blended in memory (TintedCopy.h).
+            entry.texture = makeTexture(surface, false);
             entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
             SDL_FreeSurface(surface);
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

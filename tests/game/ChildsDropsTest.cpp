@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "engine/core/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
 #include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
@@ -212,6 +214,40 @@ TEST_F(CratePulls, EachTapHandsOutTheNextBesideIt) {
                 << handed.name() << " is left over the " << c.generator;
         }
         EXPECT_EQ(generator->currentIndexToActive, 3);
+    }
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+// On a 4:3 screen, in the first view, a child presses on the fruit crate or the blocks where they
+// show near the bottom-left corner: the thing answers, not the character bar's button over it.
+TEST_F(CratePulls, WhatLiesByTheBottomLeftCornerIsNotUnderTheBarsButton) {
+    struct Corner {
+        const char* scene;
+        const char* thing;
+    } cases[] = {{"Kitchen Interior", "Fruit Crate"}, {"Bedroom Interior", "Blocks"}};
+    for (const Corner& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ": " + c.thing);
+        enter(c.scene);
+        step(60);  // the first view, as the place opens
+        engine::SceneObject& thing = object(c.thing);
+        const engine::Bounds box = thing.getComponent<engine::Collider2D>()->bounds();
+        const engine::Bounds view = engine::Camera::main()->viewBounds();
+        const float left = std::max(box.min().x, view.min().x), right = std::min(box.max().x, view.max().x);
+        ASSERT_LT(left, right) << "it shows in the first view";
+        const Vec2 middle{(left + right) / 2, box.center.y};
+        const Vec3 before = thing.worldPosition();
+        dragWorld(middle, middle + Vec2{1.5f, 0.5f}, 8);
+        step(60);
+        EXPECT_FALSE(CharacterBarController::instance->isCharacterPanelOpen) << "the bar's button took the press";
+        if (auto* generator = thing.getComponent<ObjectGenerator>())
+            EXPECT_EQ(generator->currentIndexToActive, 1) << "the crate handed out a fruit";
+        else
+            EXPECT_GT(Vec3::distance(thing.worldPosition(), before), 0.5f) << "the blocks were carried";
     }
 }
 

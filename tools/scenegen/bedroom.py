@@ -133,7 +133,11 @@ room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
 room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.6, -3.4), order=world_order(-3.4)))
-room.add(toy("Blocks", "blocks", position=(0.0, -4.3), order=world_order(-4.3)))
+# The blocks lie at the front of the rug, by Grandma's feet: on a 4:3 screen the first view's
+# left edge runs near x -0.5 and the character bar's button covers its corner up to x 1.2 and
+# y -3.4, so further left they lay half under the button (and further back, over the sofa's
+# seat, a tap would put them on it).
+room.add(toy("Blocks", "blocks", position=(1.8, -4.5), order=world_order(-4.5)))
 # A guitar and a drum: put in a hand, they make the character play.
 instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.3, -4.4)])
 

@@ -95,7 +95,7 @@ TEST_F(RasterCacheTest, ADamagedFileIsIgnoredAndReplaced) {
 TEST_F(RasterCacheTest, QueuedRastersAreFoundAtOnceAndWrittenBeforeTheFolderChanges) {
     const std::string red = squareSvg("#ff0000"), blue = squareSvg("#0000ff");
     const fs::path redFile = engine::RasterCache::fileFor(red, 80);
-    engine::RasterCache::storeInFolderLater(red, 80, engine::Sprite::fromSvgText(red, "red.svg")->drawSvg(80));
+    engine::RasterCache::storeInFolderLater(red, 80, *engine::Sprite::fromSvgText(red, "red.svg")->drawSvg(80));
     EXPECT_FALSE(fs::exists(redFile)) << "not written before it is asked for";
     auto queued = engine::RasterCache::findInMemory(red, 80);
     ASSERT_TRUE(queued) << "found while it waits to be written";
@@ -113,7 +113,7 @@ TEST_F(RasterCacheTest, QueuedRastersAreFoundAtOnceAndWrittenBeforeTheFolderChan
 
     // Queued, never handed to a thread, and the folder changes: written to the old folder first.
     const fs::path blueFile = engine::RasterCache::fileFor(blue, 80);
-    engine::RasterCache::storeInFolderLater(blue, 80, engine::Sprite::fromSvgText(blue, "blue.svg")->drawSvg(80));
+    engine::RasterCache::storeInFolderLater(blue, 80, *engine::Sprite::fromSvgText(blue, "blue.svg")->drawSvg(80));
     EXPECT_FALSE(fs::exists(blueFile));
     engine::RasterCache::setFolder(tempDir() / "elsewhere");
     EXPECT_TRUE(fs::exists(blueFile));

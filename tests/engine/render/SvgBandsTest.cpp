@@ -104,6 +104,16 @@ TEST(SvgBands, BandsHoldTheRowsOfTheWholeRaster) {
     EXPECT_FALSE(sprite->drawSvgRows(400, 0, 0));
 }
 
+// Strokes under a transform that squeezes one way: the rasteriser draws a stroke as wide across
+// as along (its width times the transform's mean scale), so the stroke reaches far beyond what
+// the squeezed outline does.
+constexpr const char* kSqueezedStrokes =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="300" viewBox="0 0 200 300">
+<rect x="20" y="7000" width="100" height="10" fill="#F04020" stroke="#2040F0" stroke-width="100" transform="scale(1,0.02)"/>
+<g transform="translate(0,200) scale(1,0.02)"><circle cx="100" cy="2500" r="60" fill="#40F020" stroke="#203040" stroke-width="150"/></g>
+</svg>
+)svg";
+
 // A band leaves out the shapes that cannot reach its rows: what it draws is what it would draw
 // with them, pixel for pixel, and most of a large picture is left out of each band.
 TEST(SvgBands, ABandLeavesOutOnlyWhatCannotReachIt) {
@@ -113,7 +123,10 @@ TEST(SvgBands, ABandLeavesOutOnlyWhatCannotReachIt) {
     struct Case {
         std::string picture;
         int width, rows;
-    } cases[] = {{kBandedPicture, 548, 23}, {kBandedPicture, 211, 9}, {kitchen.str(), 2600, engine::kBandRows}};
+    } cases[] = {{kBandedPicture, 548, 23},
+                 {kBandedPicture, 211, 9},
+                 {kSqueezedStrokes, 200, 20},
+                 {kitchen.str(), 2600, engine::kBandRows}};
     for (const Case& c : cases) {
         SCOPED_TRACE("width " + std::to_string(c.width));
         auto layout = engine::svgBandLayout(c.picture);
