@@ -1,6 +1,6 @@
 // The start: the time to the first picture of the kitchen, in this process (a fresh engine, no
 // picture rasterised yet) and as the program run from the command line, with the number of
-// shared libraries the program loads and its peak memory.
+// shared libraries the program loads and its peak memory; and the return to a place.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -28,6 +28,10 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+// The program measured: this build's, or the one in PLAYHOUSE_BENCH_PROGRAM (an earlier build kept
+// for measuring before and after in the same minutes; its libraries found through LD_LIBRARY_PATH).
+const std::string kProgram =
+    std::getenv("PLAYHOUSE_BENCH_PROGRAM") ? std::getenv("PLAYHOUSE_BENCH_PROGRAM") : PLAYHOUSE_PROGRAM;
 // The project\'s content, or the folder in PLAYHOUSE_BENCH_CONTENT (to measure other content with the same code).
 const fs::path kContent = std::getenv("PLAYHOUSE_BENCH_CONTENT") ? fs::path(std::getenv("PLAYHOUSE_BENCH_CONTENT"))
                                                                  : fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
@@ -89,6 +93,40 @@ void BM_FirstPictureOfASecondStart(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPictureOfASecondStart)->Unit(benchmark::kMillisecond);
 
+// Coming back to a place: the kitchen, then the menu, then the kitchen again, as a child goes
+// out of a door and back in, with the data folder the program sets up. The time is the return's
+// load and first drawn frame (its pictures made again from the picture cache); first_visit_ms is
+// the first visit's, in the same run.
+void BM_ReturnToAPlace(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    fs::path data = scratchFolder("return");
+    useDataFolder(data);
+    engine::Engine engine(kContent);
+    engine::OffscreenTarget target(1368, 1024);
+    auto& drawing = engine.system<engine::DrawingSystem>();
+    drawing.setTarget(&target);
+    auto visit = [&](const char* scene) {
+        engine.loadSceneNow(scene);
+        engine.step(1.0f / 60);
+    };
+    auto started = std::chrono::steady_clock::now();
+    visit("Kitchen Interior");
+    const double firstVisit =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    for (auto _ : state) {
+        state.PauseTiming();
+        visit("MainMenu");
+        for (int frame = 0; frame < 30; ++frame) engine.step(1.0f / 60);
+        state.ResumeTiming();
+        visit("Kitchen Interior");
+    }
+    state.counters["first_visit_ms"] = firstVisit;
+    drawing.setTarget(nullptr);
+    engine::RasterCache::setFolder({});
+    fs::remove_all(data.parent_path());
+}
+BENCHMARK(BM_ReturnToAPlace)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 struct ChildRun {
     double seconds = 0;
     double peakMegabytes = 0;
@@ -96,7 +134,7 @@ struct ChildRun {
 };
 
 ChildRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment) {
-    std::vector<std::string> all{PLAYHOUSE_PROGRAM};
+    std::vector<std::string> all{kProgram};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -136,9 +174,9 @@ int librariesLoaded(const std::vector<std::string>& args) {
 
 void BM_ProgramStartToFirstPicture(benchmark::State& state) {
     fs::path data = scratchFolder("program");
-    std::vector<std::string> args{"--content",    kContent.string(), "--headless",      "--scene", "Kitchen Interior",
-                                  "--frames",     "1",               "--data-dir",      data.string(),
-                                  "--screenshot", (data / "first.png").string()};
+    std::vector<std::string> args{
+        "--content", kContent.string(), "--headless",  "--scene",      "Kitchen Interior",           "--frames",
+        "1",         "--data-dir",      data.string(), "--screenshot", (data / "first.png").string()};
     runProgram(args, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});  // a first start fills the data folder
     ChildRun last;
     for (auto _ : state) {
@@ -167,9 +205,17 @@ double reportedFirstPicture(const fs::path& data) {
 
 void programFirstPicture(benchmark::State& state, const std::string& scene) {
     fs::path data = scratchFolder("reported");
-    std::vector<std::string> args{"--content",    kContent.string(), "--headless",      "--scene", scene,
-                                  "--frames",     "1",               "--data-dir",      data.string(),
-                                  "--screenshot", (data / "first.png").string()};
+    std::vector<std::string> args{"--content",
+                                  kContent.string(),
+                                  "--headless",
+                                  "--scene",
+                                  scene,
+                                  "--frames",
+                                  "1",
+                                  "--data-dir",
+                                  data.string(),
+                                  "--screenshot",
+                                  (data / "first.png").string()};
     const std::vector<std::string> environment{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     std::vector<double> first, second;
     for (auto _ : state) {
@@ -192,7 +238,10 @@ void programFirstPicture(benchmark::State& state, const std::string& scene) {
 }
 
 void BM_ReportedFirstPicture(benchmark::State& state, const char* scene) { programFirstPicture(state, scene); }
-BENCHMARK_CAPTURE(BM_ReportedFirstPicture, MainMenu, "MainMenu")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK_CAPTURE(BM_ReportedFirstPicture, MainMenu, "MainMenu")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 BENCHMARK_CAPTURE(BM_ReportedFirstPicture, Kitchen, "Kitchen Interior")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

@@ -8,11 +8,18 @@
 // back when asked (at a change of place, after rasterising). Elsewhere these do nothing.
 // Any thread; settleHeap is idempotent.
 
+#include <cstddef>
+
 namespace engine {
 
 // Sets the heap's rules above, once for the process (later calls do nothing).
 void settleHeap();
 // Hands the free pages of the heap back to the system (a few milliseconds for a large heap).
 void returnFreedMemory();
+// Hands the whole pages inside [begin, begin + bytes) back to the system although their block
+// is still allocated: for a large block whose contents are no longer needed and that is about
+// to be freed (the rows of a picture already copied into its texture). Reading them afterwards
+// gives zeros, writing them is allowed. Does nothing where the system offers no such call.
+void releasePages(void* begin, size_t bytes);
 
 }  // namespace engine

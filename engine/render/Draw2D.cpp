@@ -12,6 +12,7 @@
 #include "engine/render/SlicedMesh.h"
 #include "engine/render/SoftwareQuad.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TintedCopy.h"
 
 namespace engine {
 
@@ -152,6 +153,9 @@ void submit(RenderTarget& target, SDL_Texture* texture, std::span<const Vertex2D
 
 // How far from a whole number of pixels a copy's size is taken as that number.
 constexpr float kWholePixelSlack = 1.0f / 64;
+// Farther than this many pixels from the target a copy is drawn as it comes (its place is no
+// whole number of pixels in an int).
+constexpr float kFarOff = 1e7f;
 
 // Pictures drawn larger than this are left out (their rasters and copies would take gigabytes
 // in the software renderer); renderers of the world say so with their object's path.
@@ -214,7 +218,9 @@ bool Draw2D::drawRectangle(const Sprite& sprite, const std::array<Vec2, 4>& c, C
     // Half a turn is a mirror on both axes.
     if (along.x < 0) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
 
-    SDL_Texture* texture = target_.textures().spriteTexture(sprite, drawnPixels, flip);
+    SDL_Rect shown{};
+    SDL_Texture* texture =
+        target_.textures().spriteTexture(sprite, drawnPixels, flip, target_.softwareSurface() ? &shown : nullptr);
     if (!texture) return true;
     int texW = 0, texH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
@@ -239,6 +245,20 @@ bool Draw2D::drawRectangle(const Sprite& sprite, const std::array<Vec2, 4>& c, C
     };
     SDL_FRect dest{left, top, whole(std::fabs(along.x) + std::fabs(up.x), source.w),
                    whole(std::fabs(along.y) + std::fabs(up.y), source.h)};
+    // In memory, a copy at the picture's own size leaves out its wholly see-through edges
+    // (blending them changes no pixel): the part shown lands where it would in the whole copy,
+    // which SDL puts at the whole pixels its corner's fractions are cut to (towards zero).
+    if (target_.softwareSurface() && dest.w == static_cast<float>(source.w) && dest.h == static_cast<float>(source.h) &&
+        std::fabs(dest.x) < kFarOff && std::fabs(dest.y) < kFarOff) {
+        SDL_Rect part{};
+        if (!SDL_IntersectRect(&source, &shown, &part)) return true;
+        if (part.w != source.w || part.h != source.h) {
+            dest = {static_cast<float>(static_cast<int>(dest.x) + part.x - source.x),
+                    static_cast<float>(static_cast<int>(dest.y) + part.y - source.y), static_cast<float>(part.w),
+                    static_cast<float>(part.h)};
+            source = part;
+        }
+    }
     SDL_Color tintBytes = toSdl(tint);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
@@ -377,6 +397,19 @@ void Draw2D::drawText(const std::string& utf8, const Rect& box, const TextStyle&
     SDL_Renderer* r = target_.sdlRenderer();
     SDL_Color tint = toSdl(style.color);
     SDL_FRect dest{x, static_cast<float>(target_.height()) - y - size.y, size.x, size.y};
+    // In memory, text in a colour is blended by drawTintedCopy: the arithmetic SDL uses for a
+    // tint that changes the colour, without SDL's generic loop that costs several times a copy.
+    if (SDL_Surface* surface = target_.softwareSurface();
+        surface && (tint.r != 255 || tint.g != 255 || tint.b != 255)) {
+        if (std::optional<LockedTexels> locked = lockTexels(texture, *surface)) {
+            SDL_RenderFlush(r);  // what SDL has queued lies below
+            SDL_Rect clip{};
+            drawTintedCopy(surface, clipOf(r, clip), locked->pixels, locked->width, locked->height, locked->pitch,
+                           static_cast<int>(dest.x), static_cast<int>(dest.y), tint);
+            SDL_UnlockTexture(texture);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopyF(r, texture, nullptr, &dest);

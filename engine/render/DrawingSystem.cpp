@@ -10,6 +10,7 @@
 #include "engine/platform/ProcessMemory.h"
 #include "engine/render/IkCCD2D.h"
 #include "engine/render/ParallelRaster.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -122,6 +123,9 @@ void DrawingSystem::step(Engine&) {
 
 void DrawingSystem::onSceneChanged(Engine&) {
     rasteriseAhead_ = true;
+    // The rasters kept for the place left are of no use to the next one (a return reads the
+    // picture cache's folder, or rasterises again).
+    RasterCache::clearMemory();
     // Renderers that survived the load keep their state; the others are gone.
     std::erase_if(visible_, [](const Ref<Renderer>& r) { return !r; });
 }
@@ -196,6 +200,8 @@ void DrawingSystem::drawFrame() {
     }
     drawEverything();
     target_->endFrame();
+    // The rasters made ahead are written to the picture cache's folder once the frame is drawn.
+    RasterCache::writeQueued();
 }
 
 void DrawingSystem::drawEverything() {

@@ -4,84 +4,210 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "engine/platform/ProcessMemory.h"
 #include "engine/render/RasterCache.h"
 
 namespace engine {
 
+namespace {
+
+// A picture to be made at one raster width.
+struct Picture {
+    const Sprite* sprite = nullptr;
+    int width = 0;
+    SurfacePtr raster;   // RGBA32: what the caches keep
+    SurfacePtr native;   // the textures' pixel order
+    bool drawn = false;  // rasterised now, not read from the folder
+    bool failed = false;
+    std::optional<bool> opaque;
+    // Drawn in bands: the bands still to finish, and whether one of them has see-through pixels.
+    std::atomic<int> bandsLeft{0};
+    std::atomic<bool> bandSeeThrough{false};
+    std::atomic<bool> bandFailed{false};
+    RasterCache::EncodedPtr file;  // its file for the cache's folder, encoded by its worker
+};
+
+// One piece of work: a whole picture (read from the folder or rasterised), or one band of it.
+struct Task {
+    Picture* picture = nullptr;
+    int top = 0, rows = 0;  // rows == 0: the whole picture
+    double cost = 0;
+};
+
+// Copies `rows` rows of 32-bit pixels from `from` into `to` from row `top` on.
+void copyRows(const SDL_Surface& from, SDL_Surface& to, int top) {
+    for (int y = 0; y < from.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(to.pixels) + static_cast<ptrdiff_t>(top + y) * to.pitch,
+                    static_cast<const uint8_t*>(from.pixels) + static_cast<ptrdiff_t>(y) * from.pitch,
+                    static_cast<size_t>(from.w) * 4);
+}
+
+// The cores this process may run on (fewer than the machine has when it is pinned to some).
+unsigned coresToRunOn() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> rasterBands(const Sprite& sprite, int width) {
+    if (!sprite.drawsInBands()) return {};
+    const int height = sprite.svgRasterHeight(width);
+    if (static_cast<double>(width) * height < kMinBandedPixels || height < 2 * kBandRows) return {};
+    std::vector<std::pair<int, int>> bands;
+    for (int top = 0; top < height; top += kBandRows) bands.emplace_back(top, std::min(kBandRows, height - top));
+    // A thin last band would cost its parsing for little: it joins the one above.
+    if (bands.size() > 1 && bands.back().second < kBandRows / 2) {
+        bands[bands.size() - 2].second += bands.back().second;
+        bands.pop_back();
+    }
+    return bands;
+}
+
 void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& textures) {
-    struct Job {
-        const Sprite* sprite;
-        int width;
-        SurfacePtr raster;
-        bool drawn = false;   // rasterised now, not read from the folder
-        bool native = false;  // in the textures' pixel order already
-        std::optional<bool> opaque;
-    };
-    std::vector<Job> jobs;
+    // Pictures queued for the folder by the last pass are written first: the workers read it.
+    RasterCache::finishWrites();
+    std::vector<std::unique_ptr<Picture>> pictures;
     for (const RasterRequest& r : requests) {
         if (!r.sprite || !r.sprite->isVector()) continue;
         const int width = std::clamp(r.width, 1, Sprite::kMaxRasterSize);
-        if (std::any_of(jobs.begin(), jobs.end(),
-                        [&](const Job& j) { return j.sprite == r.sprite.get() && j.width == width; }))
+        if (std::any_of(pictures.begin(), pictures.end(),
+                        [&](const auto& p) { return p->sprite == r.sprite.get() && p->width == width; }))
             continue;
         if (SurfacePtr kept = RasterCache::findInMemory(r.sprite->svgText(), width)) {
             textures.adoptRaster(*r.sprite, width, std::move(kept));
             continue;
         }
-        jobs.push_back({r.sprite.get(), width, nullptr, false, false, std::nullopt});
+        auto p = std::make_unique<Picture>();
+        p->sprite = r.sprite.get();
+        p->width = width;
+        pictures.push_back(std::move(p));
     }
-    if (jobs.empty()) return;
-    // The largest first, so that no thread is left with a big picture at the end.
-    auto area = [](const Job& j) {
-        return static_cast<double>(j.width) * j.width * j.sprite->pixelSize().y / j.sprite->pixelSize().x;
-    };
-    std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
+    if (pictures.empty()) return;
+
+    const Uint32 format = textures.nativeFormat();
+    // Whether the memory keeps a raster of this many bytes (RGBA32) besides its texture; the
+    // folder's file is made from the texture's pixels. Otherwise no second copy is made.
+    auto cachesKeep = [](size_t bytes) { return bytes <= RasterCache::kMemoryEntryBytes; };
+    std::vector<Task> tasks;
+    for (auto& p : pictures) {
+        const double area =
+            static_cast<double>(p->width) * p->width * p->sprite->pixelSize().y / p->sprite->pixelSize().x;
+        std::vector<std::pair<int, int>> bands = rasterBands(*p->sprite, p->width);
+        // A picture kept in the folder is read whole; a large one not kept there is drawn in
+        // bands into rasters made here.
+        if (!bands.empty()) {
+            std::error_code ec;
+            if (std::filesystem::exists(RasterCache::fileFor(p->sprite->svgText(), p->width), ec)) bands.clear();
+        }
+        const int height = p->sprite->svgRasterHeight(p->width);
+        if (!bands.empty()) {
+            const bool keep = cachesKeep(static_cast<size_t>(p->width) * static_cast<size_t>(height) * 4);
+            if (keep) p->raster.reset(SDL_CreateRGBSurfaceWithFormat(0, p->width, height, 32, SDL_PIXELFORMAT_RGBA32));
+            p->native.reset(SDL_CreateRGBSurfaceWithFormat(0, p->width, height, 32, format));
+            if ((keep && !p->raster) || !p->native) bands.clear();
+        }
+        if (bands.empty()) {
+            p->raster.reset();
+            p->native.reset();
+            tasks.push_back({p.get(), 0, 0, area});
+            continue;
+        }
+        p->drawn = true;
+        p->bandsLeft = static_cast<int>(bands.size());
+        for (auto [top, rows] : bands) tasks.push_back({p.get(), top, rows, area * rows / height});
+    }
+    // The largest first, so that no thread is left with a big piece at the end.
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.cost > b.cost; });
 
     // Workers allocate from the main heap: with a heap each, what one freed would stay with it,
     // and every place visited would add its rasterising's memory to the program's peak.
     settleHeap();
-    const Uint32 format = textures.nativeFormat();
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::condition_variable finished;
-    std::vector<size_t> done;  // jobs finished and not yet made into textures
+    std::vector<Picture*> done;  // pictures finished and not yet made into textures
+    auto finish = [&](Picture* p) {
+        {
+            std::lock_guard lock(mutex);
+            done.push_back(p);
+        }
+        finished.notify_one();
+    };
+    auto wholePicture = [&](Picture& p) {
+        const std::string& text = p.sprite->svgText();
+        SurfacePtr raster = RasterCache::findInFolder(text, p.width);
+        if (!raster) {
+            raster = p.sprite->drawSvg(p.width);
+            p.drawn = raster != nullptr;
+        }
+        if (!raster) {
+            p.failed = true;
+            return;
+        }
+        // Put in the textures' pixel order, and its opacity found, here: the main thread only
+        // copies it into its texture. A raster the caches do not keep is turned in place.
+        if (p.drawn && cachesKeep(static_cast<size_t>(raster->w) * static_cast<size_t>(raster->h) * 4)) {
+            p.native.reset(SDL_ConvertSurfaceFormat(raster.get(), format, 0));
+            if (!p.native) p.native = std::move(raster);
+            if (raster) p.raster = std::move(raster);  // for the caches
+        } else {
+            p.native = TextureCache::inPixelOrder(std::move(raster), format);
+        }
+        if (!p.native) {
+            p.failed = true;
+            return;
+        }
+        p.opaque = TextureCache::isOpaque(*p.native);
+        if (p.drawn) p.file = RasterCache::encodeForFolder(text, p.width, p.raster ? *p.raster : *p.native);
+    };
+    auto band = [&](Picture& p, int top, int rows) {
+        SurfacePtr rasterBand = p.sprite->drawSvgRows(p.width, top, rows);
+        if (rasterBand && rasterBand->w == p.width && rasterBand->h == rows) {
+            if (p.raster) copyRows(*rasterBand, *p.raster, top);
+            auto* to = static_cast<uint8_t*>(p.native->pixels) + static_cast<ptrdiff_t>(top) * p.native->pitch;
+            SDL_ConvertPixels(p.width, rows, SDL_PIXELFORMAT_RGBA32, rasterBand->pixels, rasterBand->pitch, format, to,
+                              p.native->pitch);
+            if (!TextureCache::isOpaque(*rasterBand)) p.bandSeeThrough = true;
+        } else {
+            p.bandFailed = true;
+        }
+        if (--p.bandsLeft > 0) return false;
+        p.failed = p.bandFailed;
+        p.opaque = !p.bandSeeThrough;
+        if (!p.failed)
+            p.file = RasterCache::encodeForFolder(p.sprite->svgText(), p.width, p.raster ? *p.raster : *p.native);
+        return true;
+    };
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            Job& j = jobs[i];
-            const std::string& text = j.sprite->svgText();
-            j.raster = RasterCache::findInFolder(text, j.width);
-            if (!j.raster) {
-                j.raster = j.sprite->drawSvg(j.width);
-                j.drawn = j.raster != nullptr;
-                if (j.drawn) RasterCache::storeInFolder(text, j.width, *j.raster);
+        for (size_t i = next++; i < tasks.size(); i = next++) {
+            const Task& t = tasks[i];
+            if (t.rows == 0) {
+                wholePicture(*t.picture);
+                finish(t.picture);
+            } else if (band(*t.picture, t.top, t.rows)) {
+                finish(t.picture);
             }
-            // A raster the memory does not keep is put in the textures' pixel order here, and its
-            // opacity found, so that the main thread only copies it into its texture.
-            const bool kept = j.raster && j.drawn &&
-                              static_cast<size_t>(j.raster->w) * static_cast<size_t>(j.raster->h) * 4 <=
-                                  RasterCache::kMemoryEntryBytes;
-            if (j.raster && !kept) {
-                if (SurfacePtr native{SDL_ConvertSurfaceFormat(j.raster.get(), format, 0)}) {
-                    j.raster = std::move(native);
-                    j.native = true;
-                }
-                j.opaque = TextureCache::isOpaque(*j.raster);
-            }
-            {
-                std::lock_guard lock(mutex);
-                done.push_back(i);
-            }
-            finished.notify_one();
         }
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t workers = std::min<size_t>({jobs.size(), cores, static_cast<size_t>(kMaxRasterWorkers)});
+    const unsigned cores = coresToRunOn();
+    const size_t workers = std::min<size_t>({tasks.size(), cores, static_cast<size_t>(kMaxRasterWorkers)});
     std::vector<std::thread> threads;
     try {
         for (size_t i = 0; i < workers; ++i) threads.emplace_back(work);
@@ -90,20 +216,23 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
     }
     if (threads.empty()) work();
 
-    for (size_t made = 0; made < jobs.size();) {
-        std::vector<size_t> ready;
+    for (size_t made = 0; made < pictures.size();) {
+        std::vector<Picture*> ready;
         {
             std::unique_lock lock(mutex);
             finished.wait(lock, [&] { return !done.empty(); });
             ready.swap(done);
         }
-        for (size_t i : ready) {
-            Job& j = jobs[i];
-            if (j.raster) {
-                if (j.drawn && !j.native) RasterCache::storeInMemory(j.sprite->svgText(), j.width, *j.raster);
-                textures.adoptRaster(*j.sprite, j.width, std::move(j.raster), j.opaque);
-            }
+        for (Picture* p : ready) {
             ++made;
+            if (p->failed) continue;  // drawn as usual, which reports why
+            const std::string& text = p->sprite->svgText();
+            if (p->drawn) {
+                if (p->raster) RasterCache::storeInMemory(text, p->width, *p->raster);
+                RasterCache::storeInFolderLater(std::move(p->file));
+                p->raster.reset();
+            }
+            textures.adoptRaster(*p->sprite, p->width, std::move(p->native), p->opaque);
         }
     }
     for (std::thread& t : threads) t.join();

@@ -8,10 +8,15 @@
 #include <cstring>
 #include <fstream>
 #include <list>
+#include <memory>
+#include <span>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ProcessMemory.h"
 
 namespace engine {
 
@@ -29,16 +34,21 @@ uint64_t fnv1a(const void* data, size_t size, uint64_t hash) {
     return hash;
 }
 
-// A checksum of pixels, eight bytes at a time (a damaged file is what it guards against).
-uint64_t checksumOf(const uint32_t* pixels, size_t count) {
+// A pixel of the textures' usual order (ARGB8888) in the files' order (RGBA32), and back.
+uint32_t swapRedBlue(uint32_t p) { return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16); }
+
+// A checksum of pixels (RGBA32; `swapped`: given in ARGB8888), eight bytes at a time (a
+// damaged file is what it guards against).
+uint64_t checksumOf(const uint32_t* pixels, size_t count, bool swapped = false) {
+    auto at = [&](size_t i) { return swapped ? swapRedBlue(pixels[i]) : pixels[i]; };
     uint64_t hash = 0x9e3779b97f4a7c15ull ^ count;
     size_t i = 0;
     for (; i + 1 < count; i += 2) {
-        uint64_t word = static_cast<uint64_t>(pixels[i]) | (static_cast<uint64_t>(pixels[i + 1]) << 32);
+        uint64_t word = static_cast<uint64_t>(at(i)) | (static_cast<uint64_t>(at(i + 1)) << 32);
         hash = (hash ^ word) * 0xff51afd7ed558ccdull;
         hash ^= hash >> 29;
     }
-    if (i < count) hash = (hash ^ pixels[i]) * 0xff51afd7ed558ccdull;
+    if (i < count) hash = (hash ^ at(i)) * 0xff51afd7ed558ccdull;
     return hash;
 }
 
@@ -54,7 +64,9 @@ Key keyOf(const std::string& svgText, int width) {
 }
 
 struct KeyHash {
-    size_t operator()(const Key& k) const { return static_cast<size_t>(k.first ^ (static_cast<uint64_t>(k.width) << 40)); }
+    size_t operator()(const Key& k) const {
+        return static_cast<size_t>(k.first ^ (static_cast<uint64_t>(k.width) << 40));
+    }
 };
 
 // The file layout: this header, then the pixels as runs (see encode).
@@ -65,6 +77,33 @@ struct Header {
     int32_t width, height;
     uint64_t pixelChecksum;  // of the decoded pixels
     uint64_t encodedBytes;
+};
+
+// A raster's file, encoded, waiting to be written to the folder: a small part of the raster's
+// size (its runs), so that the pictures of a place are not held twice until they are written.
+struct QueuedWrite {
+    Header header{};
+    std::vector<uint32_t> runs;
+};
+
+void writeEncoded(const QueuedWrite& file);
+
+void writeAll(std::vector<QueuedWrite>& batch) {
+    for (const QueuedWrite& q : batch) writeEncoded(q);
+    batch.clear();
+    returnFreedMemory();  // the files' memory goes back to the system
+}
+
+// Writes rasters on a thread of its own; joined before the folder changes.
+struct Writer {
+    std::vector<QueuedWrite> queued;  // not yet handed to the thread
+    std::thread thread;
+    ~Writer() { finish(); }
+    // Waits for the thread, then writes what is still queued.
+    void finish() {
+        if (thread.joinable()) thread.join();
+        if (!queued.empty()) writeAll(queued);
+    }
 };
 
 struct State {
@@ -79,10 +118,18 @@ State& state() {
     static State s;
     return s;
 }
+Writer& writer() {
+    // Made after the state, so ended (and joined) before it when the program ends.
+    state();
+    static Writer w;
+    return w;
+}
 
 // Runs of equal pixels as (0x80000000 | count, pixel), other pixels as (count, pixels...):
 // the flat colours of the art shrink to a small part of their size.
-std::vector<uint32_t> encode(const std::vector<uint32_t>& pixels) {
+// `swapped`: the pixels are given in ARGB8888 and written as RGBA32.
+std::vector<uint32_t> encode(std::span<const uint32_t> pixels, bool swapped = false) {
+    auto at = [&](size_t i) { return swapped ? swapRedBlue(pixels[i]) : pixels[i]; };
     std::vector<uint32_t> out;
     size_t i = 0;
     while (i < pixels.size()) {
@@ -90,7 +137,7 @@ std::vector<uint32_t> encode(const std::vector<uint32_t>& pixels) {
         while (i + run < pixels.size() && pixels[i + run] == pixels[i] && run < 0x7fffffff) ++run;
         if (run >= 3) {
             out.push_back(0x80000000u | static_cast<uint32_t>(run));
-            out.push_back(pixels[i]);
+            out.push_back(at(i));
             i += run;
             continue;
         }
@@ -101,7 +148,7 @@ std::vector<uint32_t> encode(const std::vector<uint32_t>& pixels) {
             ++count;
         }
         out.push_back(static_cast<uint32_t>(count));
-        out.insert(out.end(), pixels.begin() + static_cast<long>(start), pixels.begin() + static_cast<long>(i));
+        for (size_t k = start; k < i; ++k) out.push_back(at(k));
     }
     return out;
 }
@@ -137,7 +184,8 @@ SurfacePtr surfaceOf(const std::vector<uint32_t>& pixels, int width, int height)
     if (!s) return nullptr;
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch,
-                    pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width), static_cast<size_t>(width) * 4);
+                    pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width),
+                    static_cast<size_t>(width) * 4);
     return SurfacePtr(s);
 }
 
@@ -190,13 +238,11 @@ SurfacePtr readFile(const Key& key) {
     return surface;
 }
 
-void writeFile(const Key& key, const std::vector<uint32_t>& pixels, int height) {
-    const State& s = state();
-    if (s.folder.empty()) return;
-    std::error_code ec;
-    fs::create_directories(s.folder, ec);
-    std::vector<uint32_t> runs = encode(pixels);
-    Header h{};
+// The file of the raster `pixels` (RGBA32, rows after rows), encoded.
+QueuedWrite encodeFile(const Key& key, std::span<const uint32_t> pixels, int height, bool swapped = false) {
+    QueuedWrite q;
+    q.runs = encode(pixels, swapped);
+    Header& h = q.header;
     std::memcpy(h.magic, kMagic, 4);
     h.version = kVersion;
     h.first = key.first;
@@ -204,9 +250,27 @@ void writeFile(const Key& key, const std::vector<uint32_t>& pixels, int height) 
     h.length = key.length;
     h.width = key.width;
     h.height = height;
-    h.pixelChecksum = checksumOf(pixels.data(), pixels.size());
-    h.encodedBytes = runs.size() * 4;
-    fs::path file = s.folder / fileName(key);
+    h.pixelChecksum = checksumOf(pixels.data(), pixels.size(), swapped);
+    h.encodedBytes = q.runs.size() * 4;
+    return q;
+}
+
+// The raster of an encoded file.
+SurfacePtr decoded(const QueuedWrite& q) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, q.header.width, q.header.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || surface->pitch != q.header.width * 4) return nullptr;
+    const size_t count = static_cast<size_t>(q.header.width) * static_cast<size_t>(q.header.height);
+    if (!decode(q.runs, count, static_cast<uint32_t*>(surface->pixels))) return nullptr;
+    return surface;
+}
+
+void writeEncoded(const QueuedWrite& q) {
+    const State& s = state();
+    if (s.folder.empty()) return;
+    std::error_code ec;
+    fs::create_directories(s.folder, ec);
+    const Header& h = q.header;
+    fs::path file = s.folder / fileName(Key{h.first, h.second, h.length, h.width});
     // One temporary name per process and worker: two workers may store the same picture (the
     // same drawing under two names) at the same moment.
     static std::atomic<unsigned> serial{0};
@@ -215,7 +279,7 @@ void writeFile(const Key& key, const std::vector<uint32_t>& pixels, int height) 
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(runs.data()), static_cast<std::streamsize>(h.encodedBytes));
+        out.write(reinterpret_cast<const char*>(q.runs.data()), static_cast<std::streamsize>(h.encodedBytes));
         if (!out) {
             out.close();
             fs::remove(temporary, ec);
@@ -224,6 +288,11 @@ void writeFile(const Key& key, const std::vector<uint32_t>& pixels, int height) 
     }
     fs::rename(temporary, file, ec);
     if (ec) fs::remove(temporary, ec);
+}
+
+void writeFile(const Key& key, std::span<const uint32_t> pixels, int height) {
+    if (state().folder.empty()) return;
+    writeEncoded(encodeFile(key, pixels, height));
 }
 
 // Removes the oldest files (temporary ones left by a crash first) until the folder fits.
@@ -252,6 +321,8 @@ void prune(const fs::path& folder) {
 }  // namespace
 
 void RasterCache::setFolder(const std::filesystem::path& folder) {
+    finishWrites();
+    writer().queued.clear();
     state().folder = folder;
     if (!folder.empty()) prune(folder);
 }
@@ -267,6 +338,9 @@ SurfacePtr RasterCache::find(const std::string& svgText, int width) {
 SurfacePtr RasterCache::findInMemory(const std::string& svgText, int width) {
     State& s = state();
     Key key = keyOf(svgText, width);
+    // A raster waiting to be written is in memory too, encoded.
+    for (const QueuedWrite& q : writer().queued)
+        if (Key{q.header.first, q.header.second, q.header.length, q.header.width} == key) return decoded(q);
     auto it = s.index.find(key);
     if (it == s.index.end()) return nullptr;
     s.recent.splice(s.recent.begin(), s.recent, it->second);  // now the most recent
@@ -277,9 +351,27 @@ SurfacePtr RasterCache::findInFolder(const std::string& svgText, int width) { re
 
 namespace {
 
+bool isRasterOf(int width, const SDL_Surface& raster) {
+    return raster.format->format == SDL_PIXELFORMAT_RGBA32 && raster.w == width && raster.h >= 1;
+}
+
+// The raster's pixels, rows after rows, read in place when its rows follow each other without
+// a gap (as SDL makes them), else copied into `copy`; empty when it is not a raster of that width.
+std::span<const uint32_t> pixelsIn(int width, const SDL_Surface& raster, std::vector<uint32_t>& copy) {
+    if (!isRasterOf(width, raster)) return {};
+    const size_t count = static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h);
+    if (raster.pitch == raster.w * 4) return {static_cast<const uint32_t*>(raster.pixels), count};
+    copy.resize(count);
+    for (int y = 0; y < raster.h; ++y)
+        std::memcpy(copy.data() + static_cast<size_t>(y) * static_cast<size_t>(raster.w),
+                    static_cast<const uint8_t*>(raster.pixels) + static_cast<ptrdiff_t>(y) * raster.pitch,
+                    static_cast<size_t>(raster.w) * 4);
+    return copy;
+}
+
 // The raster's pixels, rows after rows; empty when it is not a raster of that width.
 std::vector<uint32_t> pixelsOf(int width, const SDL_Surface& raster) {
-    if (raster.format->format != SDL_PIXELFORMAT_RGBA32 || raster.w != width || raster.h < 1) return {};
+    if (!isRasterOf(width, raster)) return {};
     std::vector<uint32_t> pixels(static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h));
     for (int y = 0; y < raster.h; ++y)
         std::memcpy(pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(raster.w),
@@ -291,11 +383,8 @@ std::vector<uint32_t> pixelsOf(int width, const SDL_Surface& raster) {
 }  // namespace
 
 void RasterCache::store(const std::string& svgText, int width, const SDL_Surface& raster) {
-    std::vector<uint32_t> pixels = pixelsOf(width, raster);
-    if (pixels.empty()) return;
-    Key key = keyOf(svgText, width);
-    writeFile(key, pixels, raster.h);
-    remember(key, std::move(pixels), raster.h);
+    storeInFolder(svgText, width, raster);
+    storeInMemory(svgText, width, raster);
 }
 
 void RasterCache::storeInMemory(const std::string& svgText, int width, const SDL_Surface& raster) {
@@ -305,9 +394,51 @@ void RasterCache::storeInMemory(const std::string& svgText, int width, const SDL
 }
 
 void RasterCache::storeInFolder(const std::string& svgText, int width, const SDL_Surface& raster) {
-    std::vector<uint32_t> pixels = pixelsOf(width, raster);
+    if (state().folder.empty()) return;
+    // Written from the raster itself: a copy of a background would be as large as the raster.
+    std::vector<uint32_t> copy;
+    std::span<const uint32_t> pixels = pixelsIn(width, raster, copy);
     if (!pixels.empty()) writeFile(keyOf(svgText, width), pixels, raster.h);
 }
+
+struct RasterCache::Encoded {
+    QueuedWrite file;
+};
+
+void RasterCache::EncodedDeleter::operator()(Encoded* file) const { delete file; }
+
+RasterCache::EncodedPtr RasterCache::encodeForFolder(const std::string& svgText, int width, const SDL_Surface& raster) {
+    if (state().folder.empty() || raster.w != width || raster.h < 1 || raster.pitch != raster.w * 4) return nullptr;
+    const Uint32 format = raster.format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    const std::span<const uint32_t> pixels(static_cast<const uint32_t*>(raster.pixels),
+                                           static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h));
+    return EncodedPtr(
+        new Encoded{encodeFile(keyOf(svgText, width), pixels, raster.h, format == SDL_PIXELFORMAT_ARGB8888)});
+}
+
+void RasterCache::storeInFolderLater(EncodedPtr file) {
+    if (file && !state().folder.empty()) writer().queued.push_back(std::move(file->file));
+}
+
+void RasterCache::storeInFolderLater(const std::string& svgText, int width, const SDL_Surface& raster) {
+    storeInFolderLater(encodeForFolder(svgText, width, raster));
+}
+
+void RasterCache::writeQueued() {
+    Writer& w = writer();
+    if (w.queued.empty()) return;
+    if (w.thread.joinable()) w.thread.join();
+    auto batch = std::make_shared<std::vector<QueuedWrite>>(std::move(w.queued));
+    w.queued.clear();
+    try {
+        w.thread = std::thread([batch] { writeAll(*batch); });
+    } catch (const std::system_error&) {
+        writeAll(*batch);  // no thread to be had: written now
+    }
+}
+
+void RasterCache::finishWrites() { writer().finish(); }
 
 void RasterCache::clearMemory() {
     State& s = state();
@@ -318,6 +449,7 @@ void RasterCache::clearMemory() {
 }
 
 std::filesystem::path RasterCache::fileFor(const std::string& svgText, int width) {
+    finishWrites();
     return state().folder / fileName(keyOf(svgText, width));
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -35,11 +36,32 @@ public:
     // Keeps `raster` (RGBA32) as the raster of `svgText` at `width`.
     static void store(const std::string& svgText, int width, const SDL_Surface& raster);
     // The two halves of find and store, for rasterising on worker threads: the folder's half
-    // is safe on any thread while the folder is not changed; the memory's is main thread only.
+    // is safe on any thread while the folder is not changed and no writes are queued (see
+    // finishWrites); the memory's is main thread only.
     static SurfacePtr findInMemory(const std::string& svgText, int width);
     static SurfacePtr findInFolder(const std::string& svgText, int width);
     static void storeInMemory(const std::string& svgText, int width, const SDL_Surface& raster);
     static void storeInFolder(const std::string& svgText, int width, const SDL_Surface& raster);
+    // Queues the file of `raster` (RGBA32, or the textures' usual ARGB8888), encoded now (a
+    // small part of the raster's size), to be written to the folder as the raster of `svgText`
+    // at `width` once writeQueued is called: a start draws its first picture before it writes
+    // the files its next start reads, without holding its pictures twice meanwhile. Main thread.
+    static void storeInFolderLater(const std::string& svgText, int width, const SDL_Surface& raster);
+    // The same in two halves, so that the encoding is done by the thread that made the raster:
+    // the file of `raster`, encoded (any thread, while the folder is not changed; nullptr when
+    // no folder is set or the raster is not one of that width), and queuing it (main thread).
+    struct Encoded;
+    struct EncodedDeleter {
+        void operator()(Encoded* file) const;
+    };
+    using EncodedPtr = std::unique_ptr<Encoded, EncodedDeleter>;
+    static EncodedPtr encodeForFolder(const std::string& svgText, int width, const SDL_Surface& raster);
+    static void storeInFolderLater(EncodedPtr file);
+    // Starts writing what is queued, on a thread of its own; returns at once. Main thread.
+    static void writeQueued();
+    // Waits until everything queued is written (also done before the folder is changed or read
+    // from the main thread, before rasterising ahead, and when the program ends). Main thread.
+    static void finishWrites();
     // Forgets what is kept in memory (the folder stays).
     static void clearMemory();
     // The file that holds the raster of `svgText` at `width` in the folder (tests).

@@ -41,6 +41,19 @@ bool hasExtension(const std::filesystem::path& file, const char* ext) {
     return e == ext;
 }
 
+// The first `width` × `height` pixels of `s`: the SVG rasteriser rounds its raster's size up
+// from its scale, which can make it a column or row larger than asked for.
+SurfacePtr cropped(SurfacePtr s, int width, int height) {
+    if (!s || (s->w == width && s->h == height) || s->w < width || s->h < height) return s;
+    SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, s->format->format));
+    if (!part) return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(part->pixels) + static_cast<ptrdiff_t>(y) * part->pitch,
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch,
+                    static_cast<size_t>(width) * 4);
+    return part;
+}
+
 SurfacePtr toRgba32(SDL_Surface* s) {
     if (!s) return nullptr;
     if (s->format->format == SDL_PIXELFORMAT_RGBA32) return SurfacePtr(s);
@@ -126,6 +139,7 @@ std::shared_ptr<Sprite> Sprite::fromSvgText(std::string svgText, std::string pat
     sprite->path = std::move(path);
     sprite->pixelSize_ = size;
     sprite->svgText_ = std::move(svgText);
+    sprite->bands_ = svgBandLayout(sprite->svgText_);
     return sprite;
 }
 
@@ -215,12 +229,36 @@ SurfacePtr Sprite::drawSvg(int width, std::string* error) const {
         return nullptr;
     }
     width = std::clamp(width, 1, kMaxRasterSize);
-    // From a width rounded up to whole pixels, a very narrow picture's height would grow past
-    // the largest raster: then the height is given too.
-    double tall = static_cast<double>(width) * pixelSize_.y / pixelSize_.x;
-    int height = tall > kMaxRasterSize ? kMaxRasterSize : 0;
+    // The height is given too: from the width alone the rasteriser may round the raster a
+    // column wider than asked (and a very narrow picture's height past the largest raster).
+    const int height = svgRasterHeight(width);
     SDL_RWops* rw = SDL_RWFromConstMem(svgText_.data(), static_cast<int>(svgText_.size()));
-    SurfacePtr surface = toRgba32(IMG_LoadSizedSVG_RW(rw, width, height));
+    SurfacePtr surface = cropped(toRgba32(IMG_LoadSizedSVG_RW(rw, width, height)), width, height);
+    SDL_RWclose(rw);
+    if (!surface && error) *error = IMG_GetError();
+    return surface;
+}
+
+int Sprite::svgRasterHeight(int width) const {
+    width = std::clamp(width, 1, kMaxRasterSize);
+    // As the SVG rasteriser works it out from the width, in single precision.
+    const float scale = static_cast<float>(width) / pixelSize_.x;
+    const double tall = std::ceil(static_cast<double>(pixelSize_.y * scale));
+    return tall > kMaxRasterSize ? kMaxRasterSize : static_cast<int>(tall);
+}
+
+SurfacePtr Sprite::drawSvgRows(int width, int top, int rows, std::string* error) const {
+    auto fail = [&](const char* why) {
+        if (error) *error = why;
+        return SurfacePtr();
+    };
+    if (!bands_) return fail("the picture does not draw in bands");
+    if (width < 1 || width > kMaxRasterSize || top < 0 || rows < 1 || top + rows > svgRasterHeight(width) ||
+        static_cast<double>(width) * pixelSize_.y / pixelSize_.x > kMaxRasterSize)
+        return fail("the rows lie outside the picture's raster");
+    const std::string band = svgBandText(svgText_, *bands_, width, top, rows);
+    SDL_RWops* rw = SDL_RWFromConstMem(band.data(), static_cast<int>(band.size()));
+    SurfacePtr surface = cropped(toRgba32(IMG_LoadSizedSVG_RW(rw, width, rows)), width, rows);
     SDL_RWclose(rw);
     if (!surface && error) *error = IMG_GetError();
     return surface;

@@ -16,11 +16,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
+#include "engine/render/SvgBands.h"
 
 struct SDL_Surface;
 
@@ -94,6 +96,14 @@ public:
     // adding to any cache: the one part of rasterising that may run on any thread. Nullptr with
     // the reason in `error` when it cannot be drawn (or the sprite is no SVG).
     SurfacePtr drawSvg(int width, std::string* error = nullptr) const;
+    // The height of drawSvg(width)'s raster.
+    int svgRasterHeight(int width) const;
+    // True when drawSvgRows can draw the picture in bands (SvgBands.h).
+    bool drawsInBands() const { return bands_.has_value(); }
+    // Rows [top, top + rows) of drawSvg(width), drawn on their own: the same pixels within
+    // rounding, at a part of the cost. Any thread. Nullptr with the reason in `error` when the
+    // picture does not draw in bands, the rows lie outside the raster, or it cannot be drawn.
+    SurfacePtr drawSvgRows(int width, int top, int rows, std::string* error = nullptr) const;
     // The SVG text (empty for a PNG): what the raster caches know a picture by.
     const std::string& svgText() const { return svgText_; }
 
@@ -112,7 +122,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = kDefaultPixelsPerUnit;
     SpriteBorder border_;
-    std::string svgText_;             // vector pictures
+    std::string svgText_;                  // vector pictures
+    std::optional<SvgBandLayout> bands_;   // set when the picture can be drawn in bands
     std::shared_ptr<SDL_Surface> pixels_;  // bitmap pictures (RGBA32)
     mutable bool reportedRasterError_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 
@@ -52,6 +53,25 @@ bool TextureCache::isOpaque(const SDL_Surface& surface) {
     return true;
 }
 
+SurfacePtr TextureCache::inPixelOrder(SurfacePtr raster, Uint32 format) {
+    if (!raster || raster->format->format == format) return raster;
+    if (raster->format->format != SDL_PIXELFORMAT_RGBA32 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        raster->pitch != raster->w * 4)
+        return SurfacePtr(SDL_ConvertSurfaceFormat(raster.get(), format, 0));
+    auto* p = static_cast<uint32_t*>(raster->pixels);
+    for (size_t i = 0, n = static_cast<size_t>(raster->w) * static_cast<size_t>(raster->h); i < n; ++i)
+        p[i] = (p[i] & 0xff00ff00u) | ((p[i] >> 16) & 0xffu) | ((p[i] & 0xffu) << 16);
+    // A surface of the new order over the same pixels takes them over: it frees them the way
+    // the raster would have (SDL_FreeSurface looks at these two flags), the raster no longer does.
+    SurfacePtr turned(
+        SDL_CreateRGBSurfaceWithFormatFrom(raster->pixels, raster->w, raster->h, 32, raster->pitch, format));
+    if (!turned) return nullptr;
+    turned->flags =
+        (turned->flags & ~static_cast<Uint32>(SDL_PREALLOC)) | (raster->flags & (SDL_PREALLOC | SDL_SIMD_ALIGNED));
+    raster->flags |= SDL_PREALLOC;
+    return turned;
+}
+
 namespace {
 
 // The renderer's own pixel order for textures with alpha: drawing then never swaps channels.
@@ -74,6 +94,32 @@ bool isSoftware(SDL_Renderer* renderer) {
 TextureCache::TextureCache(SDL_Renderer* renderer)
     : renderer_(renderer), nativeFormat_(nativeFormatOf(renderer)), software_(isSoftware(renderer)) {}
 
+namespace {
+
+// Rows of a picture copied into its texture at a time.
+constexpr int kRowsCopiedAtOnce = 32;
+// Pictures at least this large have their copied rows handed back as they go.
+constexpr size_t kHandBackBytes = 1u << 20;
+
+// Copies `surface`'s pixels into `texture` (of its size and pixel order); a large picture's rows
+// are handed back to the system as soon as they are copied (the surface is freed right after),
+// so that a background is not held whole twice, as picture and as texture, while it is copied.
+bool copyHandingBack(SDL_Texture* texture, SDL_Surface& surface) {
+    const size_t pitch = static_cast<size_t>(surface.pitch);
+    if (pitch * static_cast<size_t>(surface.h) < kHandBackBytes)
+        return SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0;
+    auto* pixels = static_cast<uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; y += kRowsCopiedAtOnce) {
+        const SDL_Rect rows{0, y, surface.w, std::min(kRowsCopiedAtOnce, surface.h - y)};
+        uint8_t* band = pixels + static_cast<size_t>(y) * pitch;
+        if (SDL_UpdateTexture(texture, &rows, band, surface.pitch) != 0) return false;
+        releasePages(band, static_cast<size_t>(rows.h) * pitch);  // the pages wholly inside the band
+    }
+    return true;
+}
+
+}  // namespace
+
 SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface, std::optional<bool> opaque) {
     SDL_Surface* native = surface;
     if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && nativeFormat_ == SDL_PIXELFORMAT_ARGB8888 &&
@@ -89,12 +135,15 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface, std::optional<bool>
         native = SDL_ConvertSurfaceFormat(surface, nativeFormat_, 0);
     }
     if (!native) return nullptr;
+    // Known before the pixels are copied: a large picture's copied rows are handed back.
+    // (Not value_or: its argument would scan the pixels even when the answer is given.)
+    const bool noSeeThrough = opaque.has_value() ? *opaque : isOpaque(*native);
     SDL_Texture* texture = nullptr;
     if (software_) {
         // A software texture that can be locked is its pixels in memory: turned sprites are
         // drawn from them directly (SoftwareQuad.h).
         texture = SDL_CreateTexture(renderer_, nativeFormat_, SDL_TEXTUREACCESS_STREAMING, native->w, native->h);
-        if (texture && SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch) != 0) {
+        if (texture && !copyHandingBack(texture, *native)) {
             SDL_DestroyTexture(texture);
             texture = nullptr;
         }
@@ -103,7 +152,7 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* surface, std::optional<bool>
     if (texture) {
         // A picture without any see-through pixel is copied, not blended (Draw2D blends it
         // while a tint makes it see-through).
-        SDL_SetTextureBlendMode(texture, opaque.value_or(isOpaque(*native)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, noSeeThrough ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     if (native != surface) SDL_FreeSurface(native);
@@ -125,7 +174,7 @@ void TextureCache::adoptRaster(const Sprite& sprite, int width, SurfacePtr raste
     if (entry.texture) sprites_.emplace(key, entry);
 }
 
-SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror) {
+SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror, SDL_Rect* shown) {
     int width = sprite.rasterWidthFor(drawnPixels);
     mirror &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
     const uint64_t key = keyOf(sprite, width, mirror);
@@ -145,7 +194,55 @@ SDL_Texture* TextureCache::spriteTexture(const Sprite& sprite, Vec2 drawnPixels,
         it = sprites_.emplace(key, entry).first;
     }
     it->second.lastUsed = frame_;
+    if (shown && it->second.texture) {
+        if (!it->second.shown) it->second.shown = shownPartOf(it->second.texture);
+        *shown = *it->second.shown;
+    }
     return it->second.texture;
+}
+
+SDL_Rect TextureCache::shownPartOf(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, &access, &w, &h);
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &mode);
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, alphaMask = 0;
+    SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &alphaMask);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (mode == SDL_BLENDMODE_NONE || access != SDL_TEXTUREACCESS_STREAMING || bpp != 32 || alphaMask == 0 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return whole;
+    const auto row = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
+                                                 static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    };
+    const auto rowShows = [&](int y) {
+        return std::any_of(row(y), row(y) + w, [&](uint32_t p) { return (p & alphaMask) != 0; });
+    };
+    int top = 0, bottom = h - 1;
+    while (top <= bottom && !rowShows(top)) ++top;
+    while (bottom > top && !rowShows(bottom)) --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const uint32_t* p = row(y);
+        for (int x = 0; x < left; ++x)
+            if (p[x] & alphaMask) {
+                left = x;
+                break;
+            }
+        for (int x = w - 1; x > right; --x)
+            if (p[x] & alphaMask) {
+                right = x;
+                break;
+            }
+    }
+    SDL_UnlockTexture(texture);
+    if (right < left) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 SDL_Texture* TextureCache::textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign,
@@ -158,7 +255,9 @@ SDL_Texture* TextureCache::textTexture(const Font& font, int pixelSize, int wrap
     if (it == texts_.end()) {
         TextEntry entry;
         if (SDL_Surface* surface = font.render(utf8, pixelSize, wrapWidth, lineAlign)) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            // Made as pictures are (in software: lockable, in the renderer's pixel order), so
+            // that text can be blended in memory (TintedCopy.h).
+            entry.texture = makeTexture(surface, false);
             entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
             SDL_FreeSurface(surface);
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -181,12 +280,15 @@ size_t bytesOf(SDL_Texture* texture) {
 }  // namespace
 
 size_t TextureCache::dropUndrawn() {
-    size_t freed = 0;
+    size_t freed = turned_.dropUndrawn();
     auto drop = [&](auto& entries) {
         for (auto it = entries.begin(); it != entries.end();) {
             if (it->second.lastUsed != frame_) {
                 freed += bytesOf(it->second.texture);
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (it->second.texture) {
+                    turned_.forget(it->second.texture);
+                    SDL_DestroyTexture(it->second.texture);
+                }
                 it = entries.erase(it);
             } else {
                 ++it;

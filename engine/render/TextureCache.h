@@ -49,7 +49,11 @@ public:
     // they are streaming textures, whose pixels SDL_LockTexture hands out at no cost.
     // `mirror` (SDL_RendererFlip bits) asks for a mirrored copy of the picture: copying a
     // mirrored texture is much faster in software than mirroring while copying.
-    SDL_Texture* spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror = SDL_FLIP_NONE);
+    // `shown`, when given, is set to the part of the texture that is not wholly see-through: the
+    // smallest rectangle holding every pixel with any alpha (empty for a picture with none;
+    // the whole texture where its pixels cannot be read), found once per texture.
+    SDL_Texture* spriteTexture(const Sprite& sprite, Vec2 drawnPixels, int mirror = SDL_FLIP_NONE,
+                               SDL_Rect* shown = nullptr);
     // White text (tinted when drawn) and its size in pixels; nullptr for empty text.
     // `lineAlign` aligns wrapped lines (see Font::render).
     SDL_Texture* textTexture(const Font& font, int pixelSize, int wrapWidth, int lineAlign, const std::string& utf8,
@@ -61,6 +65,10 @@ public:
     void adoptRaster(const Sprite& sprite, int width, SurfacePtr raster, std::optional<bool> opaque = {});
     // The pixel order of the textures: a raster in it is made into a texture by a plain copy.
     Uint32 nativeFormat() const { return nativeFormat_; }
+    // `raster` (RGBA32) in the pixel order `format`: the usual case (ARGB8888) is turned in
+    // place, so that no second copy of a large picture is made; others are converted. Nullptr
+    // when it cannot be converted. Any thread.
+    static SurfacePtr inPixelOrder(SurfacePtr raster, Uint32 format);
     // True when every pixel of `surface` (32 bits a pixel) is fully opaque. Any thread.
     static bool isOpaque(const SDL_Surface& surface);
     // While `requests` is set, a sprite texture that is not made yet is not made: the picture
@@ -86,6 +94,7 @@ private:
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
+        std::optional<SDL_Rect> shown;  // found when first asked for
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -93,7 +102,9 @@ private:
         long lastUsed = 0;
     };
 
+    // Leaves `surface`'s pixels undefined: a large picture's are handed back as they are copied.
     SDL_Texture* makeTexture(SDL_Surface* surface, std::optional<bool> opaque = {});
+    static SDL_Rect shownPartOf(SDL_Texture* texture);
     static uint64_t keyOf(const Sprite& sprite, int width, int mirror);
 
     SDL_Renderer* renderer_;

@@ -89,6 +89,16 @@ void TurnedPictureCache::endFrame() {
     ++frame_;
 }
 
+size_t TurnedPictureCache::dropUndrawn() {
+    const size_t before = bytes_;
+    std::erase_if(entries_, [&](const auto& item) {
+        if (item.second.lastUsed == frame_) return false;
+        if (item.second.samples) bytes_ -= item.second.samples->bytes();
+        return true;
+    });
+    return before - bytes_;
+}
+
 void TurnedPictureCache::clear() {
     entries_.clear();
     bytes_ = 0;

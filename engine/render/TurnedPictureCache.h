@@ -39,6 +39,8 @@ public:
     void forget(SDL_Texture* texture);
     // Drops what was not drawn for kUnusedFramesBeforeDrop frames; counts a frame.
     void endFrame();
+    // Drops what was not drawn since this frame began; returns the bytes freed.
+    size_t dropUndrawn();
     void clear();
 
     // The memory the kept samples take, and how many quads are kept.

@@ -40,7 +40,8 @@ CharacterManager* characterOn(engine::SceneObject* point) {
 }
 
 void sortOnLayer(engine::SceneObject& root, const std::string& layer) {
-    for (engine::SpriteRenderer* r : root.getComponentsInChildren<engine::SpriteRenderer>()) r->sortingLayerName = layer;
+    for (engine::SpriteRenderer* r : root.getComponentsInChildren<engine::SpriteRenderer>())
+        r->sortingLayerName = layer;
     for (engine::MeshSprite* m : root.getComponentsInChildren<engine::MeshSprite>()) m->sortingLayerName = layer;
 }
 
@@ -90,7 +91,8 @@ void CharacterBarController::onDisabled() {
 }
 
 void CharacterBarController::onDestroyed() {
-    if (engine::Button* button = characterPanelButton.get()) button->onClick.remove(this, &CharacterBarController::PanelButtonFunction);
+    if (engine::Button* button = characterPanelButton.get())
+        button->onClick.remove(this, &CharacterBarController::PanelButtonFunction);
 }
 
 void CharacterBarController::onStart() {
@@ -106,7 +108,8 @@ void CharacterBarController::onStart() {
 
     if (isAutoGetStandingPoints) {
         arrayOfStandingPoints.clear();
-        for (size_t k = 0; k < sceneObject().childCount(); ++k) arrayOfStandingPoints.emplace_back(sceneObject().child(k));
+        for (size_t k = 0; k < sceneObject().childCount(); ++k)
+            arrayOfStandingPoints.emplace_back(sceneObject().child(k));
     }
     for (engine::SceneObject* character : barCharacters()) {
         CharacterManager* manager = character->getComponent<CharacterManager>();
@@ -116,7 +119,8 @@ void CharacterBarController::onStart() {
     }
     sortOnLayer(sceneObject(), "Character_Layer");
 
-    if (engine::SceneObject* panel = characterPanelTransform.get()) characterPanelButton = panel->getComponent<engine::Button>();
+    if (engine::SceneObject* panel = characterPanelTransform.get())
+        characterPanelButton = panel->getComponent<engine::Button>();
     if (engine::Button* button = characterPanelButton.get()) {
         button->onClick.add(this, &CharacterBarController::PanelButtonFunction);
     } else {
@@ -124,7 +128,8 @@ void CharacterBarController::onStart() {
     }
     // Nothing can be placed on a character's hands or body while it stands in the bar.
     for (PlacingObjectData* area : sceneObject().getComponentsInChildren<PlacingObjectData>(true))
-        if (engine::Collider2D* collider = area->sceneObject().getComponent<engine::Collider2D>()) collider->setEnabled(false);
+        if (engine::Collider2D* collider = area->sceneObject().getComponent<engine::Collider2D>())
+            collider->setEnabled(false);
     ClosePanel();
     // Its characters and its button are at their closed size and place from the first frame, so
     // nothing of them peeks out below the room while they would shrink and slide. (The bar itself
@@ -204,7 +209,8 @@ void CharacterBarController::ScaleUpCharacter() {
 }
 
 void CharacterBarController::ScaleDownCharacter() {
-    for (engine::SceneObject* character : barCharacters()) engine::tweenScale(*character, CharacterScalingDownFactor, kSlideTime);
+    for (engine::SceneObject* character : barCharacters())
+        engine::tweenScale(*character, CharacterScalingDownFactor, kSlideTime);
 }
 
 void CharacterBarController::stopSlides() {
@@ -226,19 +232,25 @@ void CharacterBarController::OpenPanel() {
     if (engine::SceneObject* panel = characterPanelTransform.get())
         engine::tweenLocalPositionY(*panel, ButtonYPositionWithShowingPanel, kSlideTime);
     engine::tweenLocalPositionY(sceneObject(), originalPositionY + panelHeight, kSlideTime);
-    if (firstTimeOpen) sceneObject().setLocalPosition({kShowcaseStartX, sceneObject().localPosition().y, kBarLocalZ});
-    engine::tweenPositionY(camera->sceneObject(), cameraInitPositionY - panelHeight, kSlideTime).onComplete(*this, [this] {
-        if (!firstTimeOpen) {
-            OpenPanelFunctionality();
-            return;
-        }
-        engine::tweenLocalPositionX(sceneObject(), kShowcaseRightX, kShowcaseRightTime).onComplete(*this, [this] {
-            engine::tweenLocalPositionX(sceneObject(), 0, kShowcaseHomeTime).onComplete(*this, [this] {
+    // The showcase slide keeps within the scroll limits: on a wide screen its usual ends would
+    // pull the bar's end into the view and show the room beside it.
+    if (firstTimeOpen)
+        sceneObject().setLocalPosition({clampedToLimits(kShowcaseStartX, minimum_CameraX, maximum_CameraX),
+                                        sceneObject().localPosition().y, kBarLocalZ});
+    engine::tweenPositionY(camera->sceneObject(), cameraInitPositionY - panelHeight, kSlideTime)
+        .onComplete(*this, [this] {
+            if (!firstTimeOpen) {
                 OpenPanelFunctionality();
-                firstTimeOpen = false;
+                return;
+            }
+            const float right = clampedToLimits(kShowcaseRightX, minimum_CameraX, maximum_CameraX);
+            engine::tweenLocalPositionX(sceneObject(), right, kShowcaseRightTime).onComplete(*this, [this] {
+                engine::tweenLocalPositionX(sceneObject(), 0, kShowcaseHomeTime).onComplete(*this, [this] {
+                    OpenPanelFunctionality();
+                    firstTimeOpen = false;
+                });
             });
         });
-    });
 }
 
 void CharacterBarController::releasePanLock() {
@@ -252,7 +264,8 @@ void CharacterBarController::OpenPanelFunctionality() {
     stop = false;
     setPanelButtonInteractable(true);
     isCharacterPanelOpen = true;
-    for (engine::SceneObject* character : barCharacters()) character->getComponent<CharacterManager>()->isAllowToDrag = true;
+    for (engine::SceneObject* character : barCharacters())
+        character->getComponent<CharacterManager>()->isAllowToDrag = true;
 }
 
 void CharacterBarController::ClosePanel() {
@@ -262,8 +275,10 @@ void CharacterBarController::ClosePanel() {
     setPanelButtonInteractable(false);
     CameraController::stop = true;
     stop = true;
-    for (engine::SceneObject* character : barCharacters()) character->getComponent<CharacterManager>()->isAllowToDrag = false;
-    for (AttacherObjects* tethered : sceneObject().getComponentsInChildren<AttacherObjects>()) tethered->ResetAttacherObject();
+    for (engine::SceneObject* character : barCharacters())
+        character->getComponent<CharacterManager>()->isAllowToDrag = false;
+    for (AttacherObjects* tethered : sceneObject().getComponentsInChildren<AttacherObjects>())
+        tethered->ResetAttacherObject();
     ScaleDownCharacter();
     if (engine::SceneObject* panel = characterPanelTransform.get())
         engine::tweenLocalPositionY(*panel, ButtonYPositionWithHiddenPanel, kSlideTime);
@@ -278,8 +293,10 @@ void CharacterBarController::ClosePanel() {
 
 void CharacterBarController::PanelButtonFunction() {
     if (ItemMover::selectedItem) OnTouchEnded();
-    if (stop) OpenPanel();
-    else ClosePanel();
+    if (stop)
+        OpenPanel();
+    else
+        ClosePanel();
 }
 
 engine::Vec3 CharacterBarController::worldPointOfPointer() const {

@@ -49,6 +49,13 @@ TEST_F(Program, HeadlessRunWritesAScreenshotAndADumpOfTheScene) {
     EXPECT_NE(readText(file("data/playhouse.log")).find("session: the scene \"Test Room\" on a screen of 1368x1024"),
               std::string::npos)
         << "the log file in the data folder has every line";
+    // The pictures rasterised are in the picture cache's folder, written whole, by the time the
+    // program has ended.
+    std::vector<std::string> cached;
+    for (const auto& entry : fs::directory_iterator(file("data/cache/pictures")))
+        cached.push_back(entry.path().extension());
+    EXPECT_GE(cached.size(), 2u) << "the cup and the ball at least";
+    EXPECT_EQ(std::count(cached.begin(), cached.end(), ".raster"), static_cast<long>(cached.size()));
     auto verbose = headless({"--scene", "Test Room", "--verbose"});
     EXPECT_NE(verbose.output.find("session: ended after frame 1"), std::string::npos) << verbose.output;
 
@@ -93,8 +100,8 @@ TEST_F(Program, HeadlessRunWritesAScreenshotAndADumpOfTheScene) {
 
 TEST_F(Program, TheDumpGivesUiRectanglesThatAReplayCanTap) {
     // A screen half the reference: the canvas scales, and the dump says where.
-    auto first = headless({"--scene", "Button Room", "--size", "684x512", "--frames", "2", "--dump",
-                           file("before.json").string()});
+    auto first = headless(
+        {"--scene", "Button Room", "--size", "684x512", "--frames", "2", "--dump", file("before.json").string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     json dump = json::parse(readText(file("before.json")));
     auto entry = [](const json& d, const std::string& path) {
@@ -170,10 +177,9 @@ TEST_F(Program, ReplayedSessionGivesTheSameDumpTwiceAndRecordsTheSameEvents) {
     std::vector<std::string> events;
     for (std::string line; std::getline(recorded, line);)
         if (!line.empty() && line[0] != '#') events.push_back(line);
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"2 down 0 420.5 380", "3 up 0 420.5 380", "5 down 1 100 100",
-                                        "6 move 1 150 120.25", "7 move 1 200 140", "8 up 1 200 140", "9 key back",
-                                        "9 end"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"2 down 0 420.5 380", "3 up 0 420.5 380", "5 down 1 100 100",
+                                                "6 move 1 150 120.25", "7 move 1 200 140", "8 up 1 200 140",
+                                                "9 key back", "9 end"}));
 }
 
 TEST_F(Program, ARecordedKitchenSessionReplaysAsLongAsItRanToTheSameDump) {
@@ -292,15 +298,24 @@ TEST_F(Program, BadStartsSayWhatIsWrongAndHowToGoOn) {
         {{"--scene", "Test Room", "--size", "wide"}, true, 2, "--size: expected WxH"},
         {{"--scene", "Test Room", "--size", "9000x100"}, true, 2, "too large: at most 8192 pixels a side"},
         {{"--scene", "Test Room", "--size", "99999999999x1"}, true, 2, "too large"},
-        {{"--scene", "Test Room", "--frames", "0"}, true, 2, "--frames: expected a whole number of frames from 1, found \"0\""},
+        {{"--scene", "Test Room", "--frames", "0"},
+         true,
+         2,
+         "--frames: expected a whole number of frames from 1, found \"0\""},
         {{"--scene", "Test Room", "--frames", "abc"}, true, 2, "found \"abc\""},
         {{"--scene", "Test Room", "--frames", "2.5"}, true, 2, "found \"2.5\""},
-        {{"--scene", "Test Room", "--seed", "-1"}, true, 2, "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {{"--scene", "Test Room", "--seed", "-1"},
+         true,
+         2,
+         "--seed: expected a whole number from 0 to 18446744073709551615"},
         {{"--scene", "Test Room", "--seed", "18446744073709551616"}, true, 2, "--seed"},
         {{"--scene", "Test Room", "--seed", "18446744073709551615"}, true, 0, ""},
         {{"--scene", "Test Room", "--colour"}, true, 2, "--colour"},
         {{"--scene", "Test Room", "--data-dir", "/proc/1"}, true, 1, "--data-dir \"/proc/1\": nothing can be written"},
-        {{"--scene", "Test Room", "--data-dir", PLAYHOUSE_PROGRAM + std::string("/data")}, true, 1, "cannot be created"},
+        {{"--scene", "Test Room", "--data-dir", PLAYHOUSE_PROGRAM + std::string("/data")},
+         true,
+         1,
+         "cannot be created"},
         {{"--scene", "Test Room", "--replay", "/nonexistent/input"}, true, 1, "cannot read /nonexistent/input"},
         {{"--scene", "Test Room", "--dump", "/nonexistent/dir/d.json"}, true, 1, "the dump cannot be written"},
         {{"--scene", "Test Room", "--data-dir", "/"}, true, 1, "--data-dir \"/\": the root folder cannot hold"},

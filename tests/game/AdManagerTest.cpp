@@ -267,17 +267,27 @@ TEST_F(AdManager, TheConsentPanelAsksUntilEitherAnswerIsStoredAndEitherStartsThe
     const std::string panel = R"(, {"name": "Consent", "components": [{"class": "ConcentAndPolicy",
         "consentPanel": "Consent/Panel", "privacyPanel": "Consent/Privacy"}],
         "children": [{"name": "Panel", "active": false}, {"name": "Privacy", "active": false}]})";
-    online();
-    adScene(R"(, "intersitialUsed": false)", panel);
-    EXPECT_TRUE(activeInHierarchy("Consent/Panel"));
-    object("Consent").getComponent<ConcentAndPolicy>()->Decline();
-    EXPECT_EQ(stored("ConsentSet"), 0);
-    EXPECT_FALSE(activeInHierarchy("Consent/Panel"));
-    step(2);
-    EXPECT_TRUE(manager().initialized) << "declining still starts the ads";
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "declined");
+        TearDown();  // each answer on an app started afresh
+        SetUp();
+        online();
+        adScene(R"(, "intersitialUsed": false)", panel);
+        EXPECT_TRUE(activeInHierarchy("Consent/Panel"));
+        ConcentAndPolicy& consent = *object("Consent").getComponent<ConcentAndPolicy>();
+        if (accept)
+            consent.Accept();
+        else
+            consent.Decline();
+        EXPECT_EQ(stored("ConsentSet"), accept ? 1 : 0);
+        EXPECT_FALSE(activeInHierarchy("Consent/Panel"));
+        step(2);
+        EXPECT_TRUE(manager().initialized) << "the ads start with either answer";
 
-    adScene("", panel);  // a later start: a stored answer of either kind hides the panel
-    EXPECT_FALSE(activeInHierarchy("Consent/Panel"));
+        adScene("", panel);  // a later start: a stored answer of either kind hides the panel
+        EXPECT_FALSE(activeInHierarchy("Consent/Panel"));
+        EXPECT_EQ(stored("ConsentSet"), accept ? 1 : 0) << "and is left as it was";
+    }
 }
 
 // Every event of every format writes its own line, and a log reader relies on each word of it:

@@ -142,7 +142,7 @@ TEST_F(Bedroom, InBedTheBlanketCoversBodyAndArmsAndTheHeadLiesOnThePillow) {
         const Vec2 bedSpot = object("Bed/Point 1").worldPosition().xy() + Vec2{0.2f, 0.3f};
         if (bedSpot.x - from.x > 10) {  // too far for one view: halfway first
             lookAt(from.x + 3);
-            carryCharacter(who, {from.x + 6, -4.4f});
+            carryCharacter(who, {from.x + 7, -4.4f});  // beside the blocks on the rug, not on them
             from = object(who).worldPosition();
         }
         lookAt(from.x);

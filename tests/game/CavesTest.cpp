@@ -1,12 +1,17 @@
 // The caves and the playground as places of the map: reached from their map screens, left with
 // the back key, and remembering what the child moved; and the caves' toys played the real way.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/MainScript.h"
 #include "game/furniture/ItemDrag.h"
+#include "game/interaction/Interactable.h"
 #include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
@@ -51,7 +56,7 @@ TEST_F(Caves, AThingMovedInAPlaceIsWhereItWasLeftAfterTheMap) {
         const char* place;
         const char* map;  // where the back key leads
         const char* thing;
-        float view;       // the camera's x while the thing is carried
+        float view;  // the camera's x while the thing is carried
         Vec2 to;
     };
     for (Case c : {Case{"Lion Cave", "Jungle Map 3", "Bone", 0, {-3.5f, -3.6f}},
@@ -81,7 +86,8 @@ TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
         const char* place;
         const char* thing;
     };
-    for (Case c : {Case{"Dragon Cave", "Gold Coin"}, Case{"Dragon Cave", "Crystal"}, Case{"Playground", "Paper Plane"}}) {
+    for (Case c :
+         {Case{"Dragon Cave", "Gold Coin"}, Case{"Dragon Cave", "Crystal"}, Case{"Playground", "Paper Plane"}}) {
         SCOPED_TRACE(c.thing);
         enter(c.place);
         lookAt(object(c.thing).worldPosition().x);
@@ -100,6 +106,21 @@ TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
         EXPECT_GT(held, 0.8f * atRest);
         EXPECT_LT(held, 1.05f * atRest);
         EXPECT_NEAR(picture->worldBounds().size.x, atRest, 0.05f * atRest) << "once let go";
+    }
+}
+
+// On the first visit (no state file yet) the loose gold coin and crystal on the cave's floor are
+// drawn by their height: |trunc(100 x half the background's height) - trunc(100 x y)| on
+// "Default", in front of what stands higher up.
+TEST_F(Caves, OnTheFirstVisitTheLooseThingsAreDrawnByTheirHeight) {
+    enter("Dragon Cave");
+    for (const char* name : {"Gold Coin", "Crystal"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject& thing = object(name);
+        const int expected = std::abs(static_cast<int>(std::trunc(MainScript::maxHeightFromCenter * 100.0f)) -
+                                      static_cast<int>(std::trunc(thing.worldPosition().y * 100.0f)));
+        EXPECT_EQ(thing.getComponent<Interactable>()->GetLowesetSortingOrder(), expected);
+        EXPECT_EQ(thing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");
     }
 }
 
@@ -139,6 +160,20 @@ TEST_F(Caves, TheGoldHeapSpraysCoinsWhereItIsPressed) {
     EXPECT_EQ(plays("audio/coins.wav"), 2) << "one clink a press";
     step(6);
     EXPECT_GT(coins->particleCount(), 0);
+}
+
+TEST_F(Caves, TheCheerButtonCheersAndSparklesWhereItStandsAndSaysWhichSparkles) {
+    enter("Lion Cave");
+    Vec3 button = object("Cheer Canvas/Cheer").worldPosition();
+    lookAt(button.x + 4);
+    auto* sparkles = object("Cheer Sparkles").getComponent<engine::ParticleSystem>();
+    tapWorld(button.xy());
+    step();
+    EXPECT_EQ(plays("audio/hooray.wav"), 1);
+    EXPECT_TRUE(sparkles->isPlaying());
+    EXPECT_NEAR(sparkles->sceneObject().worldPosition().x, button.x, 1e-3f);
+    EXPECT_NEAR(sparkles->sceneObject().worldPosition().y, button.y, 1e-3f);
+    EXPECT_EQ(std::count(logLines().begin(), logLines().end(), "particles Cheer Sparkles"), 1) << logText();
 }
 
 TEST_F(Caves, TheRattleShakesWhileHeldAndSpringsBackToItsRock) {

@@ -350,9 +350,9 @@ TEST_F(CharacterBar, ScrollingFollowsTheFingerWithinItsLimits) {
     loadBar({"A", "", "", ""});
     step(kSlideFrames);
     openFully();
-    // The bar is 22.4 units wide; the view is 13.68 wide: 4.36 to either side.
-    EXPECT_NEAR(bar().scrollMinimumX(), -4.36f, 1e-3f);
-    EXPECT_NEAR(bar().scrollMaximumX(), 4.36f, 1e-3f);
+    // The bar is 26 units wide; the view is 13.68 wide: 6.16 to either side.
+    EXPECT_NEAR(bar().scrollMinimumX(), -6.16f, 1e-3f);
+    EXPECT_NEAR(bar().scrollMaximumX(), 6.16f, 1e-3f);
     Vec3 start = camera().worldPosition();
     float y = -6.3f;
     drag(at(start.x + 3, y), at(start.x + 5, y), 10);
@@ -361,7 +361,7 @@ TEST_F(CharacterBar, ScrollingFollowsTheFingerWithinItsLimits) {
     EXPECT_NEAR(camera().worldPosition().x, start.x, 1e-4f) << "the camera does not pan meanwhile";
     drag(at(start.x + 5, y), at(start.x - 6, y), 10);
     step(3);
-    EXPECT_NEAR(barObject().localPosition().x, -4.36f, 1e-3f) << "never past the limit";
+    EXPECT_NEAR(barObject().localPosition().x, -6.16f, 1e-3f) << "never past the limit";
 }
 
 TEST_F(CharacterBar, ABarWithoutScrollingIsAsWideAsTheViewAndStays) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -11,7 +12,9 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Camera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
 #include "game/furniture/ObjectGenerator.h"
 #include "game/interaction/Interactable.h"
@@ -176,6 +179,75 @@ TEST_F(CratePulls, AFruitPulledOutOfACrateGoesWhereTheChildLetsGo) {
             << fruit.name() << " lies loose at " << fruit.worldPosition().x << ", " << fruit.worldPosition().y;
         EXPECT_EQ(fruit.parent()->parent(), &onto) << fruit.name() << " is on " << fruit.parent()->path();
         EXPECT_EQ(generator->currentIndexToActive, 1) << "one press hands out one";
+    }
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+// A child taps a crate or the toy box again and again: each tap hands out the next one, which
+// lands beside it, never left hanging over it to be picked up again by the next tap.
+TEST_F(CratePulls, EachTapHandsOutTheNextBesideIt) {
+    struct Taps {
+        const char* scene;
+        const char* generator;
+    } cases[] = {{"Market", "Fruit Crate"}, {"Bedroom Interior", "Toy Box"}};
+    for (const Taps& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ": " + c.generator);
+        enter(c.scene);
+        engine::SceneObject& box = object(c.generator);
+        auto* generator = box.getComponent<ObjectGenerator>();
+        auto* collider = box.getComponent<engine::Collider2D>();
+        ASSERT_NE(generator, nullptr);
+        ASSERT_NE(collider, nullptr);
+        const Vec2 middle = collider->bounds().center.xy();
+        lookAt(middle.x);
+        for (int k = 0; k < 3; ++k) {
+            tapWorld(middle);
+            step(40);
+            engine::SceneObject& handed = *generator->arrayOfObjectsHolding.at(static_cast<size_t>(k));
+            EXPECT_TRUE(handed.activeInHierarchy()) << "tap " << k + 1 << " hands out " << handed.name();
+            EXPECT_FALSE(collider->overlapPoint(handed.worldPosition().xy()))
+                << handed.name() << " is left over the " << c.generator;
+        }
+        EXPECT_EQ(generator->currentIndexToActive, 3);
+    }
+}
+
+}  // namespace
+}  // namespace playhouse::testing
+
+namespace playhouse::testing {
+namespace {
+
+// On a 4:3 screen, in the first view, a child presses on the fruit crate or the blocks where they
+// show near the bottom-left corner: the thing answers, not the character bar's button over it.
+TEST_F(CratePulls, WhatLiesByTheBottomLeftCornerIsNotUnderTheBarsButton) {
+    struct Corner {
+        const char* scene;
+        const char* thing;
+    } cases[] = {{"Kitchen Interior", "Fruit Crate"}, {"Bedroom Interior", "Blocks"}};
+    for (const Corner& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ": " + c.thing);
+        enter(c.scene);
+        step(60);  // the first view, as the place opens
+        engine::SceneObject& thing = object(c.thing);
+        const engine::Bounds box = thing.getComponent<engine::Collider2D>()->bounds();
+        const engine::Bounds view = engine::Camera::main()->viewBounds();
+        const float left = std::max(box.min().x, view.min().x), right = std::min(box.max().x, view.max().x);
+        ASSERT_LT(left, right) << "it shows in the first view";
+        const Vec2 middle{(left + right) / 2, box.center.y};
+        const Vec3 before = thing.worldPosition();
+        dragWorld(middle, middle + Vec2{1.5f, 0.5f}, 8);
+        step(60);
+        EXPECT_FALSE(CharacterBarController::instance->isCharacterPanelOpen) << "the bar's button took the press";
+        if (auto* generator = thing.getComponent<ObjectGenerator>())
+            EXPECT_EQ(generator->currentIndexToActive, 1) << "the crate handed out a fruit";
+        else
+            EXPECT_GT(Vec3::distance(thing.worldPosition(), before), 0.5f) << "the blocks were carried";
     }
 }
 

@@ -2,7 +2,11 @@
 // praised), the salt shaker sprinkles while it is held, and an instrument in a character's hand
 // makes it play.
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/AnimationController.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/SoundManager.h"
@@ -40,7 +44,8 @@ TEST_F(HouseToys, AKettlePutOnACupPoursTeaAndGoesBackToAFreeSpot) {
     lookAt(-3.5f);
     carry(kettle, cup.worldPosition().xy() + Vec2{0.2f, 0.3f}, {0, 0.6f});  // set down on the cup
     ASSERT_EQ(kettle.parent(), cup.find("Point")) << "the kettle stands on the cup";
-    EXPECT_TRUE(logContains("Jug placed on Cup"));
+    const auto& lines = engine::Log::captured();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Jug placed on Cup"), 1) << logText();
     EXPECT_EQ(state(kettle), "Put Tea");
     EXPECT_FALSE(draggable(cup)) << "the cup stays put while tea is poured";
     EXPECT_FALSE(draggable(kettle));
@@ -88,24 +93,40 @@ TEST_F(HouseToys, TeaPouredIntoACupIsPraisedOnceAtTheEndOfThePour) {
     EXPECT_TRUE(loggedProblems().empty()) << logText();
 }
 
-TEST_F(HouseToys, TheSaltShakerTiltsAndSprinklesWhileHeld) {
+TEST_F(HouseToys, TheSaltShakerTiltsInHalfASecondAndSprinklesWhileHeldAndStandsUpInAFifth) {
     enter("Kitchen Interior");
     lookAt(6);
     engine::SceneObject& shaker = object("Spice Shelf/Point 1/Salt Shaker");
     auto* salt = shaker.find("Salt")->getComponent<engine::ParticleSystem>();
+    auto tilt = [&] {
+        float z = shaker.worldEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    };
+    // Frames stepped until the shaker's tilt is within half a degree of `angle` (at most 2 s).
+    auto framesUntilTilted = [&](float angle) {
+        for (int frames = 1; frames <= 120; ++frames) {
+            step();
+            if (std::abs(tilt() - angle) < 0.5f) return frames;
+        }
+        return -1;
+    };
     Vec2 grab = shaker.worldPosition().xy() + Vec2{0, 0.7f};
     press(at(grab.x, grab.y));
     step();
     move(at(grab.x + 0.5f, grab.y + 1));
-    stepSeconds(0.5f);
-    EXPECT_NEAR(shaker.worldEulerAngles().z, 150, 0.5f);
+    step();
+    EXPECT_GT(tilt(), 1) << "it turns the short way, to the left";
+    EXPECT_LT(tilt(), 150);
+    EXPECT_NEAR(framesUntilTilted(150), 28, 1) << "tipped over in half a second (30 frames from the press)";
     EXPECT_TRUE(salt->isPlaying());
     engine::AudioSource* loop = SoundManager::instance->loopSource.get();
     EXPECT_TRUE(loop->isPlaying());
-    release(at(grab.x + 0.5f, grab.y + 1));
-    stepSeconds(0.3f);
-    float z = shaker.worldEulerAngles().z;
-    EXPECT_NEAR(z > 180 ? z - 360 : z, 0, 0.5f) << "upright again";
+    EXPECT_EQ(loop->clip()->path, "audio/shake.wav");
+    move(at(grab.x + 2.5f, grab.y - 3));  // over the floor, where it falls with its tilt
+    step();
+    release(at(grab.x + 2.5f, grab.y - 3));
+    EXPECT_NEAR(framesUntilTilted(0), 16, 1)
+        << "upright a fifth of a second after the release's 0.05 s wait, as it falls";
     EXPECT_FALSE(salt->isEmitting());
     EXPECT_FALSE(loop->isPlaying());
 }

@@ -135,11 +135,12 @@ TEST_F(KitchenFurniture, TheCookerHoodPuffsSteamAndItsWhooshStopsAfterThePuff) {
 }
 
 TEST_F(KitchenFurniture, TheCrateHandsOutFruitOneATapAndStartsAgain) {
-    lookAt(0);
+    const engine::Vec3 crate = engine().find("Fruit Crate")->worldPosition();
+    lookAt(crate.x);
     const char* order[] = {"Crate Apple", "Crate Banana", "Crate Pear", "Crate Orange", "Crate Apple"};
     for (const char* name : order) {
         SCOPED_TRACE(name);
-        tapWorld({0.85f, -4.0f});
+        tapWorld({crate.x, crate.y - 0.15f});
         step(40);
         engine::SceneObject* fruit = engine().find(name);
         ASSERT_NE(fruit, nullptr);

@@ -180,14 +180,18 @@ TEST_F(Playground, TheDiggersBucketFollowsTheFingerWithinTheArmsReach) {
     engine::SceneObject& bucket = object("Digger/Boom/Stick/Bucket");
     Vec3 shoulder = object("Digger/Boom").worldPosition();
     float reach = 2.0f + 1.8f;
+    // The target keeps, from the press on, the distance it had to the bucket then: none while the
+    // bucket reaches it, the stretch that was left after reaching out too far.
     struct Case {
         Vec2 to;
         bool reachable;
     };
-    for (Case c : {Case{{shoulder.x - 1.5f, shoulder.y + 2.0f}, true},
-                   Case{{shoulder.x + 1.2f, shoulder.y - 0.5f}, true}, Case{{shoulder.x - 8, shoulder.y + 1}, false}}) {
+    for (Case c :
+         {Case{{shoulder.x - 1.5f, shoulder.y + 2.0f}, true}, Case{{shoulder.x + 1.2f, shoulder.y - 0.5f}, true},
+          Case{{shoulder.x - 8, shoulder.y + 1}, false}, Case{{shoulder.x + 2.5f, shoulder.y + 0.5f}, true}}) {
         SCOPED_TRACE(::testing::Message() << c.to.x << ", " << c.to.y);
         Vec2 grab = bucket.worldPosition().xy();
+        const Vec2 stretch = grab - object("Digger Target").worldPosition().xy();
         press(at(grab.x, grab.y));
         step();
         EXPECT_TRUE(CameraController::stop) << "the camera stays while the arm is held";
@@ -196,11 +200,12 @@ TEST_F(Playground, TheDiggersBucketFollowsTheFingerWithinTheArmsReach) {
             move(at(p.x, p.y));
             step();
         }
+        const Vec2 expected = c.to - stretch;
         Vec3 target = object("Digger Target").worldPosition();
-        EXPECT_NEAR(target.x, c.to.x, 0.02f) << "the target is where the finger is";
-        EXPECT_NEAR(target.y, c.to.y, 0.02f);
+        EXPECT_NEAR(target.x, expected.x, 0.02f) << "the target moves with the finger";
+        EXPECT_NEAR(target.y, expected.y, 0.02f);
         Vec3 tip = engine::Bone2D::tipOf(object("Digger/Boom/Stick"));
-        float d = (tip.xy() - c.to).length();
+        float d = (tip.xy() - expected).length();
         if (c.reachable)
             EXPECT_LT(d, 0.05f);
         else
@@ -227,12 +232,31 @@ TEST_F(Playground, APlanePieceFliesBackAndBreathesAgain) {
     EXPECT_NEAR(least, rest - 0.05f, 0.002f) << "breathing in as a hint";
     EXPECT_NEAR(leastFrame, 30, 1);
     EXPECT_NEAR(wing.localScale().x, rest, 0.003f) << "and out again";
-    dragWorld(home.xy(), {-6, 2}, 8);
+
+    // Taken half-way through a breath: held at its own size, its glow shown; let go, the glow
+    // goes and it flies home, taking back the size it had when it was taken.
+    step(15);
+    const float taken = wing.localScale().x;
+    ASSERT_LT(taken, rest - 0.01f);
+    auto glow = [&] { return object("Plane Wing/Glow").getComponent<engine::SpriteRenderer>()->color.a; };
+    EXPECT_EQ(glow(), 0);
+    press(at(home.x, home.y));
+    step();
+    for (int i = 1; i <= 8; ++i) {
+        move(at(home.x + 0.45f * i, home.y + 0.4f * i));
+        step();
+    }
+    EXPECT_EQ(wing.localScale().x, rest) << "held at its own size, not mid-breath";
+    EXPECT_EQ(glow(), 1);
+    EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Drag");
+    release(at(-6, 2));
+    step();
+    EXPECT_EQ(glow(), 0);
     EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Drag") << "let go, on its way home";
     EXPECT_FALSE(wing.getComponent<engine::Collider2D>()->enabled());
-    // Half a second home from the release (the drag steps three frames after it).
-    EXPECT_NEAR(3 + framesUntil([&] { return wing.getComponent<engine::Collider2D>()->enabled(); }), 30, 1)
+    EXPECT_NEAR(1 + framesUntil([&] { return wing.getComponent<engine::Collider2D>()->enabled(); }), 30, 1)
         << "it flies home in half a second";
+    EXPECT_NEAR(wing.localScale().x, taken, 1e-3f) << "at the size it had when it was taken";
     EXPECT_NEAR(wing.worldPosition().x, home.x, 1e-3f);
     EXPECT_NEAR(wing.worldPosition().y, home.y, 1e-3f);
     EXPECT_EQ(wing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");

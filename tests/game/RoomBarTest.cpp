@@ -31,10 +31,10 @@ constexpr int kShowcaseFrames = 180;
 
 struct Room {
     const char* scene;
-    const char* inBar;       // a character that starts in the bar, or "" when none does
-    const char* outside;     // a character that starts out in the room
-    const char* heldThing;   // a thing that may go into the hands of `outside`
-    Vec2 floorSpot;          // where a character stands on the floor, in the first view
+    const char* inBar;      // a character that starts in the bar, or "" when none does
+    const char* outside;    // a character that starts out in the room
+    const char* heldThing;  // a thing that may go into the hands of `outside`
+    Vec2 floorSpot;         // where a character stands on the floor, in the first view
 };
 
 const Room kRooms[] = {
@@ -158,7 +158,8 @@ TEST_P(RoomBar, NothingOfTheClosedBarPeeksIntoTheViewFromTheFirstFrame) {
         if (barObject().activeInHierarchy()) {
             EXPECT_LE(barObject().getComponent<engine::SpriteRenderer>()->worldBounds().max().y, viewBottom + 1e-3f);
         }
-        EXPECT_NEAR(panelButton().localPosition().y, bar().ButtonYPositionWithHiddenPanel, 1e-3f) << "the button does not slide";
+        EXPECT_NEAR(panelButton().localPosition().y, bar().ButtonYPositionWithHiddenPanel, 1e-3f)
+            << "the button does not slide";
         step();
     }
 }
@@ -330,6 +331,45 @@ std::string roomName(const ::testing::TestParamInfo<Room>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomBar, ::testing::ValuesIn(kRooms), roomName);
+
+// On the widest phones the open bar reaches from one side of the view to the other while it
+// shows that it scrolls, at rest and scrolled to either end: no strip of the room shows beside it.
+class RoomBarOnWideScreens : public PlaySceneFixture {};
+
+TEST_F(RoomBarOnWideScreens, CoversTheViewsWidthWhileItSlidesAtRestAndAtBothEnds) {
+    for (int width : {2276, 2458}) {  // 20:9 and 2.4:1, 1024 high
+        SCOPED_TRACE(width);
+        engine().screen().width = width;
+        ASSERT_TRUE(loadScene("Kitchen Interior"));
+        step(kSlideFrames + 1);
+        CharacterBarController& bar = *CharacterBarController::instance;
+        auto coversTheView = [&bar](const std::string& when) {
+            const engine::Bounds view = engine::Camera::main()->viewBounds();
+            const engine::Bounds drawn = bar.sceneObject().getComponent<engine::SpriteRenderer>()->worldBounds();
+            EXPECT_LE(drawn.min().x, view.min().x + 1e-3f) << when << ": the room shows left of the bar";
+            EXPECT_GE(drawn.max().x, view.max().x - 1e-3f) << when << ": the room shows right of the bar";
+        };
+        engine::Rect r = bar.characterPanelTransform->getComponent<engine::RectTransform>()->screenRect();
+        tap({r.x + r.width / 2, r.y + r.height / 2});
+        step(kSlideFrames + 1);
+        for (int f = 0; f <= kShowcaseFrames; f += 15) {
+            coversTheView("the showcase slide, frame " + std::to_string(f));
+            step(15);
+        }
+        ASSERT_TRUE(bar.isCharacterPanelOpen);
+        const engine::Bounds view = engine::Camera::main()->viewBounds();
+        const float y = view.center.y - 4.3f;  // on the bar, below the characters' knees
+        coversTheView("at rest");
+        drag(at(view.center.x + 3, y), at(view.center.x + 9, y), 10);
+        step(3);
+        coversTheView("scrolled right");
+        drag(at(view.center.x + 9, y), at(view.center.x - 3, y), 10);
+        step(3);
+        coversTheView("scrolled left");
+        EXPECT_LT(bar.scrollMinimumX(), bar.scrollMaximumX()) << "it has room to scroll";
+        EXPECT_NEAR(bar.sceneObject().localPosition().x, bar.scrollMinimumX(), 1e-3f) << "it scrolled to its end";
+    }
+}
 
 }  // namespace
 }  // namespace playhouse::testing

@@ -7,11 +7,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ItemMover.h"
 #include "game/shell/SettingPanel.h"
 #include "tests/game/ShellFixture.h"
 
@@ -71,6 +73,30 @@ TEST_F(SettingsInTheKitchen, OpeningPausesTweensAndPhysicsAndSoundAndClosingResu
     EXPECT_TRUE(gear()->interactable);
     EXPECT_LT(ball.worldPosition().y, ballY - 0.1f);
     EXPECT_GT(bear.worldPosition().x, bearX);
+}
+
+TEST_F(SettingsInTheKitchen, WhileOpenAPressOnTheDimmedKitchenTakesNothing) {
+    stepSeconds(1.2f);  // the place is restored
+    engine::SceneObject& cup = object("Upper Shelf/Point 1/Red Cup");
+    engine::SceneObject& camera = object("Main Camera");
+    camera.setWorldPosition({cup.worldPosition().x, camera.worldPosition().y, camera.worldPosition().z});
+    auto grab = [&] { return screenOf(cup.getComponent<engine::Collider2D>()->bounds().center); };
+    const engine::Vec3 before = cup.worldPosition();
+    openPanel();
+    const engine::Vec2 from = grab();
+    drag(from, from + engine::Vec2{200, -150}, 10);
+    step(4);
+    EXPECT_EQ(ItemMover::selectedItem, nullptr) << "the cover over the kitchen is no place to take a cup";
+    EXPECT_NEAR(engine::Vec3::distance(cup.worldPosition(), before), 0, 1e-4f);
+    EXPECT_NEAR(camera.worldPosition().x, before.x, 1e-4f) << "nor to pan";
+    EXPECT_TRUE(panel().isPaused());
+
+    // Shut, the same press takes the cup.
+    tapUi("Setting Panel/Close Button");
+    stepSeconds(0.6f);
+    drag(grab(), grab() + engine::Vec2{200, -150}, 10);
+    step(4);
+    EXPECT_GT(engine::Vec3::distance(cup.worldPosition(), before), 1);
 }
 
 TEST_F(SettingsInTheKitchen, ASecondPressWhileOpeningLeavesThePanelOpenAndPaused) {

@@ -1,5 +1,6 @@
 // The sound service, the music keepers, and what placement areas decide.
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/MeshSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/BgSoundController.h"
@@ -23,12 +24,14 @@ protected:
 TEST_F(Sounds, TwoEffectsInOneFrameAreBothHeardAndLoopsReplaceEachOther) {
     loadPlayScene();
     SoundManager& sound = *SoundManager::instance;
+    const size_t voices = engine().system<engine::AudioSystem>().voiceCount();
     sound.PlayEffect(clip("audio/tap.wav"));
     sound.PlayEffect(clip("audio/place.wav"));
     step();
     EXPECT_EQ(plays("audio/tap.wav"), 1);
     EXPECT_EQ(plays("audio/place.wav"), 1);
     EXPECT_TRUE(sound.effectSource->isPlaying());
+    EXPECT_EQ(engine().system<engine::AudioSystem>().voiceCount(), voices + 2) << "the second does not cut the first";
 
     sound.PlayLoop(clip("audio/clink.wav"));
     sound.PlayLoop(clip("audio/eat.wav"));
@@ -82,7 +85,8 @@ TEST_F(Sounds, TheFirstMusicKeeperStaysAndLaterCopiesLeave) {
 class Areas : public PlaySceneFixture {};
 
 TEST_F(Areas, TheOrderToPlaceFollowsTheReferenceTheMeshOneFirstOrTheManualValue) {
-    loadPlayScene(R"({"name": "Drawer", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/shelf.svg", "sortingOrder": 20}]},
+    loadPlayScene(
+        R"({"name": "Drawer", "components": [{"class": "SpriteRenderer", "sprite": "art/kitchen/shelf.svg", "sortingOrder": 20}]},
       {"name": "Body", "components": [{"class": "MeshSprite", "sprite": "art/kitchen/shelf.svg", "sortingOrder": 7}]},
       {"name": "Both", "components": [{"class": "BoxCollider2D"}, {"class": "PlacingObjectData",
          "objectForReference_SP": "Drawer", "objectForReference_SMI": "Body"}]},

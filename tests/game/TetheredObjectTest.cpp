@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/AttacherObjects.h"
@@ -32,12 +34,13 @@ protected:
         const std::string hookJson = R"({"name": "Hook", "position": [-3, 1], "components": [
             {"class": "BoxCollider2D", "size": [2.4, 1.6]},
             {"class": "PlacingObjectData", "isAutoGet": true, "isManualMode": true, "sortingOrderOfPlacingObject": 50}],
-           "children": [{"name": "Point 1", "position": [-0.6, 0.5], "children": [)" + balloonJson + R"(]},
+           "children": [{"name": "Point 1", "position": [-0.6, 0.5], "children": [)" +
+                                     balloonJson + R"(]},
                         {"name": "Point 2", "position": [0.6, 0.5]}]})";
         const std::string shelfJson = R"({"name": "Shelf", "position": [4, 1], "components": [
             {"class": "BoxCollider2D", "size": [2, 1.2]}, {"class": "PlacingObjectData", "isAutoGet": true}],
-           "children": [{"name": "Point 1", "position": [0, 0.2], "children": [)" + draggableJson("Cup", {0, 0}, "[]", 10) +
-                                      R"(]}]})";
+           "children": [{"name": "Point 1", "position": [0, 0.2], "children": [)" +
+                                      draggableJson("Cup", {0, 0}, "[]", 10) + R"(]}]})";
         loadPlayScene(hookJson + ",\n" + R"({"name": "Knot", "position": [-3, 0]},)" + "\n" + shelfJson);
         balloon = engine().find("Hook/Point 1/Balloon")->getComponent<AttacherObjects>();
         ASSERT_NE(balloon, nullptr);
@@ -164,6 +167,14 @@ TEST_F(BedroomToys, BalloonsAndTheKiteHangOnTheirStrings) {
         EXPECT_NEAR(Vec3::distance(line.getPosition(0), a.startingStaticPoint->worldPosition()), 0, 1e-3f);
         EXPECT_NEAR(Vec3::distance(stringEnd(a), a.endingMovingPoint->worldPosition()), 0, 1e-3f);
         EXPECT_GT(largestBow(line), 0.05f) << "hangs in a soft curve, not straight as a rod";
+        // One even, solid string: as wide and of the same colour at both ends.
+        for (float width : {line.startWidth, line.endWidth}) EXPECT_NEAR(width, a.threadWidth, 1e-6f);
+        for (const engine::Color& colour : {line.startColor, line.endColor}) {
+            EXPECT_NEAR(colour.r, a.threadColor.r, 1e-6f);
+            EXPECT_NEAR(colour.g, a.threadColor.g, 1e-6f);
+            EXPECT_NEAR(colour.b, a.threadColor.b, 1e-6f);
+            EXPECT_NEAR(colour.a, 1, 1e-6f);
+        }
         engine::Bounds b = a.sceneObject().getComponent<engine::SpriteRenderer>()->worldBounds();
         EXPECT_GE(std::min(b.size.x, b.size.y), 0.8f) << "big enough for a small finger";
     }
@@ -180,7 +191,8 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandFloatsAb
     EXPECT_EQ(red.sceneObject().parent(), &home);
     EXPECT_NEAR(Vec3::distance(red.sceneObject().worldPosition(), start), 0, 1e-3f);
     step();
-    EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f) << "the string followed";
+    EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f)
+        << "the string followed";
 
     engine::SceneObject& hand = *engine().find("Papa/" + kLeftHand);
     dragWorld(start.xy(), hand.worldPosition().xy(), 10);
@@ -192,14 +204,74 @@ TEST_F(BedroomToys, ABalloonLetGoOverNothingGlidesBackAndOneGivenToAHandFloatsAb
     EXPECT_NEAR(Vec3::distance(line.getPosition(0), holding.worldPosition()), 0, 1e-3f) << "the string is in his hand";
     EXPECT_NEAR(Vec3::distance(stringEnd(red), red.endingMovingPoint->worldPosition()), 0, 1e-3f);
     EXPECT_NEAR(red.endingMovingPoint->worldPosition().x, holding.worldPosition().x, 1e-3f);
-    EXPECT_GT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 1.5f) << "the balloon floats above it";
-    EXPECT_LT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 2.5f) << "on its string, not far away";
+    EXPECT_GT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 1.5f)
+        << "the balloon floats above it";
+    EXPECT_LT(red.endingMovingPoint->worldPosition().y, holding.worldPosition().y + 2.5f)
+        << "on its string, not far away";
 
     // Hung back on the hook, its string is tied at the knot again.
     dragWorld(red.sceneObject().worldPosition().xy(), home.worldPosition().xy(), 10);
     step(16);
     EXPECT_EQ(red.sceneObject().parent()->parent(), engine().find("Balloon Hook"));
     EXPECT_NEAR(Vec3::distance(line.getPosition(0), red.startingStaticPoint->worldPosition()), 0, 1e-3f);
+}
+
+// A balloon counts as let go on the hook while the hook's box is within a quarter of the balloon's
+// width of its middle; it glides onto the free place, or back home, in a quarter of a second.
+TEST_F(BedroomToys, ABalloonLetGoJustBesideTheHookHangsOnItAndFartherAwayGlidesBack) {
+    struct Case {
+        const char* what;
+        float reachShare;  // how far beside the hook's right edge it is let go, in shares of the reach
+        const char* lands;
+    };
+    const Case cases[] = {
+        {"just within reach: on the hook's free place", 0.6f, "Balloon Hook/Point 2"},
+        {"just out of reach: back home", 1.4f, "Balloon Hook/Point 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            ASSERT_TRUE(loadScene("Bedroom Interior"));
+            step(50);
+        }
+        AttacherObjects& yellow = toy("Yellow Balloon");
+        dragWorld(yellow.sceneObject().worldPosition().xy(), engine().find("Papa/" + kLeftHand)->worldPosition().xy(),
+                  10);
+        step(15);
+        ASSERT_NE(yellow.sceneObject().parent()->parent(), engine().find("Balloon Hook")) << "the middle place is free";
+
+        engine::SceneObject& red = toy("Red Balloon").sceneObject();
+        const engine::Bounds hook = engine().find("Balloon Hook")->getComponent<engine::Collider2D>()->bounds();
+        const Vec3 from = red.worldPosition();
+        const Vec2 to{hook.max().x + 0.3f, 1.5f};
+        // Carried beside the hook first, where its width (which follows its height) is measured.
+        press(at(from.x, from.y));
+        step();
+        for (int i = 1; i <= 10; ++i) {
+            move(at(from.x + (to.x - from.x) * 0.1f * i, from.y + (to.y - from.y) * 0.1f * i));
+            step();
+        }
+        const float reach = 0.25f * red.getComponent<engine::SpriteRenderer>()->worldBounds().size.x;
+        const Vec2 letGo{hook.max().x + c.reachShare * reach, to.y};
+        move(at(letGo.x, letGo.y));
+        step();
+        release(at(letGo.x, letGo.y));
+        engine::Log::clearCaptured();
+        step(4);  // the lift, and the release's 0.05 s wait
+        const auto& lines = engine::Log::captured();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Object is dragged inside an area"),
+                  c.lands == std::string("Balloon Hook/Point 2") ? 1 : 0)
+            << logText();
+        engine::SceneObject& place = *engine().find(c.lands);
+        int frames = 0;
+        while (frames < 60 && Vec3::distance(red.worldPosition(), place.worldPosition()) > 1e-3f) {
+            step();
+            ++frames;
+        }
+        EXPECT_EQ(red.parent(), &place);
+        EXPECT_NEAR(frames, 15, 1) << "a quarter of a second on its way";
+        EXPECT_NEAR(red.localScale().x, toy("Red Balloon").originalScale.x, 1e-4f) << "its own size again";
+    }
 }
 
 }  // namespace

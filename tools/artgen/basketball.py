@@ -70,4 +70,15 @@ svg(B + "ball.svg", 160, 160, f'''
 # A screen taller than 3:4 shows more above and below the game (KeepWidthInView): these go on
 # where the background's top and bottom leave off.
 svg(B + "background_above.svg", 1024, 600, f'<rect x="0" y="0" width="1024" height="600" fill="{P["sky_deep"]}"/>', "more sky")
-svg(B + "background_below.svg", 1024, 600, f'<rect x="0" y="0" width="1024" height="600" fill="{P["court"]}"/>', "more court")
+# The court's side lines run on into it: its top 8 pixels lie in under the background's bottom
+# edge (tools/scenegen/playscene/minigames.py, BEYOND_OVERLAP), so its picture y 0 is the
+# background's 1360; each line keeps its slope (from 120,1368 up to 300,850, and mirrored).
+def _side_line_x(bg_y, near=120, far=300):
+    return near + (1368 - bg_y) * (far - near) / (1368 - 850)
+
+
+_side_lines = " ".join(f"M{_side_line_x(y0 + 1360):.2f},{y0} L{_side_line_x(600 + 1360):.2f},600"
+                       for y0 in (-10,)) + " " + " ".join(f"M{1024 - _side_line_x(y0 + 1360):.2f},{y0} "
+                                                         f"L{1024 - _side_line_x(600 + 1360):.2f},600" for y0 in (-10,))
+svg(B + "background_below.svg", 1024, 600, f'''<rect x="0" y="0" width="1024" height="600" fill="{P["court"]}"/>
+<path d="{_side_lines}" fill="none" stroke="{P["chalk"]}" stroke-width="10"/>''', "more court")

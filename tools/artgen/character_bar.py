@@ -6,10 +6,11 @@ import os
 
 from common import OL, OUT, P, circ, ell, lit, ol, path, rect, svg
 
-# The bar: 22.4 x 3 world units; seven standing points every 2.6 units from 5.2 left of its
-# middle (the first in the first view, the last seen by scrolling), their feet 1.25 below the
-# middle. Keep in step with tools/scenegen/playscene/character_bar.py.
-BAR_W, BAR_H = 2240, 300
+# The bar: 26 x 3 world units, wider than the view of the widest phones (20:9 is 22.8 units wide,
+# 2.4:1 24.6), so it covers the view's width on every screen; seven standing points every 2.6
+# units from 5.2 left of its middle (the first in the first view, the last seen by scrolling),
+# their feet 1.25 below the middle. Keep in step with tools/scenegen/playscene/character_bar.py.
+BAR_W, BAR_H = 2600, 300
 POINTS = 7
 GAP = 260
 FIRST_X = -520  # pixels from the middle
@@ -26,7 +27,7 @@ def bar():
     body.append(lit(rect(4, 6, BAR_W - 8, 40, 20), BAR_W / 2, 26, P["wood"], P["wood_sh"], s=0.99, oy=-1))
     body.append(f'<rect x="30" y="14" width="{BAR_W - 60}" height="8" rx="4" fill="{P["wood_hl"]}"/>')
     # Soft stars in the back, calm and low in contrast.
-    for i in range(18):
+    for i in range((BAR_W - 100) // 123 + 1):
         x = 70 + i * 123
         y = 80 + (i * 37) % 70
         body.append(f'<circle cx="{x}" cy="{y}" r="{6 + (i % 3) * 2}" fill="{P["teal_hl"]}" opacity="0.55"/>')

@@ -95,6 +95,10 @@ keeper("frog", P['green_hl'], P['green'], P["frog_belly"], P['blue'], P['blue_sh
 # where the background's top and bottom leave off.
 svg(F + "background_above.svg", 1024, 600, f'<rect x="0" y="0" width="1024" height="600" fill="{P["wall_cream"]}"/>',
     "more of the stand's wall")
+# The field's stripes go on without a break: its top 8 pixels lie in under the background's
+# bottom edge (tools/scenegen/playscene/minigames.py, BEYOND_OVERLAP), so its picture y 0 is the
+# background's 1360, and the stripes keep the background's 120 from its 250.
+FIRST_STRIPE = 9  # the background's last stripe, begun at 250 + 9 * 120 = 1330
 svg(F + "background_below.svg", 1024, 600, "\n".join(
-    f'<rect x="0" y="{y}" width="1024" height="120" fill="{P["grass_stripe"] if i % 2 else P["green_hl"]}"/>'
-    for i, y in enumerate(range(0, 600, 120))), "more of the striped field")
+    f'<rect x="0" y="{y}" width="1024" height="120" fill="{P["grass_stripe"] if (FIRST_STRIPE + i) % 2 else P["green_hl"]}"/>'
+    for i, y in enumerate(range(250 + FIRST_STRIPE * 120 - 1360, 600, 120))), "more of the striped field")

@@ -133,7 +133,11 @@ room.add(toy("Teddy", "teddy"), under="Toy Shelf/Point 1")
 room.add(toy("Toy Car", "toy_car"), under="Toy Shelf/Point 2")
 room.add(toy("Duck", "duck"), under="Toy Shelf/Point 3")
 room.add(toy("Ball", "ball", position=(-8.6, -3.4), order=world_order(-3.4)))
-room.add(toy("Blocks", "blocks", position=(0.0, -4.3), order=world_order(-4.3)))
+# The blocks lie at the front of the rug, by Grandma's feet: on a 4:3 screen the first view's
+# left edge runs near x -0.5 and the character bar's button covers its corner up to x 1.2 and
+# y -3.4, so further left they lay half under the button (and further back, over the sofa's
+# seat, a tap would put them on it).
+room.add(toy("Blocks", "blocks", position=(1.8, -4.5), order=world_order(-4.5)))
 # A guitar and a drum: put in a hand, they make the character play.
 instruments(room, [name for name, _, _ in PEOPLE], TOY_AREAS, spots=[(-3.3, -4.4), (9.3, -4.4)])
 
@@ -174,12 +178,15 @@ television = sprite_changer("Television", (11.2, 1.4), [2.6, 2.1], [F + "tv_fish
 television["scale"] = [0.6, 0.6, 1]
 room.add(television)
 
-# The toy box hands out one toy a tap straight into the finger, to be carried off at once.
+# The toy box hands out one toy a press straight into the finger, to be carried off at once; a
+# plain tap lands it on the floor just left of the box ("Out", between the box and the sofa), so
+# the next tap hands out the next toy instead of picking the last one up again.
 box_toys = []
 for name, picture, (w, h) in (("Rocket", "rocket.svg", (0.8, 1.2)), ("Red Ball", "ball.svg", (0.96, 0.96)),
                               ("Toy Blocks", "blocks.svg", (1.1, 1.0)), ("Rubber Duck", "duck.svg", (1.1, 0.96))):
     box_toys.append(thing(name, ITEM, TOY_AREAS, F + picture, None, 101, components=[box([w, h], offset=[0, h / 2])]))
-toy_box = generator("Toy Box", (4.3, -4.3), F + "toy_box.svg", [2.5, 1.6], world_order(-4.3), box_toys, into_finger=True)
+toy_box = generator("Toy Box", (4.3, -4.3), F + "toy_box.svg", [2.5, 1.6], world_order(-4.3), box_toys, into_finger=True,
+                    drop_at=(-2.0, 0.4))
 toy_box["scale"] = [0.8, 0.8, 1]
 toy_box["components"][1]["offset"] = [0, 0.85]
 room.add(toy_box)

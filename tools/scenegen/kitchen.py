@@ -227,8 +227,9 @@ crate_fruit = [food(f"Crate {n}", picture, size, 470 + i, color)
                for i, (n, picture, size, color, _) in enumerate(next(f for f in fruit if f[0] == n)
                                                                 for n in ("Apple", "Banana", "Pear", "Orange"))]
 # The crate draws behind everybody standing on the floor, so a person let go over it stands in
-# front of it, never inside it.
-kitchen.add(generator("Fruit Crate", (0.85, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 800, crate_fruit, drop_at=(1.6, 0.6),
+# front of it, never inside it. It stands right of x 1.3: on a 4:3 screen the first view's left
+# edge runs near x -0.7 and the character bar's button covers its corner up to x 1.1.
+kitchen.add(generator("Fruit Crate", (2.3, -3.85), K + "fruit_crate.svg", [2.0, 1.3], 800, crate_fruit, drop_at=(1.6, 0.6),
                       into_finger=True))
 
 eating_corner(kitchen, centre_px=2290, eater=LEO)

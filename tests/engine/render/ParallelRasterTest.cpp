@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -31,12 +32,13 @@ protected:
         std::shared_ptr<const engine::Sprite> sprite;
         engine::Vec2 drawn;  // pixels on screen
     };
-    // Pictures of the test art at several sizes: more of them than there are worker threads.
+    // Pictures of the test art at several sizes: more of them than there are worker threads,
+    // the largest drawn in bands.
     std::vector<Picture> pictures() {
         std::vector<Picture> all;
         for (const char* name :
              {"cup.svg", "ball.svg", "arm.svg", "panel.svg", "halves.svg", "quarters.svg", "green_square.svg"})
-            for (float scale : {0.2f, 0.7f, 1.6f, 6.0f}) {
+            for (float scale : {0.2f, 0.7f, 1.6f, 6.0f, 9.0f}) {
                 auto sprite = art(name);
                 all.push_back({sprite, sprite->pixelSize() * scale});
             }
@@ -47,6 +49,22 @@ protected:
         for (const Picture& p : pictures) wanted.push_back({p.sprite, p.sprite->rasterWidthFor(p.drawn)});
         wanted.push_back(wanted.front());  // asked twice, made once
         return wanted;
+    }
+    // The picture rasterised on this thread alone: whole, or band after band where the first
+    // frame draws it in bands.
+    static engine::SurfacePtr drawnAlone(const engine::Sprite& sprite, int width) {
+        const auto bands = engine::rasterBands(sprite, width);
+        if (bands.empty()) return sprite.drawSvg(width);
+        engine::SurfacePtr all(
+            SDL_CreateRGBSurfaceWithFormat(0, width, sprite.svgRasterHeight(width), 32, SDL_PIXELFORMAT_RGBA32));
+        for (auto [top, rows] : bands) {
+            engine::SurfacePtr band = sprite.drawSvgRows(width, top, rows);
+            if (!band) return nullptr;
+            SDL_Rect to{0, top, width, rows};
+            SDL_SetSurfaceBlendMode(band.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(band.get(), nullptr, all.get(), &to);
+        }
+        return all;
     }
     // Every picture's texture in `target` holds the pixels the picture has rasterised alone.
     static void expectTexturesOfAlone(engine::OffscreenTarget& target, const std::vector<Picture>& pictures) {
@@ -60,7 +78,7 @@ protected:
             SDL_QueryTexture(texture, &format, nullptr, &w, &h);
             ASSERT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0);
             SDL_Surface* made = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
-            engine::SurfacePtr alone = p.sprite->drawSvg(p.sprite->rasterWidthFor(p.drawn));
+            engine::SurfacePtr alone = drawnAlone(*p.sprite, p.sprite->rasterWidthFor(p.drawn));
             ASSERT_TRUE(alone);
             SDL_Surface* expected = SDL_ConvertSurfaceFormat(alone.get(), format, 0);
             EXPECT_TRUE(samePixels(*made, *expected));
@@ -81,6 +99,9 @@ TEST_F(ParallelRaster, TexturesMadeTogetherHoldThePicturesMadeAloneAndTheFolderK
         engine::OffscreenTarget first(kSize, kSize);
         engine::rasteriseAhead(requestsFor(all), first.textures());
         EXPECT_EQ(first.textures().spriteTextureCount(), all.size()) << "one texture each, made ahead";
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Picture& p) {
+            return !engine::rasterBands(*p.sprite, p.sprite->rasterWidthFor(p.drawn)).empty();
+        })) << "the largest are drawn in bands";
         expectTexturesOfAlone(first, all);
         for (const Picture& p : all)
             EXPECT_TRUE(

@@ -89,6 +89,37 @@ TEST_F(RasterCacheTest, ADamagedFileIsIgnoredAndReplaced) {
     }
 }
 
+// A start queues the rasters it made and writes them once its first picture is drawn. Until
+// then they are found in memory; the folder has them when the writing is done, and before it
+// is changed.
+TEST_F(RasterCacheTest, QueuedRastersAreFoundAtOnceAndWrittenBeforeTheFolderChanges) {
+    const std::string red = squareSvg("#ff0000"), blue = squareSvg("#0000ff");
+    const fs::path redFile = engine::RasterCache::fileFor(red, 80);
+    engine::RasterCache::storeInFolderLater(red, 80, *engine::Sprite::fromSvgText(red, "red.svg")->drawSvg(80));
+    EXPECT_FALSE(fs::exists(redFile)) << "not written before it is asked for";
+    auto queued = engine::RasterCache::findInMemory(red, 80);
+    ASSERT_TRUE(queued) << "found while it waits to be written";
+    EXPECT_TRUE(colorNear(middleOf(*queued), kRed));
+    EXPECT_FALSE(engine::RasterCache::findInMemory(red, 81));
+
+    engine::RasterCache::writeQueued();
+    engine::RasterCache::finishWrites();
+    engine::RasterCache::clearMemory();
+    EXPECT_TRUE(fs::exists(redFile));
+    auto written = engine::RasterCache::findInFolder(red, 80);
+    ASSERT_TRUE(written) << "written whole by the thread";
+    EXPECT_TRUE(colorNear(middleOf(*written), kRed));
+    EXPECT_FALSE(engine::RasterCache::findInMemory(red, 80)) << "no longer waiting";
+
+    // Queued, never handed to a thread, and the folder changes: written to the old folder first.
+    const fs::path blueFile = engine::RasterCache::fileFor(blue, 80);
+    engine::RasterCache::storeInFolderLater(blue, 80, *engine::Sprite::fromSvgText(blue, "blue.svg")->drawSvg(80));
+    EXPECT_FALSE(fs::exists(blueFile));
+    engine::RasterCache::setFolder(tempDir() / "elsewhere");
+    EXPECT_TRUE(fs::exists(blueFile));
+    EXPECT_FALSE(engine::RasterCache::findInMemory(blue, 80));
+}
+
 TEST_F(RasterCacheTest, TheKitchenDrawsTheSameFromKeptRasters) {
     useContentDir(projectContentDir());
     engine::OffscreenTarget first(1368, 1024), second(1368, 1024);

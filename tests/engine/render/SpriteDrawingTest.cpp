@@ -195,6 +195,56 @@ TEST_F(SpriteDrawing, APictureAHairFromItsOwnSizeIsCopiedWhole) {
     }
 }
 
+TEST_F(SpriteDrawing, APicturesClearEdgesAreLeftOutWhereverItLands) {
+    // A picture with a clear margin round a checkerboard is copied without its margin: the
+    // board must land where the whole copy puts it, at whole, fractional and negative places
+    // and half off the target. The whole copy is what the same picture with a barely visible
+    // pixel in each corner draws (nothing of it is clear at the edges), the colour of the
+    // background (blending it moves a channel by two steps at most).
+    const int side = 40, margin = 9;
+    const auto picture = [&](bool cornersShow) {
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const bool inside = x >= margin && x < side - margin && y >= margin + 2 && y < side - margin;
+                const bool corner = (x == 0 || x == side - 1) && (y == 0 || y == side - 1);
+                const bool red = (x + y) % 2 == 0;
+                if (corner && cornersShow) {
+                    rgba.insert(rgba.end(), {51, 102, 153, 1});  // the background's colour: no change
+                    continue;
+                }
+                const uint8_t alpha = inside ? 200 : 0;
+                rgba.insert(rgba.end(),
+                            {static_cast<uint8_t>(red ? 255 : 0), 0, static_cast<uint8_t>(red ? 0 : 255), alpha});
+            }
+        return engine::Sprite::fromPixels(side, side, rgba, cornersShow ? "board, corners showing" : "board");
+    };
+    const auto trimmed = picture(false), whole = picture(true);
+    const auto draw = [&](const engine::Sprite& sprite, float x, float y, std::vector<uint8_t>& frame) {
+        engine::OffscreenTarget fresh(kSize, kSize);
+        {
+            engine::Draw2D d(fresh);
+            d.clear({51.0f / 255, 102.0f / 255, 153.0f / 255, 1});
+            d.drawSprite(sprite, {x, y, side, side}, kWhite);
+        }
+        ASSERT_TRUE(fresh.readPixels(frame));
+    };
+    const float places[][2] = {{20, 30}, {20.7f, 30.3f}, {-0.6f, -0.4f}, {-25.5f, 100.5f}, {175.2f, 181.9f}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(::testing::Message() << "at " << place[0] << ", " << place[1]);
+        std::vector<uint8_t> left, expected;
+        draw(*trimmed, place[0], place[1], left);
+        draw(*whole, place[0], place[1], expected);
+        int off = 0, board = 0;
+        for (size_t i = 0; i < left.size(); ++i) {
+            off += i % 4 != 3 && std::abs(left[i] - expected[i]) > 2 ? 1 : 0;
+            board += i % 4 == 0 && left[i] > 120 ? 1 : 0;
+        }
+        EXPECT_EQ(off, 0) << "channels apart from the whole copy";
+        EXPECT_GT(board, 0) << "the board is drawn";
+    }
+}
+
 TEST_F(SpriteDrawing, TexturesOfSpritesNoLongerDrawnAreDropped) {
     auto& r = spriteAt("Red", "red_square.svg", {0, 0, 0});
     step();

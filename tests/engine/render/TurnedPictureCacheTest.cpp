@@ -25,7 +25,8 @@ using engine::TurnedPictureCache;
 constexpr int kWidth = 37, kHeight = 23, kTarget = 64;
 
 // A streaming texture of a software renderer, its pixels a picture with an opaque block, a
-// see-through band, a part where colour and alpha change from texel to texel, and a clear margin.
+// see-through band, a row of opaque texels with clear ones between, a part where colour and
+// alpha change from texel to texel, and a clear margin.
 class Picture {
 public:
     Picture(SDL_Renderer* renderer, Uint32 format, int seed) {
@@ -44,6 +45,9 @@ public:
                     p = SDL_MapRGBA(f, 200, static_cast<Uint8>(60 + seed), 30, 255);
                 else if (y >= 18)
                     p = SDL_MapRGBA(f, 40, 160, 220, 100);
+                else if (y == 15)  // opaque texels of many colours, every third one clear
+                    p = SDL_MapRGBA(f, static_cast<Uint8>(x * 13), 90, static_cast<Uint8>(255 - x * 5),
+                                    x % 3 == 0 ? 0 : 255);
                 reinterpret_cast<Uint32*>(pixels + y * pitch)[x] = p;
             }
         SDL_FreeFormat(f);
@@ -125,6 +129,7 @@ TEST(TurnedPictureCache, DrawnAgainEveryPixelIsWhatSamplingAnewMakesIt) {
         SoftwareQuad quad;
         std::optional<SDL_Rect> clip;
     } cases[] = {
+        {"upright on whole pixels: the samples are the texels", turned(0, 1, 30.5f, 28.5f), {}},
         {"turned a third of a right angle", turned(30, 1), {}},
         {"enlarged and turned back", turned(-107, 1.6f), {}},
         {"shrunk", turned(12, 0.55f), {}},
@@ -284,7 +289,7 @@ TEST(TurnedPictureCache, KeptSamplesGoWithTheirTextureWhenUndrawnAndPastTheBudge
 }
 
 // The game's own path: a turned sprite drawn frame after frame looks the same every frame, and
-// from the second frame on comes from what is kept.
+// from the second frame on comes from what is kept, until the child goes to another place.
 class TurnedSprite : public RenderFixture {};
 
 TEST_F(TurnedSprite, LooksTheSameEveryFrameFromWhatIsKept) {
@@ -310,6 +315,12 @@ TEST_F(TurnedSprite, LooksTheSameEveryFrameFromWhatIsKept) {
                                    static_cast<int>((first[i] >> (8 * c)) & 0xff)) > 2;
         EXPECT_EQ(differ, 0);
     }
+    // Another place that draws neither: what was kept goes with the textures it does not draw.
+    ASSERT_TRUE(loadSceneText(R"({"scene": "Elsewhere", "objects": []})"));
+    setUpDrawing();
+    step();
+    EXPECT_EQ(target.textures().turnedPictures().keptCount(), 0u);
+    EXPECT_EQ(target.textures().turnedPictures().bytes(), 0u);
 }
 
 }  // namespace

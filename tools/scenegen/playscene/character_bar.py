@@ -20,8 +20,8 @@ from .pieces import sprite
 BAR = "Main Camera/Character Bar"
 PICTURE = "art/bar/bar.svg"
 BUTTON_PICTURE = "art/bar/panel_button.svg"
-# The picture's size in world units (tools/artgen/character_bar.py): 2240 x 300 pixels.
-WIDTH, HEIGHT = 22.4, 3.0
+# The picture's size in world units (tools/artgen/character_bar.py): 2600 x 300 pixels.
+WIDTH, HEIGHT = 26.0, 3.0
 POINT_COUNT = 7
 POINT_GAP = 2.6
 FIRST_X = -5.2  # the first point, in the first view

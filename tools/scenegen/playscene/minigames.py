@@ -133,11 +133,18 @@ def keep_width(top=(), bottom=()):
             "stretchObjects": ["Main Camera/Wipe"]}
 
 
+# How far the pictures above and below reach in under the background (world units; 8 picture
+# pixels): where two pictures merely meet, the row of screen pixels across the join is only
+# partly covered by each and the camera's colour shows through as a thin line.
+BEYOND_OVERLAP = 0.08
+
+
 def background_beyond(art_dir, half_height=6.84):
     """The pictures that go on above and below an upright game's background (10.24 x 13.68), for
-    taller screens: art_dir + "background_above.svg" and "background_below.svg" (6 units tall)."""
-    return [picture("Background Above", art_dir + "background_above.svg", (0, half_height + 3), -100),
-            picture("Background Below", art_dir + "background_below.svg", (0, -half_height - 3), -100)]
+    taller screens: art_dir + "background_above.svg" and "background_below.svg" (6 units tall),
+    drawn behind it and reaching BEYOND_OVERLAP in under its edges."""
+    return [picture("Background Above", art_dir + "background_above.svg", (0, half_height + 3 - BEYOND_OVERLAP), -101),
+            picture("Background Below", art_dir + "background_below.svg", (0, -half_height - 3 + BEYOND_OVERLAP), -101)]
 
 
 def reward_stars(order=60):

@@ -99,11 +99,12 @@ def ad_manager(scene, package_name="com.playhouse.pretendplay"):
 def splash_curtain(scene):
     """Adds the transition curtain ("Splash", SplashController): a theatre curtain that lifts
     when the scene starts; SplashController::instance->CloseSplash() lets it fall (a door that
-    leads away calls it)."""
+    leads away calls it). It is as tall as its picture on the reference screen (1024 + 16 =
+    1040), so that there its picture is rasterised at its own size and copied, not scaled."""
     from .ui import canvas, ui
     curtain = ui("Curtain", component("Image", sprite=A + "curtain.svg", raycastTarget=False),
                  component("AnimationController", clips=["anim/shell/splash_open.json", "anim/shell/splash_close.json"]),
                  component("SplashController", openingAnimation="anim/shell/splash_open.json",
                            closingAnimation="anim/shell/splash_close.json"),
-                 size=(0, 40), anchor_min=(0, 0), anchor_max=(1, 1))
+                 size=(0, 16), anchor_min=(0, 0), anchor_max=(1, 1))
     return scene.add(canvas("Splash", order=55, children=[curtain]))
