@@ -35,6 +35,7 @@ struct Picture {
     std::atomic<int> bandsLeft{0};
     std::atomic<bool> bandSeeThrough{false};
     std::atomic<bool> bandFailed{false};
+    RasterCache::EncodedPtr file;  // its file for the cache's folder, encoded by its worker
 };
 
 // One piece of work: a whole picture (read from the folder or rasterised), or one band of it.
@@ -174,6 +175,7 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
             return;
         }
         p.opaque = TextureCache::isOpaque(*p.native);
+        if (p.drawn) p.file = RasterCache::encodeForFolder(text, p.width, p.raster ? *p.raster : *p.native);
     };
     auto band = [&](Picture& p, int top, int rows) {
         SurfacePtr rasterBand = p.sprite->drawSvgRows(p.width, top, rows);
@@ -189,6 +191,8 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         if (--p.bandsLeft > 0) return false;
         p.failed = p.bandFailed;
         p.opaque = !p.bandSeeThrough;
+        if (!p.failed)
+            p.file = RasterCache::encodeForFolder(p.sprite->svgText(), p.width, p.raster ? *p.raster : *p.native);
         return true;
     };
     auto work = [&] {
@@ -225,7 +229,7 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
             const std::string& text = p->sprite->svgText();
             if (p->drawn) {
                 if (p->raster) RasterCache::storeInMemory(text, p->width, *p->raster);
-                RasterCache::storeInFolderLater(text, p->width, p->raster ? *p->raster : *p->native);
+                RasterCache::storeInFolderLater(std::move(p->file));
                 p->raster.reset();
             }
             textures.adoptRaster(*p->sprite, p->width, std::move(p->native), p->opaque);

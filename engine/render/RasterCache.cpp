@@ -401,13 +401,28 @@ void RasterCache::storeInFolder(const std::string& svgText, int width, const SDL
     if (!pixels.empty()) writeFile(keyOf(svgText, width), pixels, raster.h);
 }
 
-void RasterCache::storeInFolderLater(const std::string& svgText, int width, const SDL_Surface& raster) {
-    if (state().folder.empty() || raster.w != width || raster.h < 1 || raster.pitch != raster.w * 4) return;
+struct RasterCache::Encoded {
+    QueuedWrite file;
+};
+
+void RasterCache::EncodedDeleter::operator()(Encoded* file) const { delete file; }
+
+RasterCache::EncodedPtr RasterCache::encodeForFolder(const std::string& svgText, int width, const SDL_Surface& raster) {
+    if (state().folder.empty() || raster.w != width || raster.h < 1 || raster.pitch != raster.w * 4) return nullptr;
     const Uint32 format = raster.format->format;
-    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888) return;
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
     const std::span<const uint32_t> pixels(static_cast<const uint32_t*>(raster.pixels),
                                            static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h));
-    writer().queued.push_back(encodeFile(keyOf(svgText, width), pixels, raster.h, format == SDL_PIXELFORMAT_ARGB8888));
+    return EncodedPtr(
+        new Encoded{encodeFile(keyOf(svgText, width), pixels, raster.h, format == SDL_PIXELFORMAT_ARGB8888)});
+}
+
+void RasterCache::storeInFolderLater(EncodedPtr file) {
+    if (file && !state().folder.empty()) writer().queued.push_back(std::move(file->file));
+}
+
+void RasterCache::storeInFolderLater(const std::string& svgText, int width, const SDL_Surface& raster) {
+    storeInFolderLater(encodeForFolder(svgText, width, raster));
 }
 
 void RasterCache::writeQueued() {

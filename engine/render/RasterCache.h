@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -46,6 +47,16 @@ public:
     // at `width` once writeQueued is called: a start draws its first picture before it writes
     // the files its next start reads, without holding its pictures twice meanwhile. Main thread.
     static void storeInFolderLater(const std::string& svgText, int width, const SDL_Surface& raster);
+    // The same in two halves, so that the encoding is done by the thread that made the raster:
+    // the file of `raster`, encoded (any thread, while the folder is not changed; nullptr when
+    // no folder is set or the raster is not one of that width), and queuing it (main thread).
+    struct Encoded;
+    struct EncodedDeleter {
+        void operator()(Encoded* file) const;
+    };
+    using EncodedPtr = std::unique_ptr<Encoded, EncodedDeleter>;
+    static EncodedPtr encodeForFolder(const std::string& svgText, int width, const SDL_Surface& raster);
+    static void storeInFolderLater(EncodedPtr file);
     // Starts writing what is queued, on a thread of its own; returns at once. Main thread.
     static void writeQueued();
     // Waits until everything queued is written (also done before the folder is changed or read
