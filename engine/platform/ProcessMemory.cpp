@@ -20,10 +20,10 @@ namespace {
 // (after which every large block would come from the heap). Smaller ones stay in the heap: the
 // software renderer makes and frees blocks of up to 3 MB every frame (scaled copies), and taking
 // those from the system every frame costs a third more time a frame.
+// Fixing it also keeps glibc's trim threshold at its 128 KB: free memory at the top of the heap
+// goes back as soon as it is freed (keeping 32 MB there made a place's RSS grow by up to 16 MB
+// while it was played, and drawing no faster).
 constexpr int kOwnMappingBytes = 4 << 20;
-// Free memory kept at the top of the heap between frames, so that a frame's passing blocks do not
-// make the heap shrink and grow every frame (returnFreedMemory hands it back at a change of place).
-constexpr int kKeptTopBytes = 32 << 20;
 
 }  // namespace
 #endif
@@ -33,7 +33,6 @@ void settleHeap() {
     static const bool settled = [] {
         mallopt(M_ARENA_MAX, 1);
         mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-        mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
         return true;
     }();
     (void)settled;

@@ -2,12 +2,16 @@
 // the back key, and remembering what the child moved; and the caves' toys played the real way.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/MainScript.h"
 #include "game/furniture/ItemDrag.h"
+#include "game/interaction/Interactable.h"
 #include "tests/game/RealSceneFixture.h"
 
 namespace playhouse::testing {
@@ -102,6 +106,21 @@ TEST_F(Caves, ThingsToCarryKeepTheirSizeInTheFinger) {
         EXPECT_GT(held, 0.8f * atRest);
         EXPECT_LT(held, 1.05f * atRest);
         EXPECT_NEAR(picture->worldBounds().size.x, atRest, 0.05f * atRest) << "once let go";
+    }
+}
+
+// On the first visit (no state file yet) the loose gold coin and crystal on the cave's floor are
+// drawn by their height: |trunc(100 x half the background's height) - trunc(100 x y)| on
+// "Default", in front of what stands higher up.
+TEST_F(Caves, OnTheFirstVisitTheLooseThingsAreDrawnByTheirHeight) {
+    enter("Dragon Cave");
+    for (const char* name : {"Gold Coin", "Crystal"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject& thing = object(name);
+        const int expected = std::abs(static_cast<int>(std::trunc(MainScript::maxHeightFromCenter * 100.0f)) -
+                                      static_cast<int>(std::trunc(thing.worldPosition().y * 100.0f)));
+        EXPECT_EQ(thing.getComponent<Interactable>()->GetLowesetSortingOrder(), expected);
+        EXPECT_EQ(thing.getComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");
     }
 }
 

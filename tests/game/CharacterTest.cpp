@@ -121,6 +121,7 @@ TEST_F(Characters, WhereACharacterLandsDependsOnWhatIsUnderIt) {
         EXPECT_NEAR(p.y, c.landsAt.y, 1e-3);
         engine::SceneObject* parent = object("Mia").parent();
         EXPECT_EQ(parent ? parent->path() : "", c.parent);
+        EXPECT_EQ(layer("Mia/SpriteMeshes/LeftArm_2"), "Default");
         if (!parent) {
             int expected = std::abs(512 - static_cast<int>(std::trunc(p.y * 100)));
             EXPECT_EQ(order("Mia/SpriteMeshes/LeftArm_2"), expected) << "sorted by its height";

@@ -118,10 +118,38 @@ TEST_F(Clothes, OnAShelfTheItemSitsUnfoldedAtAPoint) {
     EXPECT_EQ(object("Item").parent(), engine().find("Shelf/Point 2"));
     EXPECT_EQ(picture("Item"), "art/kitchen/kettle.svg") << "unfolded";
     EXPECT_EQ(object("Item").getComponent<engine::SpriteRenderer>()->sortingOrder, 120);
+    EXPECT_EQ(object("Item").getComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");
     EXPECT_EQ(plays("audio/place.wav"), 1);
     step(15);
     EXPECT_NEAR(position("Item").x, 4, 1e-3);
     EXPECT_NEAR(position("Item").y, 1.3f, 1e-3);
+}
+
+TEST_F(Clothes, InABasketWithoutPointsTheItemLiesWhereItWasLetGoOrFallsToIt) {
+    struct Case {
+        const char* what;
+        engine::Vec2 letGo;
+        float landsAtY;
+    };
+    const Case cases[] = {
+        {"let go on the basket", {3.4f, -2.1f}, -2.1f},
+        {"let go above it: it falls to the basket's height", {3.4f, 1}, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(floorJson(kFloorY) + "," +
+             areaJson("Basket", {3, -2}, {3, 0.6f}, {},
+                      R"(, "isAutoGet": false, "isManualMode": true, "sortingOrderOfPlacingObject": 140)") +
+             "," + clothJson("Item", "Shirt", {-3, -3.3f}, 0, R"(["Basket"])"));
+        dragWorld({-3, -3.3f}, c.letGo);
+        step(31);
+        EXPECT_EQ(object("Item").parent(), engine().find("Basket"));
+        EXPECT_NEAR(position("Item").x, c.letGo.x, 1e-3);
+        EXPECT_NEAR(position("Item").y, c.landsAtY, 1e-3);
+        auto* picture = object("Item").getComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(picture->sortingLayerName, "Default");
+        EXPECT_EQ(picture->sortingOrder, 140);
+    }
 }
 
 TEST_F(Clothes, LetGoJustBesideAShelfTheItemStillGoesOnIt) {

@@ -1,6 +1,7 @@
 // Playing the real football scene headless with taps, the engine's random source at its fixed
 // seed: kicks into the goal, at the keeper and beside the posts.
 
+#include <algorithm>
 #include <set>
 
 #include "engine/audio/AudioLog.h"
@@ -91,6 +92,21 @@ TEST_F(Football, OneKeeperChosenAtRandomStandsInGoalAndWalksAStep) {
     EXPECT_NEAR(game->character->worldPosition().x, x - 0.5f, 0.02f) << "then walks at an even pace, 3 s for the step";
     stepSeconds(3);
     EXPECT_NEAR(game->character->worldPosition().x, x - 1, 1e-4) << "one step, then it stands";
+}
+
+TEST_F(Football, AKickAtAPostTakesThePostOutOfItsWayAndIsAMiss) {
+    stepSeconds(4.5f);
+    engine::Collider2D* post = engine().find("Right Post/Poll")->getComponent<engine::Collider2D>();
+    kick({2.78f, 4.2f});
+    int frames = 0;
+    while (post->enabled() && frames++ < 120) step();
+    ASSERT_FALSE(post->enabled()) << "the ball met the post, which lets it through from then on";
+    EXPECT_NE(std::find(game->hitColliders.begin(), game->hitColliders.end(), post), game->hitColliders.end());
+    EXPECT_NE(ball->getComponent<engine::RigidBody2D>(), nullptr) << "it falls from there";
+    EXPECT_EQ(ball->getComponent<FootballScript>(), nullptr) << "its straight flight is over";
+    ASSERT_TRUE(stepUntilReady());
+    EXPECT_EQ(lives(), 2);
+    EXPECT_TRUE(post->enabled());
 }
 
 TEST_F(Football, KicksScoreOrCostALifeAndTheBallComesBackEachTime) {

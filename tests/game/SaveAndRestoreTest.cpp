@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "engine/audio/AudioLog.h"
-
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/MainScript.h"
@@ -20,7 +19,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-// A table with the cup on its first point, a shelf with two free points, a ball lying loose, a
+// A table with the cup on its first point (drawn as designed below the table: the first visit
+// settles it to the table's order), a shelf with two free points, a ball lying loose, a
 // hat hanging under the ball's holder (not listed), and the save service.
 std::string roomJson(const std::string& saverExtras = "", const std::string& moreObjects = "") {
     const char* thing = R"({"name": "%s", "position": [0, 0], "components": [
@@ -35,12 +35,14 @@ std::string roomJson(const std::string& saverExtras = "", const std::string& mor
     return R"({"name": "Floor", "tag": "Ground", "position": [0, -3.6], "components": [{"class": "BoxCollider2D", "size": [26, 1]}]},
       {"name": "Table", "position": [-3, -1], "components": [{"class": "BoxCollider2D", "size": [3, 1]},
           {"class": "PlacingObjectData", "isAutoGet": true, "isManualMode": true, "sortingOrderOfPlacingObject": 40}],
-       "children": [{"name": "Point 1", "position": [-0.8, 0.3], "children": [)" + named("Cup", 40) + R"(]},
+       "children": [{"name": "Point 1", "position": [-0.8, 0.3], "children": [)" +
+           named("Cup", 3) + R"(]},
                     {"name": "Point 2", "position": [0.8, 0.3]}]},
       {"name": "Shelf", "position": [3, 1.5], "components": [{"class": "BoxCollider2D", "size": [3, 1]},
           {"class": "PlacingObjectData", "isAutoGet": true, "isManualMode": true, "sortingOrderOfPlacingObject": 60}],
        "children": [{"name": "Point 1", "position": [-0.8, 0.3]}, {"name": "Point 2", "position": [0.8, 0.3]}]},
-      {"name": "Holder", "position": [0, 2], "children": [)" + named("Ball", 7) + R"(]},
+      {"name": "Holder", "position": [0, 2], "children": [)" +
+           named("Ball", 7) + R"(]},
       {"name": "Save", "components": [{"class": "StateSaverAndLoader",
           "arrayOfObjectStateToSave": ["Table/Point 1/Cup", "Holder/Ball"],
           "arrayOfPlacingObjectsToRefresh": ["Table", "Shelf"],
@@ -177,7 +179,8 @@ TEST_F(SaveAndRestore, SavingAgainReplacesTheFileWhole) {
     for (const auto& entry : std::filesystem::directory_iterator(engine::Platform::dataDirectory()))
         files.push_back(entry.path().filename().string());
     EXPECT_EQ(std::count(files.begin(), files.end(), "Play.dat"), 1);
-    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.find(".tmp-") != f.npos; }), 0);
+    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.find(".tmp-") != f.npos; }),
+              0);
 }
 
 // A damaged file, one of another program, or an empty one: the designed scene and one log line.
@@ -193,7 +196,8 @@ TEST_F(SaveAndRestore, AnUnreadableFileLeavesTheDesignedScene) {
     };
     for (const auto& [what, bytes] : files) {
         SCOPED_TRACE(what);
-        std::ofstream(stateFile(), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<long>(bytes.size()));
+        std::ofstream(stateFile(), std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<long>(bytes.size()));
         engine::Log::clearCaptured();
         visit();
         stepSeconds(1.1f);
@@ -215,7 +219,7 @@ TEST_F(SaveAndRestore, AFileForOtherListsRestoresWhatBothHave) {
     shorter.arrayOfSortingLayerName[0] = "Default";
     shorter.arrayOfIsAllowToDrag[0] = true;
     shorter.arrayOfActiveStatus[0] = true;
-    shorter.arrayOfStructure[0] = {0, 4};  // the cup under Shelf/Point 1
+    shorter.arrayOfStructure[0] = {0, 4};          // the cup under Shelf/Point 1
     shorter.arrayOfActiveStatus.push_back(false);  // longer than its neighbours: not read
     storeRecord(shorter);
     visit();
@@ -223,8 +227,9 @@ TEST_F(SaveAndRestore, AFileForOtherListsRestoresWhatBothHave) {
     EXPECT_EQ(thing("Cup").parent(), engine().find("Shelf/Point 1"));
     EXPECT_TRUE(thing("Ball").activeSelf());
     EXPECT_EQ(thing("Ball").parent(), engine().find("Holder"));
-    EXPECT_TRUE(logContains("State of \"Play\" restored in part: 1 structure entries in the file, 8 in the scene; "
-                            "1 saved objects in the file, 2 in the scene"))
+    EXPECT_TRUE(
+        logContains("State of \"Play\" restored in part: 1 structure entries in the file, 8 in the scene; "
+                    "1 saved objects in the file, 2 in the scene"))
         << logText();
 
     nrbf::MyLevelData longer = saver().recordScene();
@@ -240,8 +245,9 @@ TEST_F(SaveAndRestore, AFileForOtherListsRestoresWhatBothHave) {
     EXPECT_EQ(thing("Ball").worldPosition().y, 2.0f) << "a position that is not a number is left as designed";
     EXPECT_TRUE(logContains("2 parent links outside the scene's list or in a circle")) << logText();
     EXPECT_FALSE(logContains("descendant")) << "the table under its own cup is not even tried";
-    EXPECT_TRUE(logContains("holds values the place cannot show, replaced by the designed ones: arrayOfPositionsY 1, "
-                            "arrayOfStructure 1"))
+    EXPECT_TRUE(
+        logContains("holds values the place cannot show, replaced by the designed ones: arrayOfPositionsY 1, "
+                    "arrayOfStructure 1"))
         << "the shelf stays where it stands, the ball where it is designed: " << logText();
 }
 

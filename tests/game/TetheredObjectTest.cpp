@@ -167,6 +167,14 @@ TEST_F(BedroomToys, BalloonsAndTheKiteHangOnTheirStrings) {
         EXPECT_NEAR(Vec3::distance(line.getPosition(0), a.startingStaticPoint->worldPosition()), 0, 1e-3f);
         EXPECT_NEAR(Vec3::distance(stringEnd(a), a.endingMovingPoint->worldPosition()), 0, 1e-3f);
         EXPECT_GT(largestBow(line), 0.05f) << "hangs in a soft curve, not straight as a rod";
+        // One even, solid string: as wide and of the same colour at both ends.
+        for (float width : {line.startWidth, line.endWidth}) EXPECT_NEAR(width, a.threadWidth, 1e-6f);
+        for (const engine::Color& colour : {line.startColor, line.endColor}) {
+            EXPECT_NEAR(colour.r, a.threadColor.r, 1e-6f);
+            EXPECT_NEAR(colour.g, a.threadColor.g, 1e-6f);
+            EXPECT_NEAR(colour.b, a.threadColor.b, 1e-6f);
+            EXPECT_NEAR(colour.a, 1, 1e-6f);
+        }
         engine::Bounds b = a.sceneObject().getComponent<engine::SpriteRenderer>()->worldBounds();
         EXPECT_GE(std::min(b.size.x, b.size.y), 0.8f) << "big enough for a small finger";
     }

@@ -136,7 +136,7 @@ protected:
         for (const char* sub : {"art", "audio", "anim", "templates"})
             fs::create_directory_symlink(projectContentDir() / sub, dir / sub);
         fs::create_symlink(projectContentDir() / "scenes" / "Loading.json", dir / "scenes" / "Loading.json");
-        for (const char* name : {"Basket Ball", "Garden"})
+        for (const char* name : {"Basket Ball", "Car Game", "FootBall", "Wack A Mole", "Garden"})
             std::ofstream(dir / "scenes" / (std::string(name) + ".json"))
                 << R"({"scene": ")" << name << R"(", "objects": [{"name": "Main Camera", "tag": "MainCamera",
                     "components": [{"class": "Camera"}]}]})";
@@ -149,7 +149,8 @@ TEST_F(TransitionToFixtures, LeavingLoadingForAnArcadeGameTurnsTheScreenToPortra
         const char* target;
         bool portrait;
     };
-    for (const Case& c : {Case{"Basket Ball", true}, Case{"Garden", false}}) {
+    for (const Case& c : {Case{"Basket Ball", true}, Case{"Car Game", true}, Case{"FootBall", true},
+                          Case{"Wack A Mole", true}, Case{"Garden", false}}) {
         SCOPED_TRACE(c.target);
         TearDown();  // each case starts the app afresh
         SetUp();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/anim/AnimationController.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Camera.h"
 #include "engine/physics/Collider2D.h"
@@ -103,6 +104,8 @@ TEST_F(WhackAMole, AHitAnimalShowsItsHurtFaceWithApplauseAndCannotBeHitAgain) {
     tapItem(*animal);
     SceneObject& hammer = *engine().find("hammer");
     EXPECT_NEAR(hammer.worldPosition().x, animal->worldPosition().x + 1.5f, 1e-4);
+    EXPECT_EQ(hammer.getComponent<engine::AnimationController>()->currentState(), "HammerHit")
+        << "the hammer swings";
     step(20);
     EXPECT_EQ(spriteOf(animal), hole.damagedAnimal[0]->path);
     EXPECT_EQ(spriteOf(animal->child(0)), "art/whackamole/eyes_hurt.svg");
@@ -121,6 +124,11 @@ TEST_F(WhackAMole, AHitAnimalShowsItsHurtFaceWithApplauseAndCannotBeHitAgain) {
 
     // It sinks in its own time and, when its hole pops it again, it looks happy again.
     int hid = hole.id;
+    for (int frame = 0; frame < 600 && animal->localScale().y >= 1; ++frame) step();
+    ASSERT_LT(animal->localScale().y, 1) << "it sinks";
+    for (int part : {0, 1})
+        EXPECT_FLOAT_EQ(animal->child(part)->getComponent<engine::SpriteRenderer>()->color.a, 0)
+            << "its face fades out as it sinks";
     for (int frame = 0; frame < 600 && animal->localScale().y > 0; ++frame) step();
     EXPECT_EQ(animal->localScale().y, 0);
     for (int round = 0; round < 40; ++round) {
