@@ -43,6 +43,10 @@ TEST_F(Transition, PlayWipesThroughLoadingOntoTheMapAskingForOneInterstitialOnly
         EXPECT_TRUE(activeInHierarchy("Main Camera/Wipe/Wipe Picture"));
         tapUi("Menu Canvas/Play Button");
         stepSeconds(2.05f);
+        // The wipe covers the menu in black.
+        auto* wipe = object("Main Camera/Wipe/Wipe Picture").getComponent<engine::Image>();
+        EXPECT_FLOAT_EQ(wipe->fillAmount, 1);
+        EXPECT_EQ(wipe->color, (engine::Color{0, 0, 0, 1}));
         // The transition switched the menu's and the panel's buttons off and waits 0.8 real seconds.
         EXPECT_FALSE(object("Menu Canvas/Rate Button").getComponent<engine::Button>()->enabled());
         engine::SceneObject& gear = object("Setting Panel/Settings Button");
@@ -120,6 +124,9 @@ TEST_F(Transition, ASceneStartsUnderAFadeThatClearsAtItsSpeedAndAWipeThatUnwipes
     auto* wipe = object("Main Camera/Wipe/Wipe Picture").getComponent<engine::Image>();
     // The picture unwipes in 2 seconds with the default ease (OutQuad): fill = (1 - t / 2)^2.
     EXPECT_NEAR(wipe->fillAmount, 0.473f, 0.02f);
+    // Black, clearing as it unwipes (the same ease and time as the fill).
+    EXPECT_FLOAT_EQ(wipe->color.r + wipe->color.g + wipe->color.b, 0);
+    EXPECT_NEAR(wipe->color.a, wipe->fillAmount, 1e-3);
     stepSeconds(0.7f);
     EXPECT_FLOAT_EQ(fader.alpha(), 0);
     stepSeconds(0.75f);
