@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -131,6 +132,16 @@ TEST_F(Transition, ASceneStartsUnderAFadeThatClearsAtItsSpeedAndAWipeThatUnwipes
     EXPECT_FLOAT_EQ(fader.alpha(), 0);
     stepSeconds(0.75f);
     EXPECT_FALSE(activeInHierarchy("Main Camera/Wipe/Wipe Picture")) << "the opening reveal is over";
+
+    // Each reveal takes one of five shapes at random: across, two half turns, a full turn, upwards.
+    std::set<engine::FillMethod> shapes;
+    for (int visit = 0; visit < 20; ++visit) {
+        startAt("Loading");
+        shapes.insert(object("Main Camera/Wipe/Wipe Picture").getComponent<engine::Image>()->fillMethod);
+    }
+    EXPECT_EQ(shapes, (std::set<engine::FillMethod>{engine::FillMethod::Horizontal, engine::FillMethod::Radial180,
+                                                    engine::FillMethod::Radial360, engine::FillMethod::Radial90,
+                                                    engine::FillMethod::Vertical}));
 }
 
 // A content folder of the real scenes and art beside small scenes of our own.
