@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -35,7 +37,8 @@ struct Picture {
     std::atomic<int> bandsLeft{0};
     std::atomic<bool> bandSeeThrough{false};
     std::atomic<bool> bandFailed{false};
-    RasterCache::EncodedPtr file;  // its file for the cache's folder, encoded by its worker
+    RasterCache::EncodedPtr file;              // its file for the cache's folder, encoded by its worker
+    std::unique_ptr<uint32_t[]> nativePixels;  // the pixels of `native`, when drawn in bands
 };
 
 // One piece of work: a whole picture (read from the folder or rasterised), or one band of it.
@@ -120,12 +123,19 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         if (!bands.empty()) {
             const bool keep = cachesKeep(static_cast<size_t>(p->width) * static_cast<size_t>(height) * 4);
             if (keep) p->raster.reset(SDL_CreateRGBSurfaceWithFormat(0, p->width, height, 32, SDL_PIXELFORMAT_RGBA32));
-            p->native.reset(SDL_CreateRGBSurfaceWithFormat(0, p->width, height, 32, format));
+            // The bands write every row: the pixels are not cleared first (SDL would clear them
+            // on this thread), and their pages are first touched by the workers.
+            const size_t count = static_cast<size_t>(p->width) * static_cast<size_t>(height);
+            p->nativePixels.reset(new (std::nothrow) uint32_t[count]);
+            if (p->nativePixels)
+                p->native.reset(SDL_CreateRGBSurfaceWithFormatFrom(p->nativePixels.get(), p->width, height, 32,
+                                                                   p->width * 4, format));
             if ((keep && !p->raster) || !p->native) bands.clear();
         }
         if (bands.empty()) {
             p->raster.reset();
             p->native.reset();
+            p->nativePixels.reset();
             tasks.push_back({p.get(), 0, 0, area});
             continue;
         }
@@ -233,6 +243,7 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
                 p->raster.reset();
             }
             textures.adoptRaster(*p->sprite, p->width, std::move(p->native), p->opaque);
+            p->nativePixels.reset();
         }
     }
     for (std::thread& t : threads) t.join();

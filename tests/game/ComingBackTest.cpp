@@ -57,14 +57,6 @@ protected:
         return object("Television").getComponent<engine::SpriteRenderer>()->sprite->path;
     }
     bool lampLit() { return object("Ceiling Lamp").find("Light")->activeSelf(); }
-    // Frames stepped until `done` holds (at most `limit`; limit + 1 when it never does).
-    int framesUntil(const std::function<bool()>& done, int limit = 240) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            step();
-            if (done()) return frame;
-        }
-        return limit + 1;
-    }
 };
 
 TEST_F(ComingBack, TheBedroomsLampAndTelevisionComeBackQuietlyAndTheFirstSwipePans) {
@@ -101,15 +93,12 @@ TEST_F(ComingBack, TheBedroomsLampAndTelevisionComeBackQuietlyAndTheFirstSwipePa
 // settings panel is open.
 TEST_F(ComingBack, TheBedroomIsPutBackOneSecondOfPlayAfterItIsEntered) {
     const std::filesystem::path file = engine::Platform::dataDirectory() / "Bedroom Interior.dat";
-    auto lines = [&](const std::string& line) {
-        return static_cast<int>(std::count(logLines().begin(), logLines().end(), line));
-    };
     auto tapGear = [&] {
         engine::Rect r = object("Setting Panel/Settings Button").getComponent<engine::RectTransform>()->screenRect();
         tap({r.x + r.width / 2, r.y + r.height / 2});
     };
     enter("Bedroom Interior");
-    EXPECT_EQ(lines("Saving Path Name = " + file.string()), 1) << logText();
+    EXPECT_EQ(logLinesEqualTo("Saving Path Name = " + file.string()), 1) << logText();
     stepSeconds(1.1f);
     lookAt(6.16f);
     tapWorld({6.9f, 2.62f});  // the lamp on
@@ -117,13 +106,13 @@ TEST_F(ComingBack, TheBedroomIsPutBackOneSecondOfPlayAfterItIsEntered) {
     engine::Log::clearCaptured();
     backKey();
     step(30);
-    EXPECT_EQ(lines("State is Saving,..."), 1) << logText();
+    EXPECT_EQ(logLinesEqualTo("State is Saving,..."), 1) << logText();
     EXPECT_TRUE(std::filesystem::exists(file)) << "the place's own file, named after it";
 
     for (bool settingsOpen : {false, true}) {
         SCOPED_TRACE(settingsOpen ? "the settings panel opened at once" : "left to play");
         enter("Bedroom Interior");
-        EXPECT_EQ(lines("State is Loading,..."), 1) << logText();
+        EXPECT_EQ(logLinesEqualTo("State is Loading,..."), 1) << logText();
         EXPECT_FALSE(lampLit()) << "the designed place first";
         int frames = 1;  // the first frame
         if (settingsOpen) {

@@ -14,11 +14,6 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-int linesEqualTo(const std::string& line) {
-    const auto& lines = engine::Log::captured();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 class LogLinesOfPlay : public RealSceneFixture {};
 
 TEST_F(LogLinesOfPlay, EachWayOfFindingAnAreaWritesItsLine) {
@@ -42,7 +37,7 @@ TEST_F(LogLinesOfPlay, EachWayOfFindingAnAreaWritesItsLine) {
         Vec3 cup = position("Red Cup");
         Vec3 point = position(c.point);
         dragWorld(cup.xy() + Vec2{0, 0.2f}, point.xy() + c.overThePoint, 8);
-        EXPECT_GE(linesEqualTo(c.line), 1) << logText();
+        EXPECT_GE(logLinesEqualTo(c.line), 1) << logText();
     }
 }
 
@@ -65,7 +60,7 @@ TEST_F(LogLinesOfPlay, ACharacterWritesTheLineOfTheWayItFoundItsSeat) {
         engine::Log::clearCaptured();
         carryCharacter("Mia", seat.worldPosition().xy() + c.overTheSeat);
         EXPECT_EQ(object("Mia").parent(), &seat);
-        EXPECT_EQ(linesEqualTo(c.line), 1) << logText();
+        EXPECT_EQ(logLinesEqualTo(c.line), 1) << logText();
     }
 }
 
@@ -77,7 +72,7 @@ TEST_F(LogLinesOfPlay, FoodOnTheBearsPlateNamesTheBearWhoEatsIt) {
     engine::Log::clearCaptured();
     dragWorld(carrot.worldPosition().xy(), plate.xy(), 8);
     step(20);  // on the plate in a quarter of a second
-    EXPECT_EQ(linesEqualTo("Bear"), 1) << logText();
+    EXPECT_EQ(logLinesEqualTo("Bear"), 1) << logText();
 }
 
 class LogLinesOfTheShell : public ShellFixture {};
@@ -89,9 +84,9 @@ TEST_F(LogLinesOfTheShell, TheQuitPopupSaysItSlidInOnceItStands) {
     backKey();
     step();
     stepSeconds(0.9f);
-    EXPECT_EQ(linesEqualTo("Slides"), 0) << "the slide takes a second";
+    EXPECT_EQ(logLinesEqualTo("Slides"), 0) << "the slide takes a second";
     stepSeconds(0.2f);
-    EXPECT_EQ(linesEqualTo("Slides"), 1);
+    EXPECT_EQ(logLinesEqualTo("Slides"), 1);
 }
 
 TEST_F(LogLinesOfTheShell, AGameCardNamesItsGameAtOnceAndTheLoaderWhenTheWipeIsFull) {
@@ -99,11 +94,11 @@ TEST_F(LogLinesOfTheShell, AGameCardNamesItsGameAtOnceAndTheLoaderWhenTheWipeIsF
     step(150);  // the opening wipe
     engine::Log::clearCaptured();
     tapUi("Canvas/FootBall");
-    EXPECT_EQ(linesEqualTo("This: FootBall"), 1);
+    EXPECT_EQ(logLinesEqualTo("This: FootBall"), 1);
     stepSeconds(1.9f);
-    EXPECT_EQ(linesEqualTo("Game Loader"), 0) << "the wipe fills in 2 s";
+    EXPECT_EQ(logLinesEqualTo("Game Loader"), 0) << "the wipe fills in 2 s";
     stepSeconds(0.2f);
-    EXPECT_EQ(linesEqualTo("Game Loader"), 1);
+    EXPECT_EQ(logLinesEqualTo("Game Loader"), 1);
 }
 
 TEST_F(LogLinesOfTheShell, AGoalIsApplaudedAndAMissChecksTheLives) {
@@ -122,7 +117,7 @@ TEST_F(LogLinesOfTheShell, AGoalIsApplaudedAndAMissChecksTheLives) {
         engine::Log::clearCaptured();
         tap(screenOf({c.kick.x, c.kick.y, 0}));
         stepSeconds(5);
-        EXPECT_EQ(linesEqualTo(c.line), 1) << logText();
+        EXPECT_EQ(logLinesEqualTo(c.line), 1) << logText();
     }
 }
 

@@ -29,17 +29,6 @@ protected:
     }
     Vec3 logoPart(const std::string& name) { return object(std::string(kMenu) + "Logo/" + name).localPosition(); }
     MainMenu& menu() { return *object("Main Camera").getComponent<MainMenu>(); }
-    int linesEqualTo(const std::string& line) {
-        return static_cast<int>(std::count(logLines().begin(), logLines().end(), line));
-    }
-    // Frames stepped until `done` holds (at most `limit`; limit + 1 when it never does).
-    int framesUntil(const std::function<bool()>& done, int limit = 240) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            step();
-            if (done()) return frame;
-        }
-        return limit + 1;
-    }
 };
 
 TEST_F(MainMenuScene, TheFirstRunAsksFirstAndOkStartsTheIntroTheAdsAndEndsTheFirstRun) {
@@ -47,8 +36,8 @@ TEST_F(MainMenuScene, TheFirstRunAsksFirstAndOkStartsTheIntroTheAdsAndEndsTheFir
     engine().screen().width = 2276;  // a 20:9 phone: the widest view
     engine().screen().height = 1024;
     startAt("MainMenu");
-    EXPECT_EQ(linesEqualTo("1st Time Play"), 1) << logText();
-    EXPECT_EQ(linesEqualTo("2nd Time Play"), 0);
+    EXPECT_EQ(logLinesEqualTo("1st Time Play"), 1) << logText();
+    EXPECT_EQ(logLinesEqualTo("2nd Time Play"), 0);
     EXPECT_TRUE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     // The panel slides in from the right, slowing down (the default ease), in half a second.
     engine::SceneObject& panel = object("Menu Canvas/Privacy Popup/Privacy Panel");
@@ -94,8 +83,11 @@ TEST_F(MainMenuScene, ALaterRunSkipsThePopupStartsTheAdsAndLeavesAnExistingConse
     notTheFirstRun();
     online();
     startAt("MainMenu");
-    EXPECT_EQ(linesEqualTo("2nd Time Play"), 1) << logText();
-    EXPECT_EQ(linesEqualTo("1st Time Play"), 0);
+    EXPECT_EQ(logLinesEqualTo("2nd Time Play"), 1) << logText();
+    EXPECT_EQ(logLinesEqualTo("1st Time Play"), 0);
+    // The menu holds the screen awake and takes one finger at a time.
+    EXPECT_EQ(engine().screen().sleepTimeout, -1) << "never sleeps";
+    EXPECT_FALSE(engine().input().multiTouchEnabled());
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     step(2);
     EXPECT_EQ(ads().count("initialize"), 1);

@@ -37,17 +37,6 @@ protected:
     bool colliderOn(const std::string& path) { return object(path).getComponent<engine::Collider2D>()->enabled(); }
     engine::SceneObject* parentOf(const std::string& name) { return engine().find(name)->parent(); }
     Vec3 slideTop() { return object("Slide/Point 1").worldPosition(); }
-    // Frames stepped until `done` holds (at most `limit`; limit + 1 when it never does).
-    int framesUntil(const std::function<bool()>& done, int limit = 240) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            step();
-            if (done()) return frame;
-        }
-        return limit + 1;
-    }
-    int linesEqualTo(const std::string& line) {
-        return static_cast<int>(std::count(logLines().begin(), logLines().end(), line));
-    }
 };
 
 TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTapped) {
@@ -74,7 +63,7 @@ TEST_F(Playground, ACharacterDroppedOnTheSlideRidesToItsFootAndRidesAgainWhenTap
     tapWorld(object("Mia").worldPosition().xy() + kCharacterGrab);
     stepSeconds(0.5f);
     ASSERT_EQ(parentOf("Mia"), &object("Slide/Point 1"));
-    EXPECT_EQ(linesEqualTo("Abc"), 1) << logText();
+    EXPECT_EQ(logLinesEqualTo("Abc"), 1) << logText();
     EXPECT_FALSE(colliderOn("Mia")) << "riding again";
     EXPECT_LT(object("Mia").getComponent<CharacterManager>()->GetHighestSortingOrder(), front)
         << "down the middle, behind the chute's front turns";
@@ -156,7 +145,7 @@ TEST_F(Playground, TheCastleFallsOnATapAndIsBuiltAgainFromTheSand) {
     Vec3 castle = object("sand castle").worldPosition();
     tapWorld(castle.xy() + Vec2{0, 1.5f});
     step();
-    EXPECT_EQ(linesEqualTo("I am hit"), 1) << logText();
+    EXPECT_EQ(logLinesEqualTo("I am hit"), 1) << logText();
     EXPECT_EQ(state("sand castle"), "Castle Destroy");
     EXPECT_EQ(state("sand layer"), "Build");
     stepSeconds(1);

@@ -104,6 +104,14 @@ std::string EngineFixture::logText() const {
     return out;
 }
 
+int EngineFixture::framesUntil(const std::function<bool()>& done, int limit) {
+    for (int frame = 1; frame <= limit; ++frame) {
+        step();
+        if (done()) return frame;
+    }
+    return limit + 1;
+}
+
 int EngineFixture::logLinesEqualTo(const std::string& line) {
     const auto& lines = engine::Log::captured();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ protected:
     void step(int frames = 1);
     // Steps whole frames until at least `seconds` of real time have passed.
     void stepSeconds(float seconds);
+    // Frames stepped until `done` holds (at most `limit`; limit + 1 when it never does).
+    int framesUntil(const std::function<bool()>& done, int limit = 240);
 
     engine::SceneObject& make(const std::string& name, engine::SceneObject* parent = nullptr);
     // Loads a scene from JSON text (the same shape as a scene file); false on errors.

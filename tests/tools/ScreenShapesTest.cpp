@@ -2,16 +2,14 @@
 // first view and of both ends of the pan cut, named, and nothing else; and on a screen that does
 // not pan, the bands where no picture is drawn, and the buttons and targets the edges cut.
 
-#include "tools/content-check/ScreenShapes.h"
-
 #include <gtest/gtest.h>
-
-#include "tools/content-check/BareBands.h"
 
 #include <string>
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
+#include "tools/content-check/BareBands.h"
+#include "tools/content-check/ScreenShapes.h"
 
 namespace playhouse::testing {
 namespace {
@@ -105,6 +103,39 @@ TEST_F(ScreenShapes, NameAButtonInTheWorldThatTheEdgeCuts) {
     EXPECT_FALSE(names(faults, "Papa")) << listed(faults);
 }
 
+// What a finger takes or taps lies mostly under a button on the screen: a press there is the
+// button's. On a 4:3 screen (100 pixels a unit, the view x -6.84 to 6.84, y -5.12 to 5.12) the
+// corner button covers x -6.59 to -5.09 and y -4.87 to -3.37, the top right one x 5.09 to 6.59 and
+// y 3.37 to 4.87.
+TEST_F(ScreenShapes, NameWhatLiesMostlyUnderAButtonOnTheScreen) {
+    useContentDir(projectContentDir());
+    engine().screen().width = 1368;
+    engine().screen().height = 1024;
+    ASSERT_TRUE(loadSceneText(R"({"scene": "Room", "referenceResolution": [1368, 1024], "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"class": "Camera", "orthographicSize": 5.12}]},
+      {"name": "Blocks", "position": [-5.8, -4.1], "components": [{"class": "BoxCollider2D", "size": [1, 1]}, {"class": "Interactable"}]},
+      {"name": "Teddy", "position": [-5.8, -3.1], "components": [{"class": "BoxCollider2D", "size": [1, 1]}, {"class": "Interactable"}]},
+      {"name": "Crate", "position": [-4.8, -4.1], "components": [{"class": "BoxCollider2D", "size": [1, 1]}, {"class": "ObjectGenerator"}]},
+      {"name": "Toy Box", "position": [5.8, 4.1], "components": [{"class": "BoxCollider2D", "size": [1, 1]}, {"class": "ObjectGenerator"}]},
+      {"name": "Canvas", "components": [{"class": "Canvas"}, {"class": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+          "referenceResolution": [1368, 1024], "matchWidthOrHeight": 1}, {"class": "RectTransform"}],
+       "children": [
+          {"name": "Corner", "position": [100, 100], "components": [{"class": "RectTransform", "anchorMin": [0, 0],
+              "anchorMax": [0, 0], "sizeDelta": [150, 150]}, {"class": "Button"}]},
+          {"name": "Settings", "position": [-100, -100], "components": [{"class": "RectTransform", "anchorMin": [1, 1],
+              "anchorMax": [1, 1], "sizeDelta": [150, 150]}, {"class": "Button"}]}]}]})"))
+        << logText();
+    step();
+    const std::vector<std::string> faults =
+        contentcheck::cutByTheEdges(engine(), "Room", contentcheck::kScreenShapes[0]);
+    EXPECT_TRUE(names(faults, "the first view: Blocks lies mostly under the button Canvas/Corner (100.00 %"))
+        << listed(faults);
+    EXPECT_TRUE(names(faults, "Toy Box lies mostly under the button Canvas/Settings")) << listed(faults);
+    // A quarter of the teddy and two fifths of the crate: a finger still finds them.
+    EXPECT_FALSE(names(faults, "Teddy")) << listed(faults);
+    EXPECT_FALSE(names(faults, "Crate")) << listed(faults);
+}
+
 // A screen that does not pan, as the map's screens and the fishing lake: its background 15.6 units
 // wide (the kitchen's picture at 0.6) covers a 4:3 view (13.68) but not a 16:10 one (16.38)
 // or wider. A stall a tap leads on from stands at 6 to 8, across the 4:3 view's edge at
@@ -150,10 +181,12 @@ TEST_F(FixedViewScreenShapes, NameTheBareBandsAtTheSidesAndTheSignAndTheTargetTh
          {"Screen on a 16:10 screen, the first view: the camera's bare colour shows at its left side, no picture drawn "
           "from x -8.19 to -7.",
           "Screen on a 16:10 screen, the first view: the camera's bare colour shows at its right side, no picture "
-          "drawn from x 7.", "to 8.19"},
+          "drawn from x 7.",
+          "to 8.19"},
          {"Sign", "stall"}},
         {contentcheck::kScreenShapes[4],
-         {"20:9 screen, the first view: the camera's bare colour shows at its left side, no picture drawn from x -11.38",
+         {"20:9 screen, the first view: the camera's bare colour shows at its left side, no picture drawn from x "
+          "-11.38",
           "20:9 screen, the first view: the camera's bare colour shows at its right side"},
          {"Sign", "stall"}},
     };

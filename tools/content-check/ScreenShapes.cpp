@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CameraController.h"
 #include "game/characters/CharacterManager.h"
+#include "game/furniture/ObjectGenerator.h"
 #include "game/minigames/fishing/Boat.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "tools/content-check/DrawnPixels.h"
@@ -43,8 +44,9 @@ Extent drawnExtent(engine::Engine& engine, engine::SceneObject& person) {
     for (engine::Renderer* r : person.getComponentsInChildren<engine::Renderer>(false)) {
         if (!r->isActiveAndEnabled() || !r->hasContent()) continue;
         engine::Bounds b = r->worldBounds();
-        box = any ? engine::Bounds::fromMinMax(engine::Vec3{std::min(box.min().x, b.min().x), std::min(box.min().y, b.min().y), 0},
-                                               engine::Vec3{std::max(box.max().x, b.max().x), std::max(box.max().y, b.max().y), 0})
+        box = any ? engine::Bounds::fromMinMax(
+                        engine::Vec3{std::min(box.min().x, b.min().x), std::min(box.min().y, b.min().y), 0},
+                        engine::Vec3{std::max(box.max().x, b.max().x), std::max(box.max().y, b.max().y), 0})
                   : b;
         any = true;
         parts.push_back(r);
@@ -144,16 +146,47 @@ std::vector<std::string> cutByTheEdges(engine::Engine& engine, const std::string
             const float inX = std::min(right, b.max().x) - std::max(left, b.min().x);
             const float inY = std::min(top, b.max().y) - std::max(bottom, b.min().y);
             const bool straddles = b.min().x < left || b.max().x > right || b.min().y < bottom || b.max().y > top;
-            std::string where = " (its collider spans x " + number(b.min().x) + " to " + number(b.max().x) + ", " +
-                                viewText + ")";
+            std::string where =
+                " (its collider spans x " + number(b.min().x) + " to " + number(b.max().x) + ", " + viewText + ")";
             if (inX > 0 && inY > 0 && straddles && (inX < kFingerReach || inY < kFingerReach))
-                say(v, thing->sceneObject().path() + " is cut by the edge, too little of it in view for a finger" +
-                           where);
+                say(v,
+                    thing->sceneObject().path() + " is cut by the edge, too little of it in view for a finger" + where);
             if ((v.end < 0 && b.max().x <= left) || (v.end > 0 && b.min().x >= right))
                 say(v, thing->sceneObject().path() + " lies beyond the place's edge, out of a finger's reach" + where);
         }
 
-        const float width = static_cast<float>(engine.screen().width), height = static_cast<float>(engine.screen().height);
+        // What a finger takes or taps (a thing, a crate) must not lie mostly under a button on the
+        // screen: a press there is the button's.
+        std::vector<engine::SceneObject*> takeable;
+        for (Interactable* thing : engine.findComponents<Interactable>())
+            if (!dynamic_cast<CharacterManager*>(thing)) takeable.push_back(&thing->sceneObject());
+        for (ObjectGenerator* g : engine.findComponents<ObjectGenerator>()) takeable.push_back(&g->sceneObject());
+        for (engine::SceneObject* o : takeable) {
+            auto* collider = o->getComponent<engine::Collider2D>();
+            if (!collider || !collider->isActiveAndEnabled()) continue;
+            const engine::Bounds b = collider->bounds();
+            const engine::Vec3 lo =
+                camera->worldToScreenPoint({std::max(left, b.min().x), std::max(bottom, b.min().y), 0});
+            const engine::Vec3 hi =
+                camera->worldToScreenPoint({std::min(right, b.max().x), std::min(top, b.max().y), 0});
+            const float shown = std::max(0.0f, hi.x - lo.x) * std::max(0.0f, hi.y - lo.y);
+            if (shown <= 0) continue;
+            for (engine::Button* button : engine.findComponents<engine::Button>()) {
+                auto* rect = button->sceneObject().getComponent<engine::RectTransform>();
+                if (!button->isActiveAndEnabled() || !rect || !rect->canvas() ||
+                    rect->canvas()->renderMode != engine::CanvasRenderMode::ScreenSpaceOverlay)
+                    continue;
+                const engine::Rect r = rect->screenRect();
+                const float across = std::min(hi.x, r.x + r.width) - std::max(lo.x, r.x);
+                const float up = std::min(hi.y, r.y + r.height) - std::max(lo.y, r.y);
+                if (across > 0 && up > 0 && across * up > 0.5f * shown)
+                    say(v, o->path() + " lies mostly under the button " + button->sceneObject().path() + " (" +
+                               number(100 * across * up / shown) + " % of what shows of it, " + viewText + ")");
+            }
+        }
+
+        const float width = static_cast<float>(engine.screen().width),
+                    height = static_cast<float>(engine.screen().height);
         for (engine::Button* button : engine.findComponents<engine::Button>()) {
             auto* rect = button->sceneObject().getComponent<engine::RectTransform>();
             if (!button->isActiveAndEnabled() || !rect) continue;
@@ -165,7 +198,8 @@ std::vector<std::string> cutByTheEdges(engine::Engine& engine, const std::string
             std::string where = " (it spans pixels " + number(r.x) + " to " + number(r.x + r.width) + " across, " +
                                 number(r.y) + " to " + number(r.y + r.height) + " up, on a screen " +
                                 std::to_string(shape.width) + " x " + std::to_string(shape.height) + ")";
-            if (!inside && !(inWorld && beyond)) say(v, "the button " + button->sceneObject().path() + " is cut" + where);
+            if (!inside && !(inWorld && beyond))
+                say(v, "the button " + button->sceneObject().path() + " is cut" + where);
             if (inWorld && ((v.end < 0 && r.x + r.width <= 0) || (v.end > 0 && r.x >= width)))
                 say(v, "the button " + button->sceneObject().path() + " lies beyond the place's edge" + where);
         }

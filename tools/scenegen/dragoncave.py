@@ -40,7 +40,9 @@ HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 ITEM = "templates/things/item.json"
 cave.add(thing("Gold Coin", ITEM, HANDS, C + "coin_big.svg", [1.8, 1.8], world_order(-4.3), position=(2.2, -4.4)))
-cave.add(thing("Crystal", ITEM, HANDS, C + "crystals_small.svg", [1.08, 0.96], world_order(-4.2), position=(-3.0, -4.4)))
+# The crystal lies at the back of the floor, above the height of the character bar's button (at
+# the pan's right end on a 16:10 screen it lay mostly under it at the front).
+cave.add(thing("Crystal", ITEM, HANDS, C + "crystals_small.svg", [1.08, 0.96], world_order(-3.35), position=(-6.2, -3.35)))
 
 cheer_button(cave, "Cheer", (-11.5, -0.8), sparkles_at=(-11.5, -0.8))
 settings_panel(cave)

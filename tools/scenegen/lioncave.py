@@ -80,7 +80,10 @@ character_bar(cave, [(name, dict(shirt=shirt, pent=pent, shoes=shoes, clips=toy_
 HANDS = [h for name, _, _ in CHILDREN for h in hands_of(name)]
 HANDS += [h for p in paths_in_bar([name for name, _ in IN_BAR]) for h in hands_of(p)]
 ITEM = "templates/things/item.json"
-cave.add(thing("Bone", ITEM, HANDS + ["Lion Mouth"], C + "bone.svg", [1.5, 0.9], world_order(-4.3), position=(-2.2, -4.3),
+# The bone lies at the back of the floor, above the height of the character bar's button, which
+# covers the screen's bottom-left corner: at the pan's right end on a 16:10 screen the bone, at
+# the front of the floor, lay mostly under it.
+cave.add(thing("Bone", ITEM, HANDS + ["Lion Mouth"], C + "bone.svg", [1.5, 0.9], world_order(-3.35), position=(-2.2, -3.35),
                components=[component("ColorHandler", myColor=[0.98, 0.94, 0.84, 1])]))
 cave.add(thing("Ball Of Wool", ITEM, HANDS, C + "wool.svg", [1.1, 1.0], world_order(-4.2), position=(5.2, -4.2)))
 
