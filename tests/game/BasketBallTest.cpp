@@ -145,6 +145,13 @@ TEST_F(BasketBall, ARimEntryShrinksTheBallToAFewTenthsInASecond) {
     EXPECT_GT(ball->localScale().x, 0.2805f) << "still shrinking at 0.95 s";
     step(3);
     EXPECT_NEAR(ball->localScale().x, 0.28f, 1e-4) << "at 1 s";
+    // The throw's own shrink was for a ball flying free: once in the rim the ball stays small
+    // until the arc ends, instead of popping back to the throw's larger size.
+    for (int more = 0; more < 120 && engine::AudioLog::countPlays("audio/missed.wav") == 0; ++more) {
+        EXPECT_LE(ball->localScale().x, 0.2801f) << "frame " << more << " after the rim's shrink";
+        step();
+    }
+    EXPECT_EQ(engine::AudioLog::countPlays("audio/missed.wav"), 1) << "the weak throw is a miss";
 }
 
 TEST_F(BasketBall, AFlickAimedAboveTheHoopFliesToTheHoopsHeightAtTheReleasePoint) {

@@ -80,7 +80,7 @@ void BasketBallMain::Throw() {
 
     float rise = loc.y - mouseOriginalPosition.y;
     float scale = std::max(kMinFlightScale, ball.localScale().x - kShrinkPerUnit * rise);
-    engine::tweenScale(ball, scale, kFlightSeconds);
+    flightShrink = engine::tweenScale(ball, scale, kFlightSeconds);
     engine::jumpLocalPosition(ball, {targetX, targetY, 0}, rise, 1, kFlightSeconds).onComplete(*this, [this] {
         // The arc ended without a score.
         ResetBall();
@@ -92,6 +92,7 @@ void BasketBallMain::Throw() {
 void BasketBallMain::CollidedWithCollider() {
     if (!basketBall) return;
     engine::SceneObject& ball = *basketBall;
+    flightShrink.kill();  // the rim's shrink alone sizes the ball from here
     engine::tweenScale(ball, 0.28f, 1);
     if (collided != 2) return;
     if (endCollider) endCollider->setActive(true);

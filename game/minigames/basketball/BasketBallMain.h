@@ -7,12 +7,15 @@
 // The rim trigger ("Collider", with BasketCollider) counts the ball's entries in `collided`; the
 // second entry of a throw scores: the arc stops, the ball gets a rigid body and drops through
 // the net onto the end trigger, which plays applause and puts the ball back. An arc that ends
-// without scoring is a miss and costs a life (see common/MiniGameLives.h).
+// without scoring is a miss and costs a life (see common/MiniGameLives.h). In the rim the ball
+// shrinks to 0.28 in a second; the throw's own shrink stops there, so that the ball does not pop
+// back to the throw's larger size when the rim's shrink ends (a weak throw that falls short).
 
 #include <vector>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
 
 namespace playhouse {
 
@@ -21,8 +24,8 @@ public:
     // ---- scene fields ----
     engine::Ref<engine::SceneObject> ind;  // the hint, hidden for good after the first throw
     engine::Ref<engine::SceneObject> endCollider;
-    engine::Ref<engine::SceneObject> basketBall;  // named "basketball"
-    engine::Ref<engine::SceneObject> net;         // its direct children carry the net's colliders
+    engine::Ref<engine::SceneObject> basketBall;   // named "basketball"
+    engine::Ref<engine::SceneObject> net;          // its direct children carry the net's colliders
     engine::Ref<engine::SceneObject> endPosition;  // its world y is the highest aim
     std::vector<engine::Ref<engine::SceneObject>> lifes;
     engine::Ref<engine::SceneObject> healthBar;
@@ -65,6 +68,7 @@ private:
     engine::Vec3 basketBallOriginalPos;
     engine::Vec2 loc;
     bool throwBall = false;
+    engine::Tween flightShrink;  // the throw's own shrink, stopped when the ball enters the rim
 };
 
 }  // namespace playhouse
