@@ -491,7 +491,8 @@ std::optional<std::vector<SvgPart>> svgParts(std::string_view content) {
             std::optional<Box> box = elementBox(content, *tag, Affine{}, end);
             if (end == 0) return std::nullopt;
             part.end = end;
-            if (box) {
+            // Numbers past the doubles' range make no extent (not a number compares with no row).
+            if (box && !std::isnan(box->y0) && !std::isnan(box->y1)) {
                 part.bounded = true;
                 // An element with nothing in it draws nothing: an extent that reaches no row.
                 part.top = box->empty ? 1e300 : box->y0;

@@ -179,6 +179,7 @@ TEST(SvgBands, EachPartsRowsAreCoveredAndTheUnsureAreKept) {
         {R"x(<path d="M0,0 A10,10 0 0 1 20,0"/>)x", false, 0, 0},
         {R"x(<rect width="10" height="10" style="stroke:#000;stroke-width:40"/>)x", false, 0, 0},
         {R"x(<rect width="10" height="10%"/>)x", false, 0, 0},
+        {R"x(<rect width="10" height="10" transform="scale(1e200) scale(1e200)"/>)x", false, 0, 0},  // no number
         {R"x(<g stroke="#000" stroke-width="9"><rect width="10" height="10"/></g>)x", false, 0, 0},
         {R"x(<defs><linearGradient id="a"><stop offset="0"/></linearGradient></defs>)x", false, 0, 0},
         {R"x(<use href="#a" y="500"/>)x", false, 0, 0},
