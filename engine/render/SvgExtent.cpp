@@ -332,7 +332,11 @@ std::optional<Tag> readTag(std::string_view text, size_t at) {
         if (p >= text.size() || (text[p] != '"' && text[p] != '\'')) return std::nullopt;
         const size_t close = text.find(text[p], p + 1);
         if (close == std::string_view::npos) return std::nullopt;
-        tag.attributes.push_back({name, text.substr(p + 1, close - p - 1)});
+        const std::string_view value = text.substr(p + 1, close - p - 1);
+        // The rasteriser ends a tag at its first '>', quoted or not: it would read this one
+        // otherwise than here.
+        if (value.find('>') != std::string_view::npos) return std::nullopt;
+        tag.attributes.push_back({name, value});
         p = close + 1;
     }
 }
@@ -491,7 +495,8 @@ std::optional<std::vector<SvgPart>> svgParts(std::string_view content) {
             std::optional<Box> box = elementBox(content, *tag, Affine{}, end);
             if (end == 0) return std::nullopt;
             part.end = end;
-            if (box) {
+            // Numbers past the doubles' range make no extent (not a number compares with no row).
+            if (box && !std::isnan(box->y0) && !std::isnan(box->y1)) {
                 part.bounded = true;
                 // An element with nothing in it draws nothing: an extent that reaches no row.
                 part.top = box->empty ? 1e300 : box->y0;

@@ -25,7 +25,8 @@ struct SvgPart {
 };
 
 // The parts of `content` (what lies between the root's start and end tags), in order, covering
-// it whole; nullopt when it is not a plain sequence of elements.
+// it whole; nullopt when it is not a plain sequence of elements (or a quoted value holds a '>',
+// where the rasteriser ends the tag).
 std::optional<std::vector<SvgPart>> svgParts(std::string_view content);
 
 }  // namespace engine

@@ -85,6 +85,9 @@ TEST_F(MainMenuScene, ALaterRunSkipsThePopupStartsTheAdsAndLeavesAnExistingConse
     startAt("MainMenu");
     EXPECT_EQ(logLinesEqualTo("2nd Time Play"), 1) << logText();
     EXPECT_EQ(logLinesEqualTo("1st Time Play"), 0);
+    // The menu holds the screen awake and takes one finger at a time.
+    EXPECT_EQ(engine().screen().sleepTimeout, -1) << "never sleeps";
+    EXPECT_FALSE(engine().input().multiTouchEnabled());
     EXPECT_FALSE(activeInHierarchy("Menu Canvas/Privacy Popup"));
     step(2);
     EXPECT_EQ(ads().count("initialize"), 1);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -43,6 +44,10 @@ TEST_F(Transition, PlayWipesThroughLoadingOntoTheMapAskingForOneInterstitialOnly
         EXPECT_TRUE(activeInHierarchy("Main Camera/Wipe/Wipe Picture"));
         tapUi("Menu Canvas/Play Button");
         stepSeconds(2.05f);
+        // The wipe covers the menu in black.
+        auto* wipe = object("Main Camera/Wipe/Wipe Picture").getComponent<engine::Image>();
+        EXPECT_FLOAT_EQ(wipe->fillAmount, 1);
+        EXPECT_EQ(wipe->color, (engine::Color{0, 0, 0, 1}));
         // The transition switched the menu's and the panel's buttons off and waits 0.8 real seconds.
         EXPECT_FALSE(object("Menu Canvas/Rate Button").getComponent<engine::Button>()->enabled());
         engine::SceneObject& gear = object("Setting Panel/Settings Button");
@@ -120,10 +125,23 @@ TEST_F(Transition, ASceneStartsUnderAFadeThatClearsAtItsSpeedAndAWipeThatUnwipes
     auto* wipe = object("Main Camera/Wipe/Wipe Picture").getComponent<engine::Image>();
     // The picture unwipes in 2 seconds with the default ease (OutQuad): fill = (1 - t / 2)^2.
     EXPECT_NEAR(wipe->fillAmount, 0.473f, 0.02f);
+    // Black, clearing as it unwipes (the same ease and time as the fill).
+    EXPECT_FLOAT_EQ(wipe->color.r + wipe->color.g + wipe->color.b, 0);
+    EXPECT_NEAR(wipe->color.a, wipe->fillAmount, 1e-3);
     stepSeconds(0.7f);
     EXPECT_FLOAT_EQ(fader.alpha(), 0);
     stepSeconds(0.75f);
     EXPECT_FALSE(activeInHierarchy("Main Camera/Wipe/Wipe Picture")) << "the opening reveal is over";
+
+    // Each reveal takes one of five shapes at random: across, two half turns, a full turn, upwards.
+    std::set<engine::FillMethod> shapes;
+    for (int visit = 0; visit < 20; ++visit) {
+        startAt("Loading");
+        shapes.insert(object("Main Camera/Wipe/Wipe Picture").getComponent<engine::Image>()->fillMethod);
+    }
+    EXPECT_EQ(shapes, (std::set<engine::FillMethod>{engine::FillMethod::Horizontal, engine::FillMethod::Radial180,
+                                                    engine::FillMethod::Radial360, engine::FillMethod::Radial90,
+                                                    engine::FillMethod::Vertical}));
 }
 
 // A content folder of the real scenes and art beside small scenes of our own.

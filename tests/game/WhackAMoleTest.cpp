@@ -104,8 +104,7 @@ TEST_F(WhackAMole, AHitAnimalShowsItsHurtFaceWithApplauseAndCannotBeHitAgain) {
     tapItem(*animal);
     SceneObject& hammer = *engine().find("hammer");
     EXPECT_NEAR(hammer.worldPosition().x, animal->worldPosition().x + 1.5f, 1e-4);
-    EXPECT_EQ(hammer.getComponent<engine::AnimationController>()->currentState(), "HammerHit")
-        << "the hammer swings";
+    EXPECT_EQ(hammer.getComponent<engine::AnimationController>()->currentState(), "HammerHit") << "the hammer swings";
     step(20);
     EXPECT_EQ(spriteOf(animal), hole.damagedAnimal[0]->path);
     EXPECT_EQ(spriteOf(animal->child(0)), "art/whackamole/eyes_hurt.svg");

@@ -106,11 +106,13 @@ TEST(SvgBands, BandsHoldTheRowsOfTheWholeRaster) {
 
 // Strokes under a transform that squeezes one way: the rasteriser draws a stroke as wide across
 // as along (its width times the transform's mean scale), so the stroke reaches far beyond what
-// the squeezed outline does.
+// the squeezed outline does. And a '>' in a quoted value, where the rasteriser ends the tag:
+// the square is drawn at the top, not at y 250.
 constexpr const char* kSqueezedStrokes =
     R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="300" viewBox="0 0 200 300">
 <rect x="20" y="7000" width="100" height="10" fill="#F04020" stroke="#2040F0" stroke-width="100" transform="scale(1,0.02)"/>
 <g transform="translate(0,200) scale(1,0.02)"><circle cx="100" cy="2500" r="60" fill="#40F020" stroke="#203040" stroke-width="150"/></g>
+<rect x="150" width="40" height="40" fill="#F0C020" id="a>b" y="250"/>
 </svg>
 )svg";
 
@@ -179,6 +181,7 @@ TEST(SvgBands, EachPartsRowsAreCoveredAndTheUnsureAreKept) {
         {R"x(<path d="M0,0 A10,10 0 0 1 20,0"/>)x", false, 0, 0},
         {R"x(<rect width="10" height="10" style="stroke:#000;stroke-width:40"/>)x", false, 0, 0},
         {R"x(<rect width="10" height="10%"/>)x", false, 0, 0},
+        {R"x(<rect width="10" height="10" transform="scale(1e200) scale(1e200)"/>)x", false, 0, 0},  // no number
         {R"x(<g stroke="#000" stroke-width="9"><rect width="10" height="10"/></g>)x", false, 0, 0},
         {R"x(<defs><linearGradient id="a"><stop offset="0"/></linearGradient></defs>)x", false, 0, 0},
         {R"x(<use href="#a" y="500"/>)x", false, 0, 0},
