@@ -45,6 +45,14 @@ void returnFreedMemory() {
 #endif
 }
 
+void keepFreedMemory(bool keep) {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, keep ? 64 << 20 : 128 << 10);  // glibc's own is 128 KB
+#else
+    (void)keep;
+#endif
+}
+
 void releasePages(void* begin, size_t bytes) {
 #if defined(__linux__)
     static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));

@@ -16,6 +16,11 @@ namespace engine {
 void settleHeap();
 // Hands the free pages of the heap back to the system (a few milliseconds for a large heap).
 void returnFreedMemory();
+// While `keep` is true, memory freed at the top of the heap stays there for the next block
+// instead of going back to the system at every free (a burst of blocks made and freed, as when
+// a place's pictures are rasterised, then does not grow and shrink the heap block by block);
+// false puts back glibc's own threshold (returnFreedMemory hands back what was kept).
+void keepFreedMemory(bool keep);
 // Hands the whole pages inside [begin, begin + bytes) back to the system although their block
 // is still allocated: for a large block whose contents are no longer needed and that is about
 // to be freed (the rows of a picture already copied into its texture). Reading them afterwards

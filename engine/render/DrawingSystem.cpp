@@ -185,6 +185,8 @@ void DrawingSystem::warnAboutUnknownLayer(const std::string& name) {
 void DrawingSystem::drawFrame() {
     if (!target_ || !target_->sdlRenderer()) return;
     target_->beginFrame();
+    const bool first = rasteriseAhead_;
+    if (first) keepFreedMemory(true);
     if (rasteriseAhead_) {
         // A pass that draws only what has textures already and notes every picture still to be
         // rasterised; those are then rasterised together, and the frame is drawn.
@@ -200,6 +202,10 @@ void DrawingSystem::drawFrame() {
     }
     drawEverything();
     target_->endFrame();
+    if (first) {
+        keepFreedMemory(false);
+        returnFreedMemory();
+    }
     // The rasters made ahead are written to the picture cache's folder once the frame is drawn.
     RasterCache::writeQueued();
 }

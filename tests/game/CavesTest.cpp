@@ -195,6 +195,9 @@ TEST_F(Caves, TheRattleShakesWhileHeldAndSpringsBackToItsRock) {
     EXPECT_TRUE(shake->isPlaying());
     EXPECT_EQ(plays("audio/cloth.wav"), 1) << "the scene's drag sound";
     release(at(home.x - 3, home.y + 1.8f));
+    step();
+    EXPECT_FALSE(object("Rattle/Stars").getComponent<engine::ParticleSystem>()->isPlaying())
+        << "the stars stop at once";
     stepSeconds(0.25f);
     EXPECT_TRUE(shake->isPlaying()) << "fading out, not cut";
     EXPECT_LT(shake->volume(), 1);
