@@ -115,7 +115,8 @@ void rasteriseAhead(const std::vector<RasterRequest>& requests, TextureCache& te
         std::vector<std::pair<int, int>> bands = rasterBands(*p->sprite, p->width);
         // A picture kept in the folder is read whole; a large one not kept there is drawn in
         // bands into rasters made here.
-        if (!bands.empty()) {
+        // (Without a folder there is no file: a name alone would be looked for in the working folder.)
+        if (!bands.empty() && !RasterCache::folder().empty()) {
             std::error_code ec;
             if (std::filesystem::exists(RasterCache::fileFor(p->sprite->svgText(), p->width), ec)) bands.clear();
         }

@@ -315,7 +315,10 @@ void TextureCache::endFrame() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedTextFramesBeforeDrop) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                turned_.forget(it->second.texture);  // a text drawn turned keeps samples too
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = texts_.erase(it);
         } else {
             ++it;

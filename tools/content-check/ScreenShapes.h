@@ -2,7 +2,7 @@
 // A check of a landscape screen on the screens of real phones and tablets: nothing a child needs
 // is cut by the edges of the view.
 //
-// Run on a screen loaded on a screen of one of `kScreenShapes` and played past its opening
+// Run on a place loaded on a screen of one of `kScreenShapes` and played past its opening
 // second. The check looks at the first view (the camera as the screen left it) and, in a place
 // that pans, at both ends of the camera pan. In each view:
 //  - every active button is wholly on the screen, or, for a button that lies in the world,
