@@ -65,6 +65,13 @@ std::string listed(const std::vector<std::string>& faults) {
     return text;
 }
 
+// Every text of `named` is in some fault, and none of `notNamed` is.
+void expectNamed(const std::vector<std::string>& faults, const std::vector<std::string>& named,
+                 const std::vector<std::string>& notNamed) {
+    for (const std::string& n : named) EXPECT_TRUE(names(faults, n)) << n << "\n" << listed(faults);
+    for (const std::string& n : notNamed) EXPECT_FALSE(names(faults, n)) << n << "\n" << listed(faults);
+}
+
 TEST_F(ScreenShapes, NameWhatTheEdgesOfTheFirstViewAndThePanEndsCut) {
     useContentDir(projectContentDir());
     struct Case {
@@ -89,8 +96,7 @@ TEST_F(ScreenShapes, NameWhatTheEdgesOfTheFirstViewAndThePanEndsCut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape.name);
         std::vector<std::string> faults = faultsOn(c.shape);
-        for (const std::string& n : c.named) EXPECT_TRUE(names(faults, n)) << n << "\n" << listed(faults);
-        for (const std::string& n : c.notNamed) EXPECT_FALSE(names(faults, n)) << n << "\n" << listed(faults);
+        expectNamed(faults, c.named, c.notNamed);
     }
 }
 
@@ -193,8 +199,7 @@ TEST_F(FixedViewScreenShapes, NameTheBareBandsAtTheSidesAndTheSignAndTheTargetTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape.name);
         std::vector<std::string> faults = faultsOn(c.shape);
-        for (const std::string& n : c.named) EXPECT_TRUE(names(faults, n)) << n << "\n" << listed(faults);
-        for (const std::string& n : c.notNamed) EXPECT_FALSE(names(faults, n)) << n << "\n" << listed(faults);
+        expectNamed(faults, c.named, c.notNamed);
     }
 }
 

@@ -24,10 +24,22 @@ class SeeThroughFill : public RenderFixture {};
 
 Uint8 byteOf(float v) { return static_cast<Uint8>(std::lround(v * 255)); }
 
+// Paints the same pattern of colours and alphas into both surfaces (of one size and format):
+// what lies below the drawing.
+void paintBelow(SDL_Surface* drawn, SDL_Surface* expected) {
+    for (int y = 0; y < drawn->h; ++y)
+        for (int x = 0; x < drawn->w; ++x) {
+            Uint32 below = SDL_MapRGBA(drawn->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 5),
+                                       static_cast<Uint8>(x ^ y), static_cast<Uint8>(128 + (x + y) % 128));
+            static_cast<Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x] = below;
+            static_cast<Uint32*>(expected->pixels)[y * expected->pitch / 4 + x] = below;
+        }
+}
+
 TEST_F(SeeThroughFill, EveryPixelIsWhatSdlsBlendedFillMakesIt) {
     struct Case {
         const char* what;
-        Rect rect;     // screen pixels, origin bottom left
+        Rect rect;  // screen pixels, origin bottom left
         Color colour;
         std::optional<Rect> clip;
     } cases[] = {
@@ -48,16 +60,9 @@ TEST_F(SeeThroughFill, EveryPixelIsWhatSdlsBlendedFillMakesIt) {
         engine::OffscreenTarget fresh(kSize, kSize);
         SDL_Surface* drawn = fresh.softwareSurface();
         ASSERT_NE(drawn, nullptr);
-        // Below: a pattern of colours and alphas, the same in both surfaces.
         SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, drawn->format->format);
         ASSERT_NE(expected, nullptr);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                Uint32 below = SDL_MapRGBA(drawn->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 5),
-                                           static_cast<Uint8>(x ^ y), static_cast<Uint8>(128 + (x + y) % 128));
-                static_cast<Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x] = below;
-                static_cast<Uint32*>(expected->pixels)[y * expected->pitch / 4 + x] = below;
-            }
+        paintBelow(drawn, expected);
         {
             Draw2D d(fresh);
             if (c.clip) d.pushClip(*c.clip);
@@ -86,15 +91,16 @@ TEST_F(SeeThroughFill, EveryPixelIsWhatSdlsBlendedFillMakesIt) {
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 Uint8 want[4], got[4];
-                SDL_GetRGBA(static_cast<Uint32*>(expected->pixels)[y * expected->pitch / 4 + x], expected->format, &want[0],
-                            &want[1], &want[2], &want[3]);
-                SDL_GetRGBA(static_cast<Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x], drawn->format, &got[0], &got[1],
-                            &got[2], &got[3]);
+                SDL_GetRGBA(static_cast<Uint32*>(expected->pixels)[y * expected->pitch / 4 + x], expected->format,
+                            &want[0], &want[1], &want[2], &want[3]);
+                SDL_GetRGBA(static_cast<Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x], drawn->format, &got[0],
+                            &got[1], &got[2], &got[3]);
                 for (int k = 0; k < 4; ++k)
                     if (std::abs(want[k] - got[k]) > 2) {  // SDL's products round down, twice
                         if (wrong++ == 0)
-                            first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") channel " + std::to_string(k) +
-                                    ": " + std::to_string(got[k]) + " instead of " + std::to_string(want[k]);
+                            first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") channel " +
+                                    std::to_string(k) + ": " + std::to_string(got[k]) + " instead of " +
+                                    std::to_string(want[k]);
                         break;
                     }
             }
@@ -131,13 +137,7 @@ TEST_F(SeeThroughFill, TextIsWhatSdlsTintedCopyMakesIt) {
         ASSERT_NE(drawn, nullptr);
         SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, drawn->format->format);
         ASSERT_NE(expected, nullptr);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                Uint32 below = SDL_MapRGBA(drawn->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 5),
-                                           static_cast<Uint8>(x ^ y), static_cast<Uint8>(128 + (x + y) % 128));
-                static_cast<Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x] = below;
-                static_cast<Uint32*>(expected->pixels)[y * expected->pitch / 4 + x] = below;
-            }
+        paintBelow(drawn, expected);
         engine::TextStyle style;
         style.font = font.get();
         style.pixelSize = pixelSize;
